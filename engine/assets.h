@@ -1,0 +1,46 @@
+// assets.h: finding and caching what the game loads by name: pictures (decoded and turned
+// into textures), fonts and files. Depends on: render.h, log.h.
+//
+// A picture is decoded once and cached by file name. A missing or corrupt file logs one
+// line naming it (once per name) and yields null. Textures no longer used by any node are
+// released by purgeUnused(), which the director calls after a scene is destroyed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Log;
+class Texture;
+
+class Assets {
+public:
+    Assets(std::filesystem::path root, Log& log);
+    ~Assets();
+    const std::filesystem::path& root() const { return root_; }
+    /// root / name.
+    std::filesystem::path resolve(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    /// The picture's texture, decoded on first use; null when missing or corrupt.
+    std::shared_ptr<Texture> texture(const std::string& picture);
+    /// A file's bytes; empty optional (and one log line) when it cannot be read.
+    std::optional<std::string> readFile(const std::string& name);
+    /// Drops cached textures that no node holds.
+    void purgeUnused();
+    /// Bytes of decoded pixels held by cached textures.
+    size_t textureBytes() const;
+
+private:
+    std::filesystem::path root_;
+    Log& log_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, bool> reported_;
+};
+
+}  // namespace engine

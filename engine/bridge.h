@@ -1,0 +1,64 @@
+// bridge.h: the host bridge: calls static host methods by class name, method name and
+// signature. Depends on: the standard library.
+//
+// A platform registers its host services under those names. Each call looks the method up
+// at the moment of the call; a lookup that finds nothing skips the call, and a query then
+// answers false. An observer sees every call (found or not), for logs and the runner.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct BridgeCall {
+    std::string className;
+    std::string method;
+    std::string signature;
+    std::vector<std::string> args;  // strings as given, numbers in decimal
+    bool isQuery = false;           // a "()Z" method
+    bool found = false;
+    bool result = false;  // a query's answer
+};
+
+class Bridge {
+public:
+    using VoidMethod = std::function<void()>;
+    using BoolMethod = std::function<bool()>;
+    using StringIntIntMethod = std::function<void(const std::string&, int, int)>;
+
+    void registerMethod(const std::string& cls, const std::string& method, VoidMethod fn);  // "()V"
+    void registerMethod(const std::string& cls, const std::string& method, BoolMethod fn);  // "()Z"
+    /// "(Ljava/lang/String;II)V"
+    void registerMethod(const std::string& cls, const std::string& method, StringIntIntMethod fn);
+    /// The lookup of cls.method fails from now on.
+    void removeMethod(const std::string& cls, const std::string& method);
+    bool hasMethod(const std::string& cls, const std::string& method,
+                   const std::string& signature) const;
+
+    /// Calls a "()V" method; false when not found.
+    bool callStaticVoid(const std::string& cls, const std::string& method,
+                        const std::string& signature = "()V");
+    /// Calls a "()Z" method; false when not found.
+    bool callStaticBool(const std::string& cls, const std::string& method,
+                        const std::string& signature = "()Z");
+    /// Calls a "(Ljava/lang/String;II)V" method; false when not found.
+    bool callStaticVoid(const std::string& cls, const std::string& method,
+                        const std::string& signature, const std::string& text, int a, int b);
+
+    void setObserver(std::function<void(const BridgeCall&)> fn) { observer_ = std::move(fn); }
+
+private:
+    struct Entry {
+        std::string signature;
+        VoidMethod v;
+        BoolMethod b;
+        StringIntIntMethod sii;
+    };
+    std::map<std::string, Entry> methods_;  // key "cls.method"
+    std::function<void(const BridgeCall&)> observer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// director.h: the running scene, transitions, the frame loop's switches and the window's
+// geometry (frame size in pixels, design resolution, exact fit).
+// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting).
+//
+// Transitions: replaceScene(next, d) makes `next` the running scene at once (it enters the
+// tree and its actions and schedules run), while the old scene is still drawn: for d/2 the
+// old scene fades to black, then the new one fades in from black for d/2. Input is not
+// delivered while a transition runs. At its end the old scene leaves the tree and is
+// destroyed after the frame. A replace during a transition finishes the running one first.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Scene;
+class DrawContext;
+class Platform;
+
+enum class ResolutionPolicy { ExactFit };
+
+class Director {
+public:
+    explicit Director(Platform& platform);
+    ~Director();
+
+    /// Runs the first scene (no transition).
+    void runWithScene(std::unique_ptr<Scene> scene);
+    /// Replaces the running scene through a fade of fadeSeconds (0 = at once).
+    void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
+    /// The scene that runs (the incoming one during a transition); may be null.
+    Scene* runningScene() const;
+    bool isInTransition() const;
+
+    /// The frame loop: while stopped, no updates, actions or drawing happen.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    /// Ends the application after this frame.
+    void end();
+    bool hasEnded() const { return ended_; }
+    /// Seconds per frame that the game asks for (e.g. 1/120).
+    void setAnimationInterval(double seconds);
+    double animationInterval() const { return interval_; }
+    void setDisplayStats(bool on) { stats_ = on; }
+
+    /// Opens the window (named title) if the platform has none yet. True when one exists.
+    bool ensureWindow(const std::string& title);
+    /// The window's size in pixels.
+    Size frameSize() const;
+    void setDesignResolution(Size design, ResolutionPolicy policy);
+    Size designSize() const { return design_; }
+    /// The part of the design area that is visible (all of it under exact fit).
+    Size visibleSize() const { return design_; }
+    Vec2 visibleOrigin() const { return {}; }
+    /// Window pixels (origin top-left) <-> design units (origin bottom-left).
+    Vec2 windowToDesign(Vec2 pixels) const;
+    Vec2 designToWindow(Vec2 design) const;
+    void openURL(const std::string& url);
+
+    /// One frame: transitions advance and finished scenes are released. Called by Engine.
+    void tick(double dt);
+    /// Draws the running scene(s) and the transition's fade.
+    void draw(DrawContext& ctx);
+    /// Destroys nodes removed during the frame. Called by Engine at the end of a frame.
+    void collectGarbage();
+    /// Holds a removed node until the end of the frame.
+    void retire(std::unique_ptr<class Node> node);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Platform& platform_;
+    Size design_{1024, 768};
+    double interval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool ended_ = false;
+    bool stats_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// geometry.cpp: the non-inline parts of the affine transform.
+#include "engine/geometry.h"
+
+#include <algorithm>  // min/max for the transformed box
+
+namespace engine {
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {0, 0, 0, 0, 0, 0};
+    const float inv = 1.0f / det;
+    Affine r;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = (c * ty - d * tx) * inv;
+    r.ty = (b * tx - a * ty) * inv;
+    return r;
+}
+
+Rect Affine::applyToRect(const Rect& r) const {
+    const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
+                       apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine

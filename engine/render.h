@@ -1,0 +1,111 @@
+// render.h: the drawing seam: textures, the renderer interface a backend implements, and
+// the draw context nodes draw through. Depends on: geometry.h.
+//
+// Nodes draw in world (design) units; the draw context maps them to window pixels with the
+// director's exact-fit scale and batches consecutive triangles of the same texture and blend
+// into one renderer call. Pictures are kept with premultiplied alpha where the renderer can
+// blend that way, so scaled pictures get no dark fringes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// A decoded picture: RGBA, 8 bits a channel, straight alpha, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class Renderer;
+
+/// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).
+class Texture {
+public:
+    explicit Texture(Image image);
+    ~Texture();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Image& image() const { return image_; }
+    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    /// The backend's handle for renderer r (created on demand).
+    void* handleFor(Renderer& r);
+    /// Frees the CPU pixels once uploaded (keeps the size).
+    void dropPixels();
+
+private:
+    int width_ = 0, height_ = 0;
+    Image image_;
+    Renderer* owner_ = nullptr;
+    void* handle_ = nullptr;
+};
+
+/// A vertex in window pixels (origin top-left), with colour and texture coordinates 0..1.
+struct Vertex {
+    Vec2 position;
+    Color4 color;
+    Vec2 uv;
+};
+
+enum class Blend { Normal, Additive };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual Size outputSize() const = 0;
+    virtual void* createTextureHandle(const Image& image) = 0;
+    virtual void destroyTextureHandle(void* handle) = 0;
+    virtual void beginFrame(Color4 clear) = 0;
+    /// Clip to a window-pixel rectangle (origin top-left), or none.
+    virtual void setClip(std::optional<Rect> windowPixels) = 0;
+    /// Triangles (count a multiple of 3); texture null = untextured colour.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, int count,
+                               Blend blend) = 0;
+    virtual void endFrame() = 0;
+    /// The last frame's pixels (RGBA, rows top to bottom); false if unsupported.
+    virtual bool readPixels(Image& out) = 0;
+};
+
+/// What nodes draw through during one frame.
+class DrawContext {
+public:
+    /// scale: window pixels per design unit on each axis; windowHeight for the y flip.
+    DrawContext(Renderer* renderer, Vec2 scale, float windowHeight);
+    ~DrawContext();
+    /// A textured quad: the texture's sub-rectangle uvRect (0..1, origin top-left) drawn
+    /// over the node-space rectangle rect through nodeToWorld, tinted colour.
+    void drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
+                  Color4 colour, Blend blend = Blend::Normal);
+    /// Triangles in world (design) units.
+    void drawTriangles(Texture* texture, const std::vector<Vertex>& worldVertices,
+                       Blend blend = Blend::Normal);
+    /// Clip to a world rectangle (intersected with the current clip) until popClip().
+    void pushClip(Rect world);
+    void popClip();
+    /// Sends everything batched so far to the renderer.
+    void flush();
+    Vec2 scale() const { return scale_; }
+    /// Design units -> window pixels.
+    Vec2 toWindow(Vec2 world) const;
+    /// Renderer calls made so far (batching figure).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    Renderer* renderer_;
+    Vec2 scale_;
+    float windowHeight_;
+    Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = Blend::Normal;
+    std::vector<Vertex> batch_;
+    std::vector<Rect> clips_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

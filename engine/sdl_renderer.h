@@ -1,0 +1,26 @@
+// sdl_renderer.h: the renderer on SDL_Renderer (the render seam: only its .cpp includes SDL),
+// and picture decoding with SDL_image. Depends on: render.h.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// Draws through an existing SDL_Renderer (window or software surface) with
+/// SDL_RenderGeometry. premultiplied: blend premultiplied pictures (GPU renderers);
+/// the software renderer uses straight alpha.
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied);
+
+/// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not.
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);
+/// Writes RGBA pixels as a PNG.
+bool writePng(const std::filesystem::path& file, const Image& image);
+
+}  // namespace engine
