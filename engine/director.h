@@ -70,6 +70,12 @@ public:
     /// Holds a removed node until the end of the frame.
     void retire(std::unique_ptr<class Node> node);
 
+    /// A node tree drawn over every scene (host overlays such as a video being shown). It
+    /// runs (actions, schedules) like a scene, gets touches before the scene, also during
+    /// transitions, and is not part of runningScene(). Null removes it.
+    void setOverlay(std::unique_ptr<class Node> overlay);
+    class Node* overlay() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
