@@ -18,6 +18,7 @@ namespace engine {
 
 class Log;
 class Texture;
+class TextFonts;
 
 class Assets {
 public:
@@ -35,12 +36,15 @@ public:
     void purgeUnused();
     /// Bytes of decoded pixels held by cached textures.
     size_t textureBytes() const;
+    /// The font cache labels rasterise with (fonts opened once per file, size and style).
+    TextFonts& fonts();
 
 private:
     std::filesystem::path root_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, bool> reported_;
+    std::unique_ptr<TextFonts> fonts_;  // opened on first use
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ private:
     int width_ = 0, height_ = 0;
     Image image_;
     Renderer* owner_ = nullptr;
+    std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;
 };
 
@@ -71,6 +72,13 @@ public:
     virtual void endFrame() = 0;
     /// The last frame's pixels (RGBA, rows top to bottom); false if unsupported.
     virtual bool readPixels(Image& out) = 0;
+
+    /// Expires when this renderer is destroyed, so a texture outliving it never hands its
+    /// handle back to a dead renderer.
+    std::weak_ptr<void> lifeToken() const { return life_; }
+
+private:
+    std::shared_ptr<void> life_ = std::make_shared<int>(0);
 };
 
 /// What nodes draw through during one frame.

@@ -1,0 +1,134 @@
+// render.cpp: textures (CPU picture + the backend's copy) and the draw context that maps
+// design units to window pixels, batches triangles and keeps the clip stack.
+// Depends on: render.h only (the renderer is reached through its interface).
+#include "engine/render.h"
+
+#include <algorithm>  // min/max for clip intersection
+#include <cmath>      // abs of the clip extent
+#include <utility>    // move
+
+namespace engine {
+
+// --- Texture ----------------------------------------------------------------------------
+
+Texture::Texture(Image image)
+    : width_(image.width), height_(image.height), image_(std::move(image)) {}
+
+Texture::~Texture() {
+    if (handle_ && owner_ && !ownerLife_.expired()) owner_->destroyTextureHandle(handle_);
+}
+
+void* Texture::handleFor(Renderer& r) {
+    if (handle_ && owner_ == &r && !ownerLife_.expired()) return handle_;
+    if (handle_ && owner_ && !ownerLife_.expired()) owner_->destroyTextureHandle(handle_);
+    handle_ = nullptr;
+    owner_ = &r;
+    ownerLife_ = r.lifeToken();
+    if (!image_.rgba.empty()) handle_ = r.createTextureHandle(image_);
+    return handle_;
+}
+
+void Texture::dropPixels() {
+    image_.rgba.clear();
+    image_.rgba.shrink_to_fit();
+}
+
+// --- DrawContext ------------------------------------------------------------------------
+
+DrawContext::DrawContext(Renderer* renderer, Vec2 scale, float windowHeight)
+    : renderer_(renderer), scale_(scale), windowHeight_(windowHeight) {
+    batch_.reserve(6 * 64);
+}
+
+DrawContext::~DrawContext() {
+    flush();
+}
+
+Vec2 DrawContext::toWindow(Vec2 world) const {
+    return {world.x * scale_.x, windowHeight_ - world.y * scale_.y};
+}
+
+namespace {
+
+// True when the clip on top of the stack leaves nothing to draw.
+bool clipIsEmpty(const std::vector<Rect>& clips) {
+    return !clips.empty() && (clips.back().size.width <= 0 || clips.back().size.height <= 0);
+}
+
+}  // namespace
+
+void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
+                           Color4 colour, Blend blend) {
+    if (colour.a == 0 || clipIsEmpty(clips_)) return;
+    if (texture != batchTexture_ || blend != batchBlend_) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+    const Vec2 bl = toWindow(nodeToWorld.apply({rect.minX(), rect.minY()}));
+    const Vec2 br = toWindow(nodeToWorld.apply({rect.maxX(), rect.minY()}));
+    const Vec2 tr = toWindow(nodeToWorld.apply({rect.maxX(), rect.maxY()}));
+    const Vec2 tl = toWindow(nodeToWorld.apply({rect.minX(), rect.maxY()}));
+    // uv origin is the picture's top-left: node-space top (maxY) is uv minY.
+    const Vec2 uvBl{uvRect.minX(), uvRect.maxY()}, uvBr{uvRect.maxX(), uvRect.maxY()};
+    const Vec2 uvTr{uvRect.maxX(), uvRect.minY()}, uvTl{uvRect.minX(), uvRect.minY()};
+    batch_.push_back({bl, colour, uvBl});
+    batch_.push_back({br, colour, uvBr});
+    batch_.push_back({tr, colour, uvTr});
+    batch_.push_back({bl, colour, uvBl});
+    batch_.push_back({tr, colour, uvTr});
+    batch_.push_back({tl, colour, uvTl});
+}
+
+void DrawContext::drawTriangles(Texture* texture, const std::vector<Vertex>& worldVertices,
+                                Blend blend) {
+    const size_t n = worldVertices.size() - worldVertices.size() % 3;
+    if (n == 0 || clipIsEmpty(clips_)) return;
+    if (texture != batchTexture_ || blend != batchBlend_) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex& v = worldVertices[i];
+        batch_.push_back({toWindow(v.position), v.color, v.uv});
+    }
+}
+
+void DrawContext::pushClip(Rect world) {
+    flush();
+    // World rect -> window pixels (origin top-left), then intersect with the current clip.
+    const float x0 = world.minX() * scale_.x, x1 = world.maxX() * scale_.x;
+    const float y0 = windowHeight_ - world.maxY() * scale_.y;
+    const float y1 = windowHeight_ - world.minY() * scale_.y;
+    Rect px{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    if (!clips_.empty()) {
+        const Rect& top = clips_.back();
+        const float ix0 = std::max(px.minX(), top.minX()), ix1 = std::min(px.maxX(), top.maxX());
+        const float iy0 = std::max(px.minY(), top.minY()), iy1 = std::min(px.maxY(), top.maxY());
+        px = {ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0)};
+    }
+    clips_.push_back(px);
+    if (renderer_) renderer_->setClip(px);
+}
+
+void DrawContext::popClip() {
+    if (clips_.empty()) return;
+    flush();
+    clips_.pop_back();
+    if (renderer_) {
+        if (clips_.empty()) {
+            renderer_->setClip(std::nullopt);
+        } else {
+            renderer_->setClip(clips_.back());
+        }
+    }
+}
+
+void DrawContext::flush() {
+    if (batch_.empty()) return;
+    if (renderer_) {
+        renderer_->drawTriangles(batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                                 batchBlend_);
+        ++drawCalls_;
+    }
+    batch_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// sdl_renderer.cpp: the render seam on SDL_Renderer: textures from RGBA pictures, batched
+// triangles through SDL_RenderGeometry, clipping, read-back; picture decoding with SDL_image
+// and PNG writing. Depends on: render.h, sdl_renderer.h, SDL2, SDL2_image.
+//
+// Blending: GPU renderers get premultiplied pictures and the blend ONE, ONE_MINUS_SRC_ALPHA,
+// so linear filtering of scaled pictures gives no dark fringes; renderers that cannot compose
+// custom blend modes (the software renderer) get straight alpha and SDL_BLENDMODE_BLEND.
+#include "engine/sdl_renderer.h"
+
+#include <SDL.h>        // SDL_Renderer, SDL_RenderGeometry, surfaces
+#include <SDL_image.h>  // IMG_Load, IMG_SavePNG
+
+#include <cmath>    // lround for the clip rectangle
+#include <cstring>  // memcpy of surface rows
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+class SdlRenderer final : public Renderer {
+  public:
+    SdlRenderer(SDL_Renderer* r, bool premultiplied) : r_(r), premultiplied_(premultiplied) {
+        premulBlend_ = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        premulAdd_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        if (premultiplied_ && !supportsCustomBlend()) premultiplied_ = false;
+    }
+
+    Size outputSize() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r_, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    void* createTextureHandle(const Image& image) override {
+        if (image.width <= 0 || image.height <= 0 ||
+            image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+            return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+        if (!t) return nullptr;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (premultiplied_) {
+            std::vector<uint8_t> px(image.rgba);
+            for (size_t i = 0; i + 3 < px.size(); i += 4) {
+                const unsigned a = px[i + 3];
+                px[i] = static_cast<uint8_t>((px[i] * a + 127) / 255);
+                px[i + 1] = static_cast<uint8_t>((px[i + 1] * a + 127) / 255);
+                px[i + 2] = static_cast<uint8_t>((px[i + 2] * a + 127) / 255);
+            }
+            SDL_UpdateTexture(t, nullptr, px.data(), image.width * 4);
+        } else {
+            SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+        }
+        return t;
+    }
+
+    void destroyTextureHandle(void* handle) override {
+        if (handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+    }
+
+    void beginFrame(Color4 clear) override {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(r_);
+    }
+
+    void setClip(std::optional<Rect> px) override {
+        if (!px) {
+            SDL_RenderSetClipRect(r_, nullptr);
+            return;
+        }
+        const long x0 = std::lround(px->minX()), x1 = std::lround(px->maxX());
+        const long y0 = std::lround(px->minY()), y1 = std::lround(px->maxY());
+        // SDL treats an empty rectangle as "no clip"; the draw context drops drawing under an
+        // empty clip, so a 1-pixel-off-screen rectangle is a safe stand-in here.
+        SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                   static_cast<int>(y1 - y0)};
+        if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+        SDL_RenderSetClipRect(r_, &r);
+    }
+
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count, Blend blend) override {
+        if (count < 3) return;
+        verts_.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const Vertex& v = vertices[i];
+            SDL_Vertex& o = verts_[static_cast<size_t>(i)];
+            o.position = {v.position.x, v.position.y};
+            o.tex_coord = {v.uv.x, v.uv.y};
+            if (premultiplied_) {
+                const unsigned a = v.color.a;
+                o.color = {static_cast<uint8_t>((v.color.r * a + 127) / 255),
+                           static_cast<uint8_t>((v.color.g * a + 127) / 255),
+                           static_cast<uint8_t>((v.color.b * a + 127) / 255), v.color.a};
+            } else {
+                o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+            }
+        }
+        const SDL_BlendMode mode = blendMode(blend);
+        SDL_Texture* t = nullptr;
+        if (texture) {
+            t = static_cast<SDL_Texture*>(texture->handleFor(*this));
+            if (!t) return;
+            SDL_SetTextureBlendMode(t, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(r_, mode);
+        }
+        SDL_RenderGeometry(r_, t, verts_.data(), count - count % 3, nullptr, 0);
+    }
+
+    void endFrame() override { SDL_RenderPresent(r_); }
+
+    bool readPixels(Image& out) override {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        out.width = w;
+        out.height = h;
+        out.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+        SDL_RenderSetClipRect(r_, nullptr);
+        return SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) ==
+               0;
+    }
+
+  private:
+    SDL_BlendMode blendMode(Blend b) const {
+        if (premultiplied_) return b == Blend::Additive ? premulAdd_ : premulBlend_;
+        return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    }
+
+    // Whether the renderer accepts a composed blend mode on a texture.
+    bool supportsCustomBlend() {
+        SDL_Texture* t =
+            SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!t) return false;
+        const bool ok = SDL_SetTextureBlendMode(t, premulBlend_) == 0;
+        SDL_DestroyTexture(t);
+        return ok;
+    }
+
+    SDL_Renderer* r_;
+    bool premultiplied_;
+    SDL_BlendMode premulBlend_;
+    SDL_BlendMode premulAdd_;
+    std::vector<SDL_Vertex> verts_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied) {
+    if (!renderer) return nullptr;
+    return std::make_unique<SdlRenderer>(renderer, premultiplied);
+}
+
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) *error = std::string("cannot convert: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    Image img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < img.height; ++y) {
+        std::memcpy(
+            img.rgba.data() + static_cast<size_t>(y) * img.width * 4,
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(img.width) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    if (img.width <= 0 || img.height <= 0) {
+        if (error) *error = "empty picture";
+        return std::nullopt;
+    }
+    return img;
+}
+
+bool writePng(const std::filesystem::path& file, const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+        return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
+                                                        image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine
