@@ -1,0 +1,18 @@
+// Contact sheets: overview pictures for judging the scenes and the hiding by eye.
+// Depends on cairo (with its toy text API for the captions) and the scene results.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene_generator.hpp"
+
+namespace frostlark::scenes {
+
+/// Writes into `dir`: "scenes.png" (all thumbnails), "hidden_%d.png" (four scenes each, with
+/// their objects in place), "scene_%02d.png" (one scene with objects) and "objects_%02d.png"
+/// (one scene's objects, numbered). False with `error` on a write failure.
+bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::string& dir,
+                        std::string& error);
+
+}  // namespace frostlark::scenes

@@ -1,0 +1,17 @@
+// Picture files: writing pictures as RGBA PNG (straight alpha) and as baseline JPEG.
+// Depends on libpng and libjpeg. Both writers are deterministic: no time stamps, fixed settings.
+#pragma once
+
+#include <string>
+
+#include "picture.hpp"
+
+namespace frostlark::scenes {
+
+/// Writes an 8-bit RGBA PNG with straight (un-premultiplied) alpha. False with `error` set.
+bool pictureWritePng(const Picture& picture, const std::string& path, std::string& error);
+/// Writes an opaque RGB JPEG at `quality` (0-100). False with `error` set.
+bool pictureWriteJpeg(const Picture& picture, const std::string& path, int quality,
+                      std::string& error);
+
+}  // namespace frostlark::scenes

@@ -1,0 +1,204 @@
+// frostlark_scenes: the asset generator of the scene pictures, the object pictures and the
+// contact sheets. Reads the layout table and the colour emoji font; writes into an output
+// folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
+//
+//   frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] [-j N]
+//                    [--only 3,7]
+//   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "contact_sheets.hpp"
+#include "emoji_atlas.hpp"
+#include "layout_table.hpp"
+#include "scene_catalog.hpp"
+#include "scene_generator.hpp"
+
+using namespace frostlark::scenes;
+
+namespace {
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] "
+                 "[-j N] [--only LIST]\n       frostlark_scenes --make-layout FILE\n");
+    return 2;
+}
+
+bool makeDir(const std::string& path) {
+    std::string part;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            if (!part.empty()) mkdir(part.c_str(), 0755);
+        }
+        if (i < path.size()) part += path[i];
+    }
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Checks that every scene's objects are distinct, never among its decoys, and in the font.
+bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
+    for (const SceneEntry& e : sceneCatalog()) {
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::vector<char32_t> decoys = codepointsOf(e.decoys);
+        if (static_cast<int>(objects.size()) != objectCountOf(e.number)) {
+            error = "scene " + std::to_string(e.number) + ": has " + std::to_string(objects.size()) +
+                    " objects, needs " + std::to_string(objectCountOf(e.number));
+            return false;
+        }
+        std::set<char32_t> seen(objects.begin(), objects.end());
+        if (seen.size() != objects.size()) {
+            error = "scene " + std::to_string(e.number) + ": two objects are the same emoji";
+            return false;
+        }
+        for (char32_t d : decoys) {
+            if (seen.count(d)) {
+                error = "scene " + std::to_string(e.number) + ": a decoy is also an object";
+                return false;
+            }
+        }
+        for (char32_t c : objects) {
+            if (!atlas.load(c, error)) return false;
+        }
+        for (char32_t c : decoys) {
+            if (!atlas.load(c, error)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string outDir, layoutPath, fontPath = kDefaultFont, contactDir, makeLayout;
+    std::set<int> only;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--out") {
+            outDir = value();
+        } else if (a == "--layout") {
+            layoutPath = value();
+        } else if (a == "--font") {
+            fontPath = value();
+        } else if (a == "--contact") {
+            contactDir = value();
+        } else if (a == "--make-layout") {
+            makeLayout = value();
+        } else if (a == "-j" || a == "--jobs") {
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
+        } else if (a.rfind("-j", 0) == 0 && a.size() > 2) {
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(a.c_str() + 2)));
+        } else if (a == "--only") {
+            const std::string list = value();
+            for (size_t p = 0; p < list.size();) {
+                only.insert(std::atoi(list.c_str() + p));
+                const size_t comma = list.find(',', p);
+                p = comma == std::string::npos ? list.size() : comma + 1;
+            }
+        } else {
+            return usage();
+        }
+    }
+    if (!makeLayout.empty()) {
+        LayoutTable table;
+        table.makeDefault();
+        if (!table.save(makeLayout)) {
+            std::fprintf(stderr, "scenes: %s: cannot write\n", makeLayout.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (outDir.empty() || layoutPath.empty()) return usage();
+
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    LayoutTable layout;
+    if (!layout.load(layoutPath, error)) {
+        std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        return 1;
+    }
+    EmojiAtlas atlas;
+    if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+        std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        return 1;
+    }
+    if (!makeDir(outDir) || (!contactDir.empty() && !makeDir(contactDir))) {
+        std::fprintf(stderr, "scenes: cannot create %s\n", outDir.c_str());
+        return 1;
+    }
+
+    std::vector<const SceneEntry*> todo;
+    for (const SceneEntry& e : sceneCatalog()) {
+        if (only.empty() || only.count(e.number)) todo.push_back(&e);
+    }
+    std::vector<SceneResult> results(todo.size());
+    std::atomic<size_t> next{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> failed{false};
+    std::mutex lock;
+    std::string firstError;
+    const bool tty = isatty(fileno(stdout));
+    auto worker = [&]() {
+        for (;;) {
+            const size_t i = next++;
+            if (i >= todo.size() || failed) return;
+            SceneJob job{todo[i], &layout, &atlas, outDir, !contactDir.empty()};
+            std::string err;
+            if (!sceneGenerate(job, results[i], err)) {
+                std::lock_guard<std::mutex> g(lock);
+                if (!failed) firstError = err;
+                failed = true;
+                return;
+            }
+            const int d = ++done;
+            if (tty) {
+                std::lock_guard<std::mutex> g(lock);
+                std::printf("\rscenes: %d/%zu ...", d, todo.size());
+                std::fflush(stdout);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())); ++t) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) t.join();
+    if (failed) {
+        std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", firstError.c_str());
+        return 1;
+    }
+    if (!contactDir.empty() && !contactSheetsWrite(results, contactDir, error)) {
+        std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", error.c_str());
+        return 1;
+    }
+    long bytes = 0, biggest = 0;
+    int objects = 0;
+    double lowest = 1e9;
+    for (const SceneResult& r : results) {
+        bytes += r.jpegBytes;
+        biggest = std::max(biggest, r.jpegBytes);
+        objects += static_cast<int>(r.objects.size());
+        lowest = std::min(lowest, r.lowestContrast);
+    }
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f, "
+                "%.1f s on %u threads\n",
+                tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest, secs,
+                std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
+    return 0;
+}

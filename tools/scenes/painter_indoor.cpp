@@ -1,0 +1,839 @@
+// Painter: indoor brushes (walls, floors, windows, fireplace, furniture, tree, lamps).
+// Depends on cairo and the Painter basics.
+#include <cmath>
+
+#include "painter.hpp"
+
+namespace frostlark::scenes {
+
+namespace {
+const Rgb kSnow = hex(0xF4F8FF);
+const Rgb kWarm = hex(0xFFD27A);
+const Rgb kBook[] = {hex(0xB83A3A), hex(0x2F6E9E), hex(0x3E8E4E), hex(0xD9A43A), hex(0x6B3F8E),
+                     hex(0x8E5A32), hex(0x2B4F6E), hex(0xC7643A)};
+const Rgb kToy[] = {hex(0xE84545), hex(0x3FA7E0), hex(0xF5C542), hex(0x5BBF6A), hex(0xB46BE0),
+                    hex(0xFF8A3D)};
+}  // namespace
+
+void Painter::wall(double y0, double y1, Rgb base, WallPattern pattern, Rgb accent) {
+    verticalGradient(0, y0, width_, y1 - y0, shade(base, 0.85), shade(base, 1.05));
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, y0, width_, y1 - y0);
+    cairo_clip(cr_);
+    switch (pattern) {
+        case WallPattern::Plain:
+            break;
+        case WallPattern::Stripes:
+            colour(accent, 0.35);
+            for (double x = 0; x < width_; x += 120) cairo_rectangle(cr_, x, y0, 44, y1 - y0);
+            cairo_fill(cr_);
+            colour(accent, 0.2);
+            for (double x = 60; x < width_; x += 120) cairo_rectangle(cr_, x, y0, 6, y1 - y0);
+            cairo_fill(cr_);
+            break;
+        case WallPattern::Damask:
+            colour(accent, 0.28);
+            for (double y = y0 + 40; y < y1; y += 140) {
+                for (double x = (static_cast<int>((y - y0) / 140) % 2) * 80; x < width_; x += 160) {
+                    cairo_save(cr_);
+                    cairo_translate(cr_, x, y);
+                    for (int k = 0; k < 4; ++k) {
+                        cairo_rotate(cr_, M_PI / 2);
+                        cairo_move_to(cr_, 0, 0);
+                        cairo_curve_to(cr_, 18, -10, 30, -34, 0, -46);
+                        cairo_curve_to(cr_, -30, -34, -18, -10, 0, 0);
+                    }
+                    cairo_restore(cr_);
+                    cairo_fill(cr_);
+                    cairo_arc(cr_, x, y, 7, 0, 2 * M_PI);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+        case WallPattern::Dots:
+            colour(accent, 0.35);
+            for (double y = y0 + 30; y < y1; y += 70) {
+                for (double x = (static_cast<int>((y - y0) / 70) % 2) * 35; x < width_; x += 70) {
+                    cairo_arc(cr_, x, y, 9, 0, 2 * M_PI);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+        case WallPattern::Diamonds:
+            colour(accent, 0.22);
+            cairo_set_line_width(cr_, 4);
+            for (double x = -2000; x < width_ + 2000; x += 150) {
+                cairo_move_to(cr_, x, y0);
+                cairo_line_to(cr_, x + (y1 - y0), y1);
+                cairo_move_to(cr_, x, y0);
+                cairo_line_to(cr_, x - (y1 - y0), y1);
+            }
+            cairo_stroke(cr_);
+            break;
+        case WallPattern::Brick:
+            for (double y = y0; y < y1; y += 56) {
+                const double off = (static_cast<int>((y - y0) / 56) % 2) * 70;
+                for (double x = -off; x < width_; x += 140) {
+                    colour(shade(base, rng_.range(0.85, 1.1)));
+                    roundRect(x + 4, y + 4, 132, 48, 6);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+        case WallPattern::Planks:
+            for (double x = 0; x < width_; x += 110) {
+                verticalGradient(x, y0, 108, y1 - y0, shade(base, rng_.range(0.85, 1.05)),
+                                 shade(base, rng_.range(0.8, 0.95)));
+                colour(accent, 0.5);
+                cairo_rectangle(cr_, x + 106, y0, 4, y1 - y0);
+                cairo_fill(cr_);
+                colour(accent, 0.35);
+                cairo_arc(cr_, x + 20, y0 + rng_.range(40, y1 - y0 - 40), 5, 0, 2 * M_PI);
+                cairo_fill(cr_);
+            }
+            break;
+        case WallPattern::Logs:
+            for (double y = y0; y < y1; y += 90) {
+                cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 88);
+                const Rgb l = shade(base, 1.15), d = shade(base, 0.65);
+                cairo_pattern_add_color_stop_rgb(p, 0, d.r, d.g, d.b);
+                cairo_pattern_add_color_stop_rgb(p, 0.35, l.r, l.g, l.b);
+                cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+                roundRect(-20, y + 2, width_ + 40, 86, 43);
+                cairo_set_source(cr_, p);
+                cairo_fill(cr_);
+                cairo_pattern_destroy(p);
+                colour(accent, 0.3);
+                cairo_set_line_width(cr_, 2);
+                for (int k = 0; k < 8; ++k) {
+                    const double x = rng_.range(0, width_);
+                    cairo_move_to(cr_, x, y + rng_.range(25, 60));
+                    cairo_line_to(cr_, x + rng_.range(80, 240), y + rng_.range(25, 60));
+                }
+                cairo_stroke(cr_);
+            }
+            break;
+        case WallPattern::Stone:
+            for (double y = y0; y < y1; y += 90) {
+                for (double x = rng_.range(-80, 0); x < width_;) {
+                    const double w = rng_.range(110, 190);
+                    colour(shade(base, rng_.range(0.8, 1.12)));
+                    roundRect(x + 5, y + 5, w - 10, 80, 22);
+                    cairo_fill(cr_);
+                    x += w;
+                }
+            }
+            break;
+        case WallPattern::Tiles:
+            for (double y = y0; y < y1; y += 80) {
+                for (double x = 0; x < width_; x += 80) {
+                    colour(((static_cast<int>(x / 80) + static_cast<int>((y - y0) / 80)) % 2) ? accent : base,
+                           0.9);
+                    roundRect(x + 3, y + 3, 74, 74, 8);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+    }
+    cairo_restore(cr_);
+}
+
+void Painter::wainscot(double yTop, double yBottom, Rgb c) {
+    verticalGradient(0, yTop, width_, yBottom - yTop, shade(c, 1.05), shade(c, 0.8));
+    colour(shade(c, 1.25));
+    cairo_rectangle(cr_, 0, yTop, width_, 14);
+    cairo_fill(cr_);
+    for (double x = 30; x < width_; x += 240) {
+        colour(shade(c, 0.7), 0.6);
+        cairo_set_line_width(cr_, 5);
+        roundRect(x, yTop + 40, 190, yBottom - yTop - 70, 10);
+        cairo_stroke(cr_);
+        colour(shade(c, 1.2), 0.4);
+        cairo_set_line_width(cr_, 2);
+        roundRect(x + 5, yTop + 45, 190, yBottom - yTop - 70, 10);
+        cairo_stroke(cr_);
+    }
+}
+
+void Painter::floor(double y0, FloorKind kind, Rgb c, Rgb c2) {
+    verticalGradient(0, y0, width_, height_ - y0, shade(c, 0.8), shade(c, 1.05));
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, y0, width_, height_ - y0);
+    cairo_clip(cr_);
+    const double vx = width_ / 2.0, vy = y0 - 900;  // vanishing point of the floor lines
+    switch (kind) {
+        case FloorKind::Planks:
+            colour(shade(c, 0.6), 0.55);
+            cairo_set_line_width(cr_, 4);
+            for (double x = -3000; x < width_ + 3000; x += 170) {
+                cairo_move_to(cr_, vx + (x - vx) * 0.72, y0);
+                cairo_line_to(cr_, x, height_ + (height_ - vy) * 0.0);
+            }
+            cairo_stroke(cr_);
+            for (double y = y0 + 60; y < height_; y += 60 + (y - y0) * 0.15) {
+                colour(shade(c, 0.7), 0.25);
+                cairo_set_line_width(cr_, 2);
+                for (int k = 0; k < 10; ++k) {
+                    const double x = rng_.range(0, width_);
+                    cairo_move_to(cr_, x, y);
+                    cairo_line_to(cr_, x + rng_.range(60, 200), y);
+                }
+                cairo_stroke(cr_);
+            }
+            break;
+        case FloorKind::Checker: {
+            double y = y0, h = 40;
+            int row = 0;
+            while (y < height_) {
+                const double scale = 0.72 + 0.28 * (y - y0) / (height_ - y0);
+                const double tw = 160 * scale;
+                for (double x = vx - tw * 20 + (row % 2) * tw; x < width_ + tw; x += tw * 2) {
+                    colour(c2, 0.9);
+                    cairo_rectangle(cr_, x, y, tw, h);
+                    cairo_fill(cr_);
+                }
+                y += h;
+                h *= 1.18;
+                ++row;
+            }
+            break;
+        }
+        case FloorKind::Carpet:
+            colour(c2, 0.25);
+            for (double y = y0 + 30; y < height_; y += 50) {
+                for (double x = 0; x < width_; x += 50) {
+                    cairo_arc(cr_, x + ((static_cast<int>(y) / 50) % 2) * 25, y, 5, 0, 2 * M_PI);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+        case FloorKind::Stone:
+            for (double y = y0; y < height_; y += 70) {
+                for (double x = rng_.range(-100, 0); x < width_;) {
+                    const double w = rng_.range(160, 260);
+                    colour(shade(c, rng_.range(0.8, 1.15)));
+                    roundRect(x + 4, y + 4, w - 8, 62, 14);
+                    cairo_fill(cr_);
+                    x += w;
+                }
+            }
+            break;
+        case FloorKind::Straw:
+            for (int i = 0; i < 900; ++i) {
+                const double x = rng_.range(0, width_), y = rng_.range(y0, height_);
+                colour(shade(c2, rng_.range(0.8, 1.2)), 0.8);
+                cairo_set_line_width(cr_, 3);
+                const double a = rng_.range(-0.6, 0.6);
+                cairo_move_to(cr_, x, y);
+                cairo_line_to(cr_, x + 40 * std::cos(a), y + 40 * std::sin(a));
+                cairo_stroke(cr_);
+            }
+            break;
+    }
+    cairo_restore(cr_);
+    // The skirting line where wall and floor meet.
+    colour(shade(c, 0.45), 0.7);
+    cairo_rectangle(cr_, 0, y0 - 6, width_, 10);
+    cairo_fill(cr_);
+}
+
+void Painter::beams(double y, Rgb c, int count) {
+    verticalGradient(0, 0, width_, y, shade(c, 0.6), shade(c, 0.75));
+    for (int i = 0; i < count; ++i) {
+        const double x = (i + 0.5) * width_ / count - 40;
+        verticalGradient(x, 0, 80, y + 30, shade(c, 1.1), shade(c, 0.8));
+    }
+    verticalGradient(0, y, width_, 40, shade(c, 1.0), shade(c, 0.7));
+}
+
+void Painter::window(double x, double y, double w, double h, Rgb frame, Rgb curtain, bool night) {
+    glow(x + w / 2, y + h / 2, w * 1.1, night ? hex(0x9BB8FF) : hex(0xFFFFFF), 0.25);
+    colour(shade(frame, 0.7));
+    roundRect(x - 26, y - 26, w + 52, h + 52, 18);
+    cairo_fill(cr_);
+    // The view outside.
+    cairo_save(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_clip(cr_);
+    verticalGradient(x, y, w, h, night ? hex(0x1B2450) : hex(0x8EC5F2), night ? hex(0x5A5FA8) : hex(0xE6F2FF));
+    if (night) {
+        for (int i = 0; i < 30; ++i) {
+            colour({1, 1, 0.9}, rng_.range(0.5, 1));
+            cairo_arc(cr_, x + rng_.range(0, w), y + rng_.range(0, h * 0.6), rng_.range(1.5, 3), 0, 2 * M_PI);
+            cairo_fill(cr_);
+        }
+        colour(hex(0xFFF4D0));
+        cairo_arc(cr_, x + w * 0.72, y + h * 0.22, w * 0.08, 0, 2 * M_PI);
+        cairo_fill(cr_);
+    }
+    colour(night ? hex(0x2C4A3A) : hex(0x3C7A52));
+    for (int i = 0; i < 6; ++i) {
+        const double tx = x + rng_.range(0, w), th = rng_.range(h * 0.2, h * 0.4);
+        cairo_move_to(cr_, tx, y + h * 0.75 - th);
+        cairo_line_to(cr_, tx + th * 0.3, y + h * 0.78);
+        cairo_line_to(cr_, tx - th * 0.3, y + h * 0.78);
+        cairo_close_path(cr_);
+        cairo_fill(cr_);
+    }
+    colour(night ? hex(0xC8D4F5) : kSnow);
+    cairo_move_to(cr_, x, y + h * 0.78);
+    cairo_curve_to(cr_, x + w * 0.3, y + h * 0.7, x + w * 0.6, y + h * 0.84, x + w, y + h * 0.74);
+    cairo_line_to(cr_, x + w, y + h);
+    cairo_line_to(cr_, x, y + h);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    for (int i = 0; i < 40; ++i) {
+        colour({1, 1, 1}, 0.8);
+        cairo_arc(cr_, x + rng_.range(0, w), y + rng_.range(0, h), rng_.range(2, 5), 0, 2 * M_PI);
+        cairo_fill(cr_);
+    }
+    // Frost in the corners.
+    glow(x, y + h, w * 0.35, {1, 1, 1}, 0.6);
+    glow(x + w, y + h, w * 0.3, {1, 1, 1}, 0.5);
+    cairo_restore(cr_);
+    // Mullions and sill.
+    colour(frame);
+    cairo_rectangle(cr_, x + w / 2 - 9, y, 18, h);
+    cairo_rectangle(cr_, x, y + h * 0.45 - 9, w, 18);
+    cairo_fill(cr_);
+    verticalGradient(x - 50, y + h + 20, w + 100, 34, shade(frame, 1.15), shade(frame, 0.8));
+    colour(kSnow);
+    roundRect(x + 4, y + h - 22, w - 8, 22, 11);
+    cairo_fill(cr_);
+    // Curtains.
+    curtainDrape(x - 120, y - 70, 170, h + 150, curtain);
+    curtainDrape(x + w - 50, y - 70, 170, h + 150, curtain);
+    colour(shade(frame, 0.5));
+    roundRect(x - 150, y - 86, w + 300, 20, 10);
+    cairo_fill(cr_);
+}
+
+void Painter::curtainDrape(double x, double y, double w, double h, Rgb c) {
+    cairo_move_to(cr_, x, y);
+    cairo_line_to(cr_, x + w, y);
+    cairo_curve_to(cr_, x + w * 0.7, y + h * 0.45, x + w * 0.55, y + h * 0.55, x + w * 0.8, y + h);
+    cairo_line_to(cr_, x + w * 0.2, y + h);
+    cairo_curve_to(cr_, x + w * 0.45, y + h * 0.55, x + w * 0.3, y + h * 0.45, x, y);
+    cairo_close_path(cr_);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    for (int i = 0; i <= 6; ++i) {
+        const Rgb k = shade(c, i % 2 ? 0.7 : 1.1);
+        cairo_pattern_add_color_stop_rgb(p, i / 6.0, k.r, k.g, k.b);
+    }
+    cairo_set_source(cr_, p);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(p);
+    colour(hex(0xE8B84A));
+    roundRect(x + w * 0.3, y + h * 0.5, w * 0.4, 22, 10);
+    cairo_fill(cr_);
+}
+
+void Painter::fireplace(double x, double baseY, double w, double h, Rgb stone) {
+    const double top = baseY - h;
+    shadow(x + w / 2, baseY, w * 0.65, 30, 0.4);
+    // Surround of stones.
+    colour(shade(stone, 0.75));
+    cairo_rectangle(cr_, x, top, w, h);
+    cairo_fill(cr_);
+    for (double yy = top; yy < baseY; yy += 60) {
+        for (double xx = x + (static_cast<int>((yy - top) / 60) % 2) * 45; xx < x + w; xx += 90) {
+            colour(shade(stone, rng_.range(0.85, 1.15)));
+            roundRect(xx + 3, yy + 3, std::fmin(84, x + w - xx - 3), 54, 14);
+            cairo_fill(cr_);
+        }
+    }
+    // Firebox and fire.
+    const double fx = x + w * 0.22, fw = w * 0.56, fy = top + h * 0.35, fh = h * 0.65;
+    glow(x + w / 2, baseY - fh * 0.3, w * 0.9, hex(0xFF9A3A), 0.5);
+    colour(hex(0x1E1410));
+    cairo_move_to(cr_, fx, baseY);
+    cairo_line_to(cr_, fx, fy + fw / 2);
+    cairo_arc(cr_, fx + fw / 2, fy + fw / 2, fw / 2, M_PI, 2 * M_PI);
+    cairo_line_to(cr_, fx + fw, baseY);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    colour(hex(0x6B3B1E));
+    roundRect(fx + fw * 0.15, baseY - 40, fw * 0.7, 30, 14);
+    roundRect(fx + fw * 0.25, baseY - 62, fw * 0.5, 28, 14);
+    cairo_fill(cr_);
+    const Rgb flames[] = {hex(0xE8401C), hex(0xFF8A1E), hex(0xFFD34A), hex(0xFFF3B0)};
+    for (int layer = 0; layer < 4; ++layer) {
+        const double s = 1.0 - layer * 0.22;
+        for (int k = 0; k < 4; ++k) {
+            const double cx = fx + fw * (0.25 + 0.17 * k), fhh = fh * 0.55 * s * rng_.range(0.7, 1.0);
+            const double fww = fw * 0.16 * s;
+            colour(flames[layer], 0.95);
+            cairo_move_to(cr_, cx - fww, baseY - 50);
+            cairo_curve_to(cr_, cx - fww, baseY - 50 - fhh * 0.5, cx - fww * 0.2, baseY - 50 - fhh * 0.7, cx,
+                           baseY - 50 - fhh);
+            cairo_curve_to(cr_, cx + fww * 0.3, baseY - 50 - fhh * 0.6, cx + fww, baseY - 50 - fhh * 0.5,
+                           cx + fww, baseY - 50);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+        }
+    }
+    // Mantel shelf with garland.
+    verticalGradient(x - 50, top - 10, w + 100, 46, hex(0x8A5A32), hex(0x5A3A20));
+    garland(x - 40, x + w + 40, top + 40, 70);
+    // Stockings hanging from the mantel.
+    for (int i = 0; i < 3; ++i) {
+        const double sx = x + w * (0.2 + 0.3 * i);
+        const Rgb sc = i % 2 ? hex(0x2E8B4E) : hex(0xD42F2F);
+        colour(sc);
+        cairo_move_to(cr_, sx - 26, top + 36);
+        cairo_line_to(cr_, sx + 26, top + 36);
+        cairo_line_to(cr_, sx + 26, top + 130);
+        cairo_curve_to(cr_, sx + 26, top + 170, sx - 10, top + 180, sx - 50, top + 165);
+        cairo_curve_to(cr_, sx - 70, top + 150, sx - 40, top + 130, sx - 26, top + 125);
+        cairo_close_path(cr_);
+        cairo_fill(cr_);
+        colour(kSnow);
+        roundRect(sx - 32, top + 30, 64, 30, 12);
+        cairo_fill(cr_);
+    }
+}
+
+void Painter::bookcase(double x, double y, double w, double h, Rgb wood, int shelves) {
+    shadow(x + w / 2, y + h, w * 0.6, 24, 0.35);
+    colour(shade(wood, 0.75));
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    colour(shade(wood, 0.35));
+    cairo_rectangle(cr_, x + 20, y + 20, w - 40, h - 40);
+    cairo_fill(cr_);
+    const double sh = (h - 40) / shelves;
+    for (int s = 0; s < shelves; ++s) {
+        const double sy = y + 20 + (s + 1) * sh;
+        double bx = x + 24;
+        while (bx < x + w - 50) {
+            const double bw = rng_.range(18, 38), bh = sh * rng_.range(0.55, 0.88);
+            if (rng_.chance(0.08)) {
+                bx += rng_.range(40, 90);
+                continue;
+            }
+            const Rgb bc = kBook[rng_.between(0, 7)];
+            cairo_pattern_t* p = cairo_pattern_create_linear(bx, 0, bx + bw, 0);
+            const Rgb l = shade(bc, 1.2), d = shade(bc, 0.75);
+            cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
+            cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+            cairo_rectangle(cr_, bx, sy - bh, bw, bh);
+            cairo_set_source(cr_, p);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(p);
+            colour(hex(0xE8C462), 0.8);
+            cairo_rectangle(cr_, bx + 3, sy - bh * 0.8, bw - 6, 4);
+            cairo_rectangle(cr_, bx + 3, sy - bh * 0.25, bw - 6, 4);
+            cairo_fill(cr_);
+            bx += bw + 2;
+        }
+        verticalGradient(x + 10, sy, w - 20, 16, shade(wood, 1.1), shade(wood, 0.8));
+    }
+    verticalGradient(x - 14, y - 20, w + 28, 30, shade(wood, 1.15), shade(wood, 0.8));
+}
+
+void Painter::shelf(double x, double y, double w, Rgb wood, bool jars) {
+    if (jars) {
+        for (double jx = x + 20; jx < x + w - 60; jx += rng_.range(70, 130)) {
+            jar(jx + 25, y, rng_.range(40, 60), rng_.range(50, 80), kToy[rng_.between(0, 5)]);
+        }
+    }
+    shadow(x + w / 2, y + 26, w * 0.5, 14, 0.25);
+    verticalGradient(x, y, w, 20, shade(wood, 1.15), shade(wood, 0.75));
+    colour(shade(wood, 0.6));
+    for (int i = 0; i < 2; ++i) {
+        const double bx = x + (i == 0 ? w * 0.15 : w * 0.85);
+        cairo_move_to(cr_, bx - 8, y + 20);
+        cairo_line_to(cr_, bx + 8, y + 20);
+        cairo_line_to(cr_, bx + 8, y + 60);
+        cairo_close_path(cr_);
+        cairo_fill(cr_);
+    }
+}
+
+void Painter::table(double x, double topY, double w, double h, Rgb wood, Rgb cloth, bool hasCloth) {
+    shadow(x + w / 2, topY + h, w * 0.6, 30, 0.4);
+    colour(shade(wood, 0.7));
+    cairo_rectangle(cr_, x + 30, topY, 26, h);
+    cairo_rectangle(cr_, x + w - 56, topY, 26, h);
+    cairo_fill(cr_);
+    verticalGradient(x, topY - 10, w, 34, shade(wood, 1.15), shade(wood, 0.8));
+    if (hasCloth) {
+        cairo_move_to(cr_, x - 20, topY - 14);
+        cairo_line_to(cr_, x + w + 20, topY - 14);
+        cairo_line_to(cr_, x + w + 30, topY + h * 0.45);
+        for (int k = 12; k >= 0; --k) {
+            const double px = x - 30 + (w + 60) * k / 12.0;
+            cairo_line_to(cr_, px, topY + h * 0.45 + (k % 2 ? 16 : 0));
+        }
+        cairo_close_path(cr_);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, topY, 0, topY + h * 0.5);
+        cairo_pattern_add_color_stop_rgb(p, 0, cloth.r, cloth.g, cloth.b);
+        const Rgb d = shade(cloth, 0.75);
+        cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+        cairo_set_source(cr_, p);
+        cairo_fill(cr_);
+        cairo_pattern_destroy(p);
+        colour({1, 1, 1}, 0.35);
+        cairo_set_line_width(cr_, 6);
+        for (double px = x; px < x + w; px += 60) {
+            cairo_move_to(cr_, px, topY - 14);
+            cairo_line_to(cr_, px, topY + h * 0.44);
+        }
+        cairo_stroke(cr_);
+    }
+}
+
+void Painter::counter(double x, double topY, double w, double h, Rgb wood, Rgb top) {
+    shadow(x + w / 2, topY + h, w * 0.55, 30, 0.35);
+    verticalGradient(x, topY, w, h, shade(wood, 1.0), shade(wood, 0.7));
+    for (double px = x + 20; px + 160 < x + w; px += 190) {
+        colour(shade(wood, 0.6), 0.6);
+        cairo_set_line_width(cr_, 5);
+        roundRect(px, topY + 50, 160, h - 80, 12);
+        cairo_stroke(cr_);
+    }
+    verticalGradient(x - 20, topY - 30, w + 40, 36, shade(top, 1.15), shade(top, 0.85));
+}
+
+void Painter::cabinet(double x, double y, double w, double h, Rgb wood) {
+    shadow(x + w / 2, y + h, w * 0.6, 24, 0.35);
+    verticalGradient(x, y, w, h, shade(wood, 1.05), shade(wood, 0.75));
+    const int doors = w > 300 ? 2 : 1;
+    for (int d = 0; d < doors; ++d) {
+        const double dx = x + 20 + d * (w - 20) / doors, dw = (w - 20) / doors - 20;
+        colour(shade(wood, 0.6), 0.6);
+        cairo_set_line_width(cr_, 5);
+        roundRect(dx, y + 30, dw, h - 60, 10);
+        cairo_stroke(cr_);
+        colour(hex(0xE8C462));
+        cairo_arc(cr_, d == 0 ? dx + dw - 18 : dx + 18, y + h / 2, 8, 0, 2 * M_PI);
+        cairo_fill(cr_);
+    }
+    verticalGradient(x - 14, y - 18, w + 28, 26, shade(wood, 1.2), shade(wood, 0.85));
+}
+
+void Painter::rug(double cx, double cy, double rx, double ry, Rgb a, Rgb b) {
+    shadow(cx, cy + 10, rx * 1.05, ry * 1.1, 0.3);
+    for (int i = 0; i < 5; ++i) {
+        const double f = 1.0 - i * 0.18;
+        cairo_save(cr_);
+        cairo_translate(cr_, cx, cy);
+        cairo_scale(cr_, rx * f, ry * f);
+        cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr_);
+        colour(i % 2 ? b : a);
+        cairo_fill(cr_);
+    }
+    colour(shade(b, 1.3), 0.5);
+    for (int k = 0; k < 16; ++k) {
+        const double ang = 2 * M_PI * k / 16;
+        cairo_arc(cr_, cx + rx * 0.73 * std::cos(ang), cy + ry * 0.73 * std::sin(ang), 10, 0, 2 * M_PI);
+        cairo_fill(cr_);
+    }
+}
+
+void Painter::frame(double x, double y, double w, double h, Rgb gold) {
+    shadow(x + w / 2 + 10, y + h / 2 + 14, w * 0.6, h * 0.6, 0.25);
+    verticalGradient(x - 18, y - 18, w + 36, h + 36, shade(gold, 1.2), shade(gold, 0.7));
+    // A small painted winter view.
+    const Rgb skyC = kToy[rng_.between(0, 5)];
+    verticalGradient(x, y, w, h, shade(skyC, 1.5), shade(skyC, 1.2));
+    colour(hex(0x3C6E58));
+    cairo_move_to(cr_, x, y + h * 0.7);
+    cairo_line_to(cr_, x + w * 0.35, y + h * 0.3);
+    cairo_line_to(cr_, x + w * 0.6, y + h * 0.6);
+    cairo_line_to(cr_, x + w * 0.8, y + h * 0.4);
+    cairo_line_to(cr_, x + w, y + h * 0.65);
+    cairo_line_to(cr_, x + w, y + h);
+    cairo_line_to(cr_, x, y + h);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    colour(kSnow);
+    cairo_rectangle(cr_, x, y + h * 0.8, w, h * 0.2);
+    cairo_fill(cr_);
+}
+
+void Painter::chandelier(double x, double y, double w) {
+    colour(hex(0x8A6A2A));
+    cairo_set_line_width(cr_, 6);
+    cairo_move_to(cr_, x, 0);
+    cairo_line_to(cr_, x, y);
+    cairo_stroke(cr_);
+    glow(x, y + 40, w * 1.3, kWarm, 0.45);
+    colour(hex(0xC9A23A));
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y + 40);
+    cairo_scale(cr_, w / 2, 26);
+    cairo_arc(cr_, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr_);
+    cairo_fill(cr_);
+    for (int i = 0; i < 7; ++i) {
+        const double cx = x - w / 2 + w * i / 6.0;
+        colour(hex(0xFFF6E0));
+        cairo_rectangle(cr_, cx - 7, y, 14, 40);
+        cairo_fill(cr_);
+        colour(hex(0xFFC23A));
+        cairo_move_to(cr_, cx, y - 26);
+        cairo_curve_to(cr_, cx + 10, y - 10, cx + 6, y, cx, y);
+        cairo_curve_to(cr_, cx - 6, y, cx - 10, y - 10, cx, y - 26);
+        cairo_fill(cr_);
+        glow(cx, y - 12, 40, kWarm, 0.6);
+    }
+}
+
+void Painter::hangingLamp(double x, double y, double len, Rgb shadeColour) {
+    colour(hex(0x33302A));
+    cairo_set_line_width(cr_, 4);
+    cairo_move_to(cr_, x, 0);
+    cairo_line_to(cr_, x, y + len - 60);
+    cairo_stroke(cr_);
+    glow(x, y + len + 20, 320, kWarm, 0.5);
+    colour(shadeColour);
+    cairo_move_to(cr_, x - 30, y + len - 60);
+    cairo_line_to(cr_, x + 30, y + len - 60);
+    cairo_line_to(cr_, x + 90, y + len);
+    cairo_line_to(cr_, x - 90, y + len);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    colour(hex(0xFFF3C4));
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y + len);
+    cairo_scale(cr_, 90, 14);
+    cairo_arc(cr_, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr_);
+    cairo_fill(cr_);
+}
+
+void Painter::garland(double x0, double x1, double y, double sag) {
+    const int n = static_cast<int>((x1 - x0) / 18);
+    for (int i = 0; i <= n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        const double px = x0 + (x1 - x0) * t;
+        const double py = y + sag * 4 * t * (1 - t) * (1 - std::fabs(std::sin(t * M_PI * 3)) * 0.3);
+        colour(shade(hex(0x2F7A45), rng_.range(0.75, 1.15)));
+        blob(px, py, rng_.range(18, 26), 0.25, 7);
+        cairo_fill(cr_);
+        if (i % 5 == 2) {
+            const Rgb c = kToy[(i / 5) % 6];
+            glow(px, py + 10, 30, c, 0.5);
+            colour(c);
+            cairo_arc(cr_, px, py + 10, 9, 0, 2 * M_PI);
+            cairo_fill(cr_);
+        }
+    }
+}
+
+void Painter::christmasTree(double x, double baseY, double h) {
+    glow(x, baseY - h * 0.45, h * 0.7, kWarm, 0.3);
+    // Pot.
+    colour(hex(0xB0342E));
+    cairo_move_to(cr_, x - h * 0.09, baseY - h * 0.1);
+    cairo_line_to(cr_, x + h * 0.09, baseY - h * 0.1);
+    cairo_line_to(cr_, x + h * 0.07, baseY);
+    cairo_line_to(cr_, x - h * 0.07, baseY);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    pine(x, baseY - h * 0.05, h * 0.95, hex(0x2E7D4A));
+    // Ornaments and lights over the tiers.
+    for (int i = 0; i < 40; ++i) {
+        const double t = rng_.range(0.15, 0.85);
+        const double yy = baseY - h * 0.1 - t * h * 0.8;
+        const double half = h * 0.55 / 2 * (1 - t) * 0.95;
+        const double xx = x + rng_.range(-half, half);
+        const Rgb c = kToy[rng_.between(0, 5)];
+        if (i % 2) {
+            glow(xx, yy, 26, c, 0.6);
+            colour(shade(c, 1.4));
+            cairo_arc(cr_, xx, yy, 5, 0, 2 * M_PI);
+        } else {
+            cairo_pattern_t* p = cairo_pattern_create_radial(xx - 4, yy - 4, 1, xx, yy, 14);
+            const Rgb l = shade(c, 1.5);
+            cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
+            cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
+            cairo_set_source(cr_, p);
+            cairo_arc(cr_, xx, yy, 14, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(p);
+            continue;
+        }
+        cairo_fill(cr_);
+    }
+    // Star on top.
+    const double sy = baseY - h * 1.02;
+    glow(x, sy, 90, hex(0xFFE27A), 0.7);
+    colour(hex(0xFFD23A));
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 16 : 40;
+        if (k == 0) {
+            cairo_move_to(cr_, x + r * std::cos(a), sy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr_, x + r * std::cos(a), sy + r * std::sin(a));
+        }
+    }
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+}
+
+void Painter::presents(double x, double baseY, int count) {
+    double px = x;
+    for (int i = 0; i < count; ++i) {
+        const double w = rng_.range(70, 130), h = rng_.range(50, 100);
+        const Rgb c = kToy[rng_.between(0, 5)], rib = kToy[rng_.between(0, 5)];
+        shadow(px + w / 2, baseY, w * 0.6, 10, 0.3);
+        verticalGradient(px, baseY - h, w, h, shade(c, 1.1), shade(c, 0.8));
+        colour(shade(rib, 1.3));
+        cairo_rectangle(cr_, px + w / 2 - 7, baseY - h, 14, h);
+        cairo_rectangle(cr_, px, baseY - h * 0.6, w, 12);
+        cairo_fill(cr_);
+        px += w + rng_.range(-20, 10);
+    }
+}
+
+void Painter::crate(double x, double baseY, double w, double h, Rgb wood) {
+    shadow(x + w / 2, baseY, w * 0.6, 14, 0.35);
+    verticalGradient(x, baseY - h, w, h, shade(wood, 1.1), shade(wood, 0.8));
+    colour(shade(wood, 0.55));
+    cairo_set_line_width(cr_, 6);
+    cairo_rectangle(cr_, x + 3, baseY - h + 3, w - 6, h - 6);
+    cairo_move_to(cr_, x + 6, baseY - h + 6);
+    cairo_line_to(cr_, x + w - 6, baseY - 6);
+    cairo_stroke(cr_);
+    colour(shade(wood, 0.7), 0.5);
+    cairo_set_line_width(cr_, 2);
+    for (double yy = baseY - h + h / 4; yy < baseY; yy += h / 4) {
+        cairo_move_to(cr_, x, yy);
+        cairo_line_to(cr_, x + w, yy);
+    }
+    cairo_stroke(cr_);
+}
+
+void Painter::barrel(double x, double baseY, double w, double h, Rgb wood) {
+    shadow(x + w / 2, baseY, w * 0.6, 14, 0.35);
+    cairo_move_to(cr_, x + w * 0.1, baseY);
+    cairo_curve_to(cr_, x - w * 0.05, baseY - h * 0.3, x - w * 0.05, baseY - h * 0.7, x + w * 0.1, baseY - h);
+    cairo_line_to(cr_, x + w * 0.9, baseY - h);
+    cairo_curve_to(cr_, x + w * 1.05, baseY - h * 0.7, x + w * 1.05, baseY - h * 0.3, x + w * 0.9, baseY);
+    cairo_close_path(cr_);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    const Rgb l = shade(wood, 1.2), d = shade(wood, 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 0, d.r, d.g, d.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+    cairo_set_source(cr_, p);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(p);
+    colour(hex(0x4A4A55));
+    cairo_rectangle(cr_, x + w * 0.02, baseY - h * 0.25, w * 0.96, 10);
+    cairo_rectangle(cr_, x + w * 0.02, baseY - h * 0.78, w * 0.96, 10);
+    cairo_fill(cr_);
+}
+
+void Painter::jar(double x, double baseY, double w, double h, Rgb c) {
+    colour(hex(0xDDEEF5), 0.55);
+    roundRect(x - w / 2, baseY - h, w, h, w * 0.25);
+    cairo_fill(cr_);
+    colour(c, 0.85);
+    roundRect(x - w / 2 + 5, baseY - h * 0.65, w - 10, h * 0.6, w * 0.2);
+    cairo_fill(cr_);
+    colour(shade(c, 0.7));
+    roundRect(x - w / 2 - 3, baseY - h - 10, w + 6, 16, 5);
+    cairo_fill(cr_);
+    colour({1, 1, 1}, 0.6);
+    cairo_rectangle(cr_, x - w / 2 + 6, baseY - h + 10, 5, h * 0.6);
+    cairo_fill(cr_);
+}
+
+void Painter::clock(double cx, double cy, double r, Rgb wood) {
+    shadow(cx + 8, cy + 10, r * 1.1, r * 1.1, 0.25);
+    colour(wood);
+    cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr_);
+    colour(hex(0xFFF8E8));
+    cairo_arc(cr_, cx, cy, r * 0.82, 0, 2 * M_PI);
+    cairo_fill(cr_);
+    colour(hex(0x333333));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        cairo_arc(cr_, cx + r * 0.68 * std::cos(a), cy + r * 0.68 * std::sin(a), r * 0.05, 0, 2 * M_PI);
+        cairo_fill(cr_);
+    }
+    cairo_set_line_width(cr_, r * 0.07);
+    cairo_move_to(cr_, cx, cy);
+    cairo_line_to(cr_, cx + r * 0.4, cy - r * 0.3);
+    cairo_move_to(cr_, cx, cy);
+    cairo_line_to(cr_, cx - r * 0.1, cy - r * 0.6);
+    cairo_stroke(cr_);
+}
+
+void Painter::armchair(double x, double baseY, double w, double h, Rgb c) {
+    shadow(x + w / 2, baseY, w * 0.6, 20, 0.4);
+    verticalGradient(x + w * 0.12, baseY - h, w * 0.76, h * 0.7, shade(c, 1.1), shade(c, 0.8));
+    colour(shade(c, 0.9));
+    roundRect(x + w * 0.1, baseY - h * 0.45, w * 0.8, h * 0.3, 20);
+    cairo_fill(cr_);
+    verticalGradient(x, baseY - h * 0.6, w * 0.18, h * 0.5, shade(c, 1.15), shade(c, 0.75));
+    verticalGradient(x + w * 0.82, baseY - h * 0.6, w * 0.18, h * 0.5, shade(c, 1.15), shade(c, 0.75));
+    colour(hex(0x4A2C1A));
+    cairo_rectangle(cr_, x + w * 0.08, baseY - h * 0.12, 16, h * 0.12);
+    cairo_rectangle(cr_, x + w * 0.88, baseY - h * 0.12, 16, h * 0.12);
+    cairo_fill(cr_);
+}
+
+void Painter::pottedPlant(double x, double baseY, double h) {
+    shadow(x, baseY, h * 0.3, 10, 0.3);
+    colour(hex(0xC4643A));
+    cairo_move_to(cr_, x - h * 0.18, baseY - h * 0.3);
+    cairo_line_to(cr_, x + h * 0.18, baseY - h * 0.3);
+    cairo_line_to(cr_, x + h * 0.13, baseY);
+    cairo_line_to(cr_, x - h * 0.13, baseY);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+    for (int i = 0; i < 9; ++i) {
+        const double a = -M_PI / 2 + rng_.range(-1.1, 1.1), len = h * rng_.range(0.45, 0.7);
+        colour(shade(hex(0x3E9A52), rng_.range(0.7, 1.2)));
+        cairo_save(cr_);
+        cairo_translate(cr_, x, baseY - h * 0.3);
+        cairo_rotate(cr_, a);
+        cairo_move_to(cr_, 0, 0);
+        cairo_curve_to(cr_, len * 0.3, -len * 0.15, len * 0.7, -len * 0.12, len, 0);
+        cairo_curve_to(cr_, len * 0.7, len * 0.12, len * 0.3, len * 0.15, 0, 0);
+        cairo_restore(cr_);
+        cairo_fill(cr_);
+    }
+}
+
+void Painter::candleDecor(double x, double baseY, double h) {
+    glow(x, baseY - h - 12, h * 1.2, kWarm, 0.55);
+    verticalGradient(x - h * 0.12, baseY - h, h * 0.24, h, hex(0xFFF6E4), hex(0xE8D8B8));
+    colour(hex(0xFFB52A));
+    cairo_move_to(cr_, x, baseY - h - 28);
+    cairo_curve_to(cr_, x + 10, baseY - h - 10, x + 6, baseY - h, x, baseY - h);
+    cairo_curve_to(cr_, x - 6, baseY - h, x - 10, baseY - h - 10, x, baseY - h - 28);
+    cairo_fill(cr_);
+}
+
+void Painter::piano(double x, double baseY, double w, double h) {
+    shadow(x + w / 2, baseY, w * 0.6, 24, 0.4);
+    verticalGradient(x, baseY - h, w, h, hex(0x3A2A24), hex(0x1E1614));
+    colour(hex(0xFFFFF4));
+    cairo_rectangle(cr_, x + 20, baseY - h * 0.45, w - 40, h * 0.12);
+    cairo_fill(cr_);
+    colour(hex(0x111111));
+    for (double kx = x + 34; kx < x + w - 40; kx += 28) {
+        if (static_cast<int>((kx - x) / 28) % 7 == 2) continue;
+        cairo_rectangle(cr_, kx, baseY - h * 0.45, 14, h * 0.07);
+    }
+    cairo_fill(cr_);
+    candleDecor(x + 60, baseY - h, 60);
+    candleDecor(x + w - 60, baseY - h, 60);
+}
+
+void Painter::stairs(double x, double baseY, double w, double h, Rgb wood, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        const double sw = w * (1.0 - static_cast<double>(i) / steps);
+        const double sy = baseY - (i + 1) * h / steps;
+        verticalGradient(x + w - sw, sy, sw, h / steps, shade(wood, 1.1), shade(wood, 0.75));
+    }
+}
+
+}  // namespace frostlark::scenes

@@ -1,0 +1,42 @@
+// SceneGenerator: makes one scene's files: its picture "PA_LvlBG_%d.jpg" with decoys painted
+// in, and its object pictures "Level%d_obj_%d.png", and keeps small copies for contact sheets.
+// Depends on the catalog, the layout table, the emoji atlas, the painter and the picture files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "emoji_atlas.hpp"
+#include "layout_table.hpp"
+#include "picture.hpp"
+#include "scene_catalog.hpp"
+
+namespace frostlark::scenes {
+
+/// The hit-area picture's side, pixels: at scale 1.1 it gives a tap target of about 130 px.
+constexpr int kHitAreaSide = 118;
+
+struct SceneResult {
+    int number = 0;
+    Picture thumb;      ///< the scene alone, small
+    Picture composite;  ///< the scene with its objects at their places, medium size
+    std::vector<Picture> objects;  ///< the object pictures as saved
+    double lowestContrast = 0;     ///< fairness of the least visible object, 0-255
+    long jpegBytes = 0;
+};
+
+struct SceneJob {
+    const SceneEntry* entry = nullptr;
+    const LayoutTable* layout = nullptr;
+    const EmojiAtlas* atlas = nullptr;
+    std::string outDir;
+    bool keepContact = false;
+};
+
+/// Generates every file of one scene; false with a one-line `error` on a write failure.
+bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error);
+
+/// Contrast below which the generator lightens or darkens the ground under an object, 0-255.
+constexpr double kFairContrast = 50.0;
+
+}  // namespace frostlark::scenes

@@ -1,0 +1,564 @@
+// Indoor compositions: living room, workshop, kitchen, library, attic, bakery, greenhouse,
+// candy shop, post office, bedroom, sleigh barn, cabin, tea room, toy shop, wrapping room,
+// sewing room and pantry.
+// Depends on scene_book.hpp and cairo for the shapes that only one scene needs.
+#include <cmath>
+
+#include "scene_book.hpp"
+
+namespace frostlark::scenes {
+
+namespace {
+
+const Rgb kWood = hex(0x8A5A34);
+const Rgb kDarkWood = hex(0x5A3A22);
+const Rgb kLightWood = hex(0xC28A52);
+
+void bed(Painter& p, double x, double baseY, double w, double h) {
+    cairo_t* cr = p.cr();
+    p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.4);
+    p.verticalGradient(x, baseY - h * 1.5, 60, h * 1.5, kLightWood, kWood);
+    p.verticalGradient(x + w - 60, baseY - h * 1.1, 60, h * 1.1, kLightWood, kWood);
+    p.verticalGradient(x + 40, baseY - h, w - 80, h * 0.7, hex(0x5A7FD0), hex(0x3A5AA8));
+    p.colour(hex(0xF4F1FF));
+    p.roundRect(x + 70, baseY - h - 40, 220, 90, 40);
+    cairo_fill(cr);
+    p.colour(hex(0xFFFFFF), 0.3);
+    for (double xx = x + 80; xx < x + w - 80; xx += 80) {
+        cairo_arc(cr, xx, baseY - h * 0.6, 14, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+void loaves(Painter& p, double x, double y, double w) {
+    cairo_t* cr = p.cr();
+    for (double lx = x + 40; lx < x + w - 40; lx += p.rng().range(70, 110)) {
+        const double lw = p.rng().range(60, 90), lh = lw * 0.5;
+        cairo_save(cr);
+        cairo_translate(cr, lx, y - lh / 2);
+        cairo_scale(cr, lw / 2, lh / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        p.colour(hex(0xC8843A));
+        cairo_fill(cr);
+        p.colour(hex(0xF2C27A), 0.8);
+        cairo_set_line_width(cr, 4);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, lx + k * lw * 0.25 - 8, y - lh * 0.75);
+            cairo_line_to(cr, lx + k * lw * 0.25 + 8, y - lh * 0.3);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void glassWall(Painter& p, double y0, double y1) {
+    cairo_t* cr = p.cr();
+    p.verticalGradient(0, y0, p.width(), y1 - y0, hex(0x9CC8EE), hex(0xE8F4FF));
+    p.hills(y1 - 120, 60, hex(0xF2F6FF), 3);
+    for (double x = 40; x < p.width(); x += 240) p.pine(x + p.rng().range(-40, 40), y1 - 80, p.rng().range(200, 340), hex(0x4A8A6A));
+    p.verticalGradient(0, y1 - 100, p.width(), 100, hex(0xF4F8FF), hex(0xDDE6F8));
+    p.colour(hex(0xF4F8FF));
+    for (double x = 0; x <= p.width(); x += 240) {
+        cairo_rectangle(cr, x - 10, y0, 20, y1 - y0);
+    }
+    for (double y = y0; y < y1; y += 260) cairo_rectangle(cr, 0, y - 8, p.width(), 16);
+    cairo_fill(cr);
+    p.colour({1, 1, 1}, 0.25);
+    for (double x = 0; x < p.width(); x += 240) {
+        cairo_move_to(cr, x + 40, y0);
+        cairo_line_to(cr, x + 120, y0);
+        cairo_line_to(cr, x + 20, y1);
+        cairo_line_to(cr, x - 60, y1);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+}
+
+void pigeonHoles(Painter& p, double x, double y, double w, double h) {
+    cairo_t* cr = p.cr();
+    p.verticalGradient(x, y, w, h, kWood, kDarkWood);
+    const int cols = static_cast<int>(w / 110), rows = static_cast<int>(h / 90);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const double cx = x + 14 + c * (w - 14) / cols, cy = y + 14 + r * (h - 14) / rows;
+            const double cw = (w - 14) / cols - 14, ch = (h - 14) / rows - 14;
+            p.colour(hex(0x2A1A10));
+            cairo_rectangle(cr, cx, cy, cw, ch);
+            cairo_fill(cr);
+            if (p.rng().chance(0.6)) {
+                p.colour(hex(0xF4EBD9));
+                cairo_rectangle(cr, cx + 8, cy + ch * 0.35, cw - 16, ch * 0.6);
+                cairo_fill(cr);
+                p.colour(hex(0xD23B3B));
+                cairo_rectangle(cr, cx + cw - 30, cy + ch * 0.4, 14, 14);
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
+void sacks(Painter& p, double x, double baseY, int count) {
+    cairo_t* cr = p.cr();
+    for (int i = 0; i < count; ++i) {
+        const double sx = x + i * 150, r = p.rng().range(70, 90);
+        p.shadow(sx, baseY, r * 1.2, 14, 0.35);
+        p.colour(hex(0xC8A878));
+        p.blob(sx, baseY - r * 0.9, r, 0.06, 3);
+        cairo_fill(cr);
+        p.colour(hex(0x8A6A3A));
+        cairo_rectangle(cr, sx - 20, baseY - r * 1.95, 40, 24);
+        cairo_fill(cr);
+    }
+}
+
+void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols - r; ++c) {
+            const double bx = x + c * 230 + r * 115, by = baseY - r * 130;
+            p.crate(bx, by, 220, 128, hex(0xE0B84A));
+        }
+    }
+}
+
+void roofSlopes(Painter& p, Rgb c) {
+    cairo_t* cr = p.cr();
+    const double W = p.width();
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 700, 0);
+    cairo_line_to(cr, 0, 900);
+    cairo_close_path(cr);
+    cairo_move_to(cr, W, 0);
+    cairo_line_to(cr, W - 700, 0);
+    cairo_line_to(cr, W, 900);
+    cairo_close_path(cr);
+    p.colour(shade(c, 0.6));
+    cairo_fill(cr);
+    p.colour(shade(c, 0.45));
+    cairo_set_line_width(cr, 30);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, i * 140, 0);
+        cairo_line_to(cr, 0, i * 180);
+        cairo_move_to(cr, W - i * 140, 0);
+        cairo_line_to(cr, W, i * 180);
+    }
+    cairo_stroke(cr);
+}
+
+void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
+    cairo_t* cr = p.cr();
+    p.glow(cx, cy, r * 2.2, night ? hex(0x9BB8FF) : hex(0xFFFFFF), 0.35);
+    p.colour(kDarkWood);
+    cairo_arc(cr, cx, cy, r + 26, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    p.verticalGradient(cx - r, cy - r, 2 * r, 2 * r, night ? hex(0x1B2450) : hex(0x8EC5F2),
+                       night ? hex(0x6A6FB8) : hex(0xF0F6FF));
+    p.colour(hex(0xF4F8FF));
+    cairo_rectangle(cr, cx - r, cy + r * 0.45, 2 * r, r);
+    cairo_fill(cr);
+    for (int i = 0; i < 20; ++i) {
+        cairo_arc(cr, cx + p.rng().range(-r, r), cy + p.rng().range(-r, r), p.rng().range(2, 5), 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    p.colour(kDarkWood);
+    cairo_rectangle(cr, cx - 8, cy - r, 16, 2 * r);
+    cairo_rectangle(cr, cx - r, cy - 8, 2 * r, 16);
+    cairo_fill(cr);
+}
+
+void workbench(Painter& p, double x, double topY, double w) {
+    p.table(x, topY, w, 300, kLightWood, {}, false);
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x6A6A78));
+    cairo_rectangle(cr, x + 40, topY - 60, 60, 50);
+    cairo_fill(cr);
+    // Wood shavings.
+    for (int i = 0; i < 20; ++i) {
+        p.colour(hex(0xE8C28A), 0.9);
+        cairo_set_line_width(cr, 4);
+        const double sx = x + p.rng().range(0, w), sy = topY + 310 + p.rng().range(0, 40);
+        cairo_arc(cr, sx, sy, p.rng().range(6, 14), 0, M_PI * 1.5);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+SceneFrame scenePaintIndoor(int number, Painter& p) {
+    SceneFrame f;
+    const double W = p.width();
+    switch (number) {
+        case 3: {  // Living room by the fire.
+            p.wall(0, 1080, hex(0xB8423E), WallPattern::Damask, hex(0xFFD9A0));
+            p.wainscot(760, 1080, hex(0x7A4A2A));
+            p.floor(1080, FloorKind::Planks, hex(0xA0683A), {});
+            p.rug(1300, 1330, 900, 150, hex(0x2E6B4E), hex(0xD9A43A));
+            p.fireplace(820, 1120, 760, 620, hex(0xB8A48E));
+            p.window(1900, 260, 420, 480, hex(0xF4EBD9), hex(0x2E6B4E), true);
+            p.christmasTree(2420, 1250, 900);
+            p.presents(2180, 1290, 5);
+            p.armchair(200, 1300, 420, 420, hex(0x3A6FBF));
+            p.frame(300, 220, 260, 200, hex(0xD9A43A));
+            p.clock(1200, 200, 90, kDarkWood);
+            p.shelf(120, 560, 460, kDarkWood, true);
+            p.garland(0, W, 40, 80);
+            p.candleDecor(900, 490, 70);
+            p.candleDecor(1500, 490, 70);
+            p.pottedPlant(1780, 1200, 240);
+            f.ambient = 0.95;
+            break;
+        }
+        case 5: {  // Toy workshop.
+            p.beams(140, kDarkWood, 6);
+            p.wall(170, 1060, hex(0xC89A64), WallPattern::Planks, hex(0x6A4424));
+            p.floor(1060, FloorKind::Planks, hex(0x8A5A34), {});
+            p.window(1150, 300, 500, 420, hex(0x6A4424), hex(0xC23A3A), false);
+            workbench(p, 600, 980, 1600);
+            p.shelf(100, 460, 600, kDarkWood, true);
+            p.shelf(100, 760, 600, kDarkWood, true);
+            p.shelf(2050, 460, 650, kDarkWood, true);
+            p.shelf(2050, 760, 650, kDarkWood, true);
+            for (double x = 700; x < 2100; x += 700) p.hangingLamp(x, 140, 140, hex(0x2E6B4E));
+            p.crate(150, 1350, 220, 200, kLightWood);
+            p.crate(350, 1380, 180, 160, kWood);
+            p.crate(2450, 1380, 240, 220, kLightWood);
+            p.presents(1900, 1420, 4);
+            p.barrel(2250, 1380, 150, 200, kWood);
+            p.garland(0, W, 150, 60);
+            f.decoyTop = 250;
+            break;
+        }
+        case 6: {  // Cookie kitchen.
+            p.wall(0, 1000, hex(0xF4EFE4), WallPattern::Tiles, hex(0x9CC8E8));
+            p.floor(1120, FloorKind::Checker, hex(0xF4EBD9), hex(0xC23A3A));
+            p.cabinet(80, 120, 700, 360, hex(0x6FA88A));
+            p.cabinet(2020, 120, 700, 360, hex(0x6FA88A));
+            p.window(1120, 160, 560, 440, hex(0xF4F4F4), hex(0xE86A6A), false);
+            p.counter(0, 920, W, 260, hex(0x6FA88A), hex(0xE8E0D0));
+            // Oven with a warm glow.
+            p.colour(hex(0x3A3A44));
+            p.roundRect(1240, 960, 320, 200, 16);
+            cairo_fill(p.cr());
+            p.colour(hex(0xFF9A3A), 0.8);
+            p.roundRect(1270, 1000, 260, 120, 10);
+            cairo_fill(p.cr());
+            p.shelf(180, 700, 500, kWood, true);
+            p.shelf(2120, 700, 500, kWood, true);
+            p.table(800, 1280, 1200, 200, kLightWood, hex(0xE8E0F0), true);
+            for (double x = 700; x < 2300; x += 800) p.hangingLamp(x, 0, 120, hex(0xE86A6A));
+            p.pottedPlant(1000, 880, 180);
+            p.jar(1900, 880, 80, 120, hex(0xE8C28A));
+            p.jar(2000, 880, 70, 100, hex(0xC8843A));
+            f.decoyTop = 140;
+            break;
+        }
+        case 7: {  // Library.
+            p.wall(0, 1100, hex(0x2F5A4A), WallPattern::Stripes, hex(0x1E3C32));
+            p.floor(1100, FloorKind::Planks, hex(0x7A4A2A), {});
+            p.rug(1400, 1330, 800, 140, hex(0x8E2F3A), hex(0xD9A43A));
+            p.bookcase(40, 80, 700, 1060, kDarkWood, 5);
+            p.bookcase(2060, 80, 700, 1060, kDarkWood, 5);
+            p.window(1150, 180, 500, 520, hex(0x5A3A22), hex(0x8E2F3A), true);
+            p.table(1000, 1060, 800, 220, kWood, {}, false);
+            p.armchair(780, 1320, 380, 400, hex(0x8E2F3A));
+            p.armchair(1680, 1320, 380, 400, hex(0x8E2F3A));
+            p.candleDecor(1400, 1050, 80);
+            p.hangingLamp(1400, 0, 90, hex(0xD9A43A));
+            p.frame(870, 380, 180, 220, hex(0xD9A43A));
+            p.frame(1760, 380, 180, 220, hex(0xD9A43A));
+            p.stairs(1900, 1300, 200, 300, kWood, 5);
+            f.ambient = 0.85;
+            break;
+        }
+        case 8: {  // Attic.
+            p.wall(0, 1100, hex(0x9A7A5A), WallPattern::Planks, hex(0x5A3A22));
+            roofSlopes(p, hex(0x9A7A5A));
+            p.floor(1100, FloorKind::Planks, hex(0x8A6A4A), {});
+            roundWindow(p, 1400, 360, 190, false);
+            p.cabinet(200, 620, 420, 520, kDarkWood);
+            p.crate(700, 1200, 260, 220, kLightWood);
+            p.crate(900, 1300, 200, 180, kWood);
+            p.barrel(2300, 1250, 180, 240, kWood);
+            p.crate(1900, 1220, 300, 240, kLightWood);
+            p.frame(1700, 760, 260, 200, hex(0xB8A060));
+            p.frame(650, 780, 200, 160, hex(0xB8A060));
+            p.rug(1400, 1380, 600, 100, hex(0x6B3F8E), hex(0xD9A43A));
+            p.hangingLamp(1400, 0, 80, hex(0x5A5A66));
+            p.armchair(2450, 1380, 300, 340, hex(0x8A6A4A));
+            // Cobwebs in the corners.
+            p.colour({1, 1, 1}, 0.35);
+            cairo_set_line_width(p.cr(), 2);
+            for (int k = 0; k < 6; ++k) {
+                cairo_move_to(p.cr(), 700, 0);
+                cairo_line_to(p.cr(), 700 + std::cos(1.6 + k * 0.28) * 220, std::sin(1.6 + k * 0.28) * 220);
+            }
+            cairo_stroke(p.cr());
+            f.decoyTop = 300;
+            f.ambient = 0.9;
+            break;
+        }
+        case 9: {  // Bakery.
+            p.wall(0, 1050, hex(0xC8704A), WallPattern::Brick, hex(0xA05030));
+            p.floor(1120, FloorKind::Checker, hex(0xF0E4D0), hex(0x8A5A34));
+            p.fireplace(1100, 900, 600, 620, hex(0xB86A4A));
+            for (int s = 0; s < 3; ++s) {
+                p.shelf(80, 320 + s * 240, 800, kWood, false);
+                loaves(p, 80, 320 + s * 240, 800);
+                p.shelf(1920, 320 + s * 240, 800, kWood, false);
+                loaves(p, 1920, 320 + s * 240, 800);
+            }
+            p.counter(300, 1000, 2200, 260, hex(0x7A4A2A), hex(0xE8D8C0));
+            for (double x = 500; x < 2500; x += 600) p.hangingLamp(x, 0, 100, hex(0x2E6B4E));
+            sacks(p, 120, 1450, 3);
+            p.garland(0, W, 30, 70);
+            f.decoyTop = 200;
+            break;
+        }
+        case 10: {  // Winter greenhouse.
+            glassWall(p, 0, 1050);
+            p.floor(1050, FloorKind::Stone, hex(0x9A9488), {});
+            for (int i = 0; i < 3; ++i) p.table(160 + i * 880, 980, 720, 300, hex(0x6A8A5A), {}, false);
+            for (int i = 0; i < 12; ++i) p.pottedPlant(240 + i * 210, 970, p.rng().range(160, 260));
+            p.shelf(300, 520, 700, hex(0x6A8A5A), false);
+            p.shelf(1800, 520, 700, hex(0x6A8A5A), false);
+            for (int i = 0; i < 4; ++i) p.pottedPlant(400 + i * 160, 520, 150);
+            for (int i = 0; i < 4; ++i) p.pottedPlant(1900 + i * 160, 520, 150);
+            for (int i = 0; i < 6; ++i) p.pottedPlant(300 + i * 440, 1440, p.rng().range(220, 320));
+            p.barrel(1350, 1330, 160, 180, kWood);
+            f.decoyTop = 200;
+            break;
+        }
+        case 12: {  // Candy shop.
+            p.wall(0, 1080, hex(0xFFD6E4), WallPattern::Stripes, hex(0xFF7FA8));
+            p.floor(1080, FloorKind::Checker, hex(0xFFF4F8), hex(0x7FC8B8));
+            for (int s = 0; s < 3; ++s) {
+                p.shelf(60, 330 + s * 230, 850, hex(0xF4F4F4), true);
+                p.shelf(1890, 330 + s * 230, 850, hex(0xF4F4F4), true);
+            }
+            p.window(1150, 200, 500, 420, hex(0xFFFFFF), hex(0xFF7FA8), false);
+            p.counter(700, 960, 1400, 300, hex(0xFF9AB8), hex(0xFFFFFF));
+            for (int i = 0; i < 6; ++i) p.jar(820 + i * 230, 930, 110, 150, hex(0xFF5A8A));
+            for (double x = 400; x < 2600; x += 700) p.hangingLamp(x, 0, 100, hex(0x7FC8B8));
+            p.garland(0, W, 20, 70);
+            p.presents(200, 1430, 4);
+            p.presents(2300, 1430, 3);
+            f.decoyTop = 170;
+            break;
+        }
+        case 13: {  // Post office.
+            p.wall(0, 1060, hex(0x5A7FB0), WallPattern::Diamonds, hex(0xF4EBD9));
+            p.wainscot(780, 1060, hex(0x5A3A22));
+            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
+            pigeonHoles(p, 1500, 160, 1150, 560);
+            p.window(300, 240, 420, 420, hex(0xF4EBD9), hex(0xC23A3A), false);
+            p.clock(1100, 260, 110, kDarkWood);
+            p.counter(200, 1000, 2400, 280, kWood, hex(0x3A5A3A));
+            sacks(p, 200, 1460, 3);
+            p.crate(2200, 1460, 220, 180, kLightWood);
+            p.crate(2420, 1460, 200, 160, kWood);
+            p.hangingLamp(900, 0, 120, hex(0x2E6B4E));
+            p.hangingLamp(2000, 0, 120, hex(0x2E6B4E));
+            p.garland(0, W, 30, 60);
+            f.decoyTop = 160;
+            break;
+        }
+        case 14: {  // Bedroom on Christmas Eve.
+            p.wall(0, 1080, hex(0x3A4A8A), WallPattern::Dots, hex(0xFFE7A8));
+            p.floor(1080, FloorKind::Carpet, hex(0x6A5AA0), hex(0xFFFFFF));
+            p.window(1200, 180, 460, 480, hex(0xF4EBD9), hex(0x6B3F8E), true);
+            bed(p, 150, 1280, 900, 300);
+            p.christmasTree(2300, 1250, 720);
+            p.presents(2050, 1300, 4);
+            p.rug(1500, 1340, 500, 110, hex(0xD9A43A), hex(0xC23A3A));
+            p.cabinet(1900, 640, 300, 380, kLightWood);
+            p.shelf(300, 420, 520, kLightWood, true);
+            p.frame(2350, 250, 220, 180, hex(0xD9A43A));
+            p.candleDecor(2050, 620, 60);
+            p.garland(0, W, 30, 60);
+            p.armchair(1200, 1360, 320, 320, hex(0xC23A3A));
+            f.ambient = 0.8;
+            break;
+        }
+        case 17: {  // Sleigh barn.
+            p.beams(160, kDarkWood, 5);
+            p.wall(190, 1050, hex(0xA8403A), WallPattern::Planks, hex(0x5A2020));
+            p.floor(1050, FloorKind::Straw, hex(0x8A6A3A), hex(0xE0C060));
+            p.window(1200, 320, 400, 360, hex(0xF4EBD9), hex(0x8A6A3A), false);
+            // The big red sleigh.
+            p.shadow(1400, 1300, 600, 40, 0.45);
+            p.colour(hex(0xC8A040));
+            cairo_set_line_width(p.cr(), 18);
+            cairo_move_to(p.cr(), 800, 1280);
+            cairo_line_to(p.cr(), 2000, 1280);
+            cairo_curve_to(p.cr(), 2150, 1280, 2150, 1120, 2040, 1100);
+            cairo_stroke(p.cr());
+            p.verticalGradient(850, 980, 1100, 260, hex(0xE0403A), hex(0x8E2020));
+            p.colour(hex(0xE0403A));
+            cairo_move_to(p.cr(), 850, 980);
+            cairo_curve_to(p.cr(), 800, 800, 950, 780, 1000, 900);
+            cairo_line_to(p.cr(), 1000, 980);
+            cairo_close_path(p.cr());
+            cairo_fill(p.cr());
+            p.colour(hex(0xE8C462));
+            cairo_rectangle(p.cr(), 850, 1000, 1100, 16);
+            cairo_fill(p.cr());
+            hayBales(p, 100, 1450, 2, 2);
+            hayBales(p, 2250, 1000, 2, 1);
+            p.barrel(2300, 1420, 160, 200, kWood);
+            p.crate(2480, 1430, 200, 180, kLightWood);
+            for (double x = 500; x < 2600; x += 900) p.hangingLamp(x, 160, 100, hex(0x2B2F45));
+            p.shelf(200, 600, 500, kDarkWood, false);
+            p.shelf(2100, 600, 500, kDarkWood, false);
+            p.garland(0, W, 170, 60);
+            f.decoyTop = 260;
+            f.ambient = 0.9;
+            break;
+        }
+        case 18: {  // Forest cabin.
+            p.wall(0, 1080, hex(0x9A6A3E), WallPattern::Logs, hex(0x4A2E1A));
+            p.floor(1080, FloorKind::Planks, hex(0x7A4A2A), {});
+            p.fireplace(1500, 1120, 800, 700, hex(0x8A8478));
+            p.window(450, 260, 460, 440, hex(0x5A3A22), hex(0xC23A3A), true);
+            p.rug(1100, 1340, 800, 140, hex(0xC23A3A), hex(0x2E6B4E));
+            p.armchair(900, 1300, 400, 400, hex(0x2E6B4E));
+            p.table(200, 1060, 500, 240, kLightWood, hex(0xC23A3A), true);
+            p.shelf(150, 820, 450, kDarkWood, true);
+            p.shelf(2400, 500, 380, kDarkWood, true);
+            p.pottedPlant(2500, 1300, 260);
+            p.crate(2380, 1420, 180, 140, kWood);
+            p.beams(100, kDarkWood, 5);
+            f.decoyTop = 200;
+            f.ambient = 0.9;
+            break;
+        }
+        case 22: {  // Tea room.
+            p.wall(0, 1060, hex(0xBFE3D4), WallPattern::Stripes, hex(0xFFFFFF));
+            p.wainscot(800, 1060, hex(0xF4EBD9));
+            p.floor(1060, FloorKind::Checker, hex(0xF4EBD9), hex(0x5A7F6A));
+            p.window(400, 200, 420, 440, hex(0xFFFFFF), hex(0xE86A8A), false);
+            p.window(1980, 200, 420, 440, hex(0xFFFFFF), hex(0xE86A8A), false);
+            p.shelf(1100, 340, 600, hex(0xFFFFFF), true);
+            p.shelf(1100, 580, 600, hex(0xFFFFFF), true);
+            p.table(150, 1180, 600, 240, kWood, hex(0xFFF4F8), true);
+            p.table(1050, 1250, 700, 240, kWood, hex(0xFFE8A8), true);
+            p.table(2050, 1180, 600, 240, kWood, hex(0xFFF4F8), true);
+            for (double x = 450; x < 2600; x += 900) p.hangingLamp(x, 0, 120, hex(0xE86A8A));
+            p.pottedPlant(900, 1400, 260);
+            p.pottedPlant(1900, 1400, 260);
+            p.garland(0, W, 30, 60);
+            f.decoyTop = 150;
+            break;
+        }
+        case 26: {  // Toy shop.
+            p.wall(0, 1060, hex(0xF2D478), WallPattern::Stripes, hex(0xE8A23A));
+            p.floor(1060, FloorKind::Planks, hex(0xA0683A), {});
+            p.window(1100, 160, 600, 460, hex(0xFFFFFF), hex(0x3A6FBF), false);
+            for (int s = 0; s < 3; ++s) {
+                p.shelf(40, 300 + s * 250, 900, hex(0xFFFFFF), true);
+                p.shelf(1860, 300 + s * 250, 900, hex(0xFFFFFF), true);
+            }
+            p.counter(800, 980, 1200, 300, hex(0x3A6FBF), hex(0xFFFFFF));
+            p.presents(150, 1440, 6);
+            p.presents(2200, 1440, 5);
+            p.christmasTree(1400, 950, 300);
+            for (double x = 500; x < 2500; x += 700) p.hangingLamp(x, 0, 80, hex(0xD23B3B));
+            p.garland(0, W, 20, 70);
+            p.crate(1950, 1300, 200, 180, kLightWood);
+            f.decoyTop = 140;
+            break;
+        }
+        case 30: {  // Wrapping room.
+            p.wall(0, 1060, hex(0x4A8A6A), WallPattern::Dots, hex(0xF4D478));
+            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
+            p.window(1150, 160, 500, 440, hex(0xF4EBD9), hex(0xC23A3A), true);
+            p.table(300, 960, 2200, 300, kLightWood, hex(0xF4EBD9), true);
+            for (int s = 0; s < 2; ++s) {
+                p.shelf(80, 360 + s * 260, 800, kDarkWood, true);
+                p.shelf(1920, 360 + s * 260, 800, kDarkWood, true);
+            }
+            p.presents(150, 1460, 8);
+            p.presents(1200, 1460, 6);
+            p.presents(2100, 1460, 5);
+            p.presents(500, 950, 4);
+            p.presents(1900, 950, 4);
+            // Ribbon rolls on a rail.
+            for (int i = 0; i < 8; ++i) {
+                const Rgb c[] = {hex(0xE84545), hex(0xF5C542), hex(0x3FA7E0), hex(0xB46BE0)};
+                p.colour(c[i % 4]);
+                cairo_arc(p.cr(), 900 + i * 130, 820, 45, 0, 2 * M_PI);
+                cairo_fill(p.cr());
+                p.colour(hex(0x5A3A22));
+                cairo_arc(p.cr(), 900 + i * 130, 820, 12, 0, 2 * M_PI);
+                cairo_fill(p.cr());
+            }
+            p.garland(0, W, 20, 80);
+            for (double x = 600; x < 2400; x += 800) p.hangingLamp(x, 0, 60, hex(0xC23A3A));
+            f.decoyTop = 140;
+            f.ambient = 0.95;
+            break;
+        }
+        case 31: {  // Sewing room.
+            p.wall(0, 1060, hex(0xE8B8C8), WallPattern::Damask, hex(0xFFFFFF));
+            p.wainscot(800, 1060, hex(0xF4EBD9));
+            p.floor(1060, FloorKind::Planks, hex(0xB07A4A), {});
+            p.window(1800, 200, 460, 460, hex(0xFFFFFF), hex(0x6B3F8E), false);
+            p.table(300, 1000, 1100, 280, kWood, hex(0xB8D8F0), true);
+            p.cabinet(2350, 560, 380, 560, kLightWood);
+            p.shelf(200, 400, 800, kLightWood, true);
+            p.shelf(200, 650, 800, kLightWood, true);
+            p.frame(1200, 250, 240, 180, hex(0xD9A43A));
+            p.armchair(1500, 1350, 380, 380, hex(0x6B3F8E));
+            p.rug(1400, 1380, 800, 110, hex(0xF4D478), hex(0x6B3F8E));
+            // Fabric bolts.
+            for (int i = 0; i < 6; ++i) {
+                const Rgb c[] = {hex(0xE84545), hex(0x3FA7E0), hex(0x5BBF6A), hex(0xF5C542)};
+                p.verticalGradient(80 + i * 70, 1150, 60, 300, c[i % 4], shade(c[i % 4], 0.7));
+            }
+            p.hangingLamp(850, 0, 100, hex(0x6B3F8E));
+            p.pottedPlant(2200, 1440, 260);
+            p.garland(0, W, 20, 60);
+            f.decoyTop = 150;
+            break;
+        }
+        case 32: {  // Pantry.
+            p.wall(0, 1080, hex(0xA89A86), WallPattern::Stone, hex(0x6A5A4A));
+            p.floor(1080, FloorKind::Stone, hex(0x8A7A6A), {});
+            for (int s = 0; s < 4; ++s) {
+                p.shelf(60, 260 + s * 220, 1000, kWood, true);
+                p.shelf(1740, 260 + s * 220, 1000, kWood, true);
+            }
+            roundWindow(p, 1400, 300, 150, false);
+            for (int i = 0; i < 4; ++i) p.barrel(1100 + i * 170, 1200, 150, 210, kWood);
+            p.crate(200, 1450, 240, 200, kLightWood);
+            p.crate(460, 1450, 200, 170, kWood);
+            p.crate(2300, 1450, 260, 220, kLightWood);
+            sacks(p, 1800, 1460, 3);
+            p.hangingLamp(1400, 0, 140, hex(0x5A5A66));
+            // Strings of onions and garlic.
+            for (int k = 0; k < 2; ++k) {
+                const double x = k == 0 ? 1180 : 1620;
+                p.colour(hex(0x8A6A3A));
+                cairo_set_line_width(p.cr(), 4);
+                cairo_move_to(p.cr(), x, 0);
+                cairo_line_to(p.cr(), x, 700);
+                cairo_stroke(p.cr());
+                for (int i = 0; i < 6; ++i) {
+                    p.colour(k == 0 ? hex(0xC8843A) : hex(0xF4EBD9));
+                    p.blob(x + (i % 2 ? 22 : -22), 500 + i * 36, 26, 0.08, 3);
+                    cairo_fill(p.cr());
+                }
+            }
+            f.decoyTop = 150;
+            f.ambient = 0.9;
+            break;
+        }
+        default:
+            break;
+    }
+    return f;
+}
+
+}  // namespace frostlark::scenes

@@ -1,0 +1,655 @@
+// Outdoor compositions: village street, frozen lake, market, station, lighthouse, chalet,
+// church square, ice rink, snowman park, cabin in the woods, ski slope and harbour.
+// Depends on scene_book.hpp and cairo for the few shapes that only one scene needs.
+#include <cmath>
+
+#include "scene_book.hpp"
+
+namespace frostlark::scenes {
+
+namespace {
+
+const Rgb kPine = hex(0x2F7A4E);
+const Rgb kPineDark = hex(0x1F5A44);
+const Rgb kWood = hex(0x8A5A34);
+
+void houseRow(Painter& p, double baseY, double scale, bool night, int seed) {
+    const Rgb walls[] = {hex(0xE0574F), hex(0xF2C14E), hex(0x5FA8D3), hex(0xF4EBD9), hex(0x8CC084),
+                         hex(0xE58F5C), hex(0xB07CC6)};
+    const Rgb roofs[] = {hex(0x3D4A6B), hex(0x7A3B2E), hex(0x4E3B5A), hex(0x2F5A4A)};
+    double x = -80;
+    int i = seed;
+    while (x < p.width()) {
+        const double w = p.rng().range(300, 460) * scale, h = p.rng().range(300, 440) * scale;
+        p.house(x, baseY - p.rng().range(0, 20) * scale, w, h, walls[i % 7], roofs[i % 4], night);
+        x += w + p.rng().range(40, 120) * scale;
+        ++i;
+    }
+}
+
+void treeLine(Painter& p, double baseY, double hMin, double hMax, Rgb c, double spacing) {
+    for (double x = -40; x < p.width() + 60; x += spacing * p.rng().range(0.6, 1.3)) {
+        p.pine(x, baseY + p.rng().range(-10, 10), p.rng().range(hMin, hMax), c);
+    }
+}
+
+void locomotive(Painter& p, double x, double baseY) {
+    cairo_t* cr = p.cr();
+    p.shadow(x + 500, baseY, 600, 30, 0.45);
+    p.verticalGradient(x, baseY - 300, 620, 220, hex(0x2F5AA8), hex(0x1E3C78));
+    p.verticalGradient(x + 620, baseY - 420, 320, 340, hex(0xC23A3A), hex(0x7E2222));
+    p.colour(hex(0xFFE7A8));
+    p.roundRect(x + 660, baseY - 390, 110, 100, 12);
+    p.roundRect(x + 800, baseY - 390, 110, 100, 12);
+    cairo_fill(cr);
+    p.glow(x + 720, baseY - 340, 140, hex(0xFFD27A), 0.4);
+    p.colour(hex(0x222433));
+    cairo_rectangle(cr, x + 80, baseY - 420, 80, 120);
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(x + 60, baseY - 436, 120, 26, 13);
+    p.roundRect(x + 600, baseY - 446, 360, 34, 17);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        p.colour(hex(0xE8ECF5), 0.5 - i * 0.1);
+        cairo_arc(cr, x + 120 - i * 60, baseY - 480 - i * 60, 40 + i * 16, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double wx = x + 90 + i * 190;
+        p.colour(hex(0x1A1A22));
+        cairo_arc(cr, wx, baseY - 60, 62, 0, 2 * M_PI);
+        cairo_fill(cr);
+        p.colour(hex(0xC23A3A));
+        cairo_arc(cr, wx, baseY - 60, 40, 0, 2 * M_PI);
+        cairo_fill(cr);
+        p.colour(hex(0xE8C462));
+        cairo_arc(cr, wx, baseY - 60, 12, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0xE8C462));
+    cairo_rectangle(cr, x, baseY - 130, 940, 14);
+    cairo_fill(cr);
+}
+
+void lighthouse(Painter& p, double x, double baseY, double h) {
+    cairo_t* cr = p.cr();
+    const double top = baseY - h;
+    // Beam of light.
+    cairo_move_to(cr, x, top + 60);
+    cairo_line_to(cr, x - 1400, top - 140);
+    cairo_line_to(cr, x - 1400, top + 300);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x - 1400, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Tower in red and white bands.
+    for (int band = 0; band < 6; ++band) {
+        const double y0 = top + 120 + band * (h - 120) / 6, y1 = y0 + (h - 120) / 6;
+        const double t0 = (y0 - top) / h, t1 = (y1 - top) / h;
+        const double w0 = 70 + 70 * t0, w1 = 70 + 70 * t1;
+        cairo_move_to(cr, x - w0, y0);
+        cairo_line_to(cr, x + w0, y0);
+        cairo_line_to(cr, x + w1, y1);
+        cairo_line_to(cr, x - w1, y1);
+        cairo_close_path(cr);
+        p.colour(band % 2 ? hex(0xF6F1E8) : hex(0xD23B3B));
+        cairo_fill(cr);
+    }
+    p.colour(hex(0x2B2F45));
+    cairo_rectangle(cr, x - 95, top + 100, 190, 24);
+    cairo_rectangle(cr, x - 60, top + 20, 120, 8);
+    cairo_fill(cr);
+    p.glow(x, top + 60, 260, hex(0xFFE7A0), 0.8);
+    p.colour(hex(0xFFF2B8));
+    cairo_rectangle(cr, x - 55, top + 28, 110, 72);
+    cairo_fill(cr);
+    p.colour(hex(0xD23B3B));
+    cairo_move_to(cr, x - 75, top + 24);
+    cairo_line_to(cr, x, top - 40);
+    cairo_line_to(cr, x + 75, top + 24);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_move_to(cr, x - 60, top + 14);
+    cairo_line_to(cr, x, top - 36);
+    cairo_line_to(cr, x + 50, top + 6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void boat(Painter& p, double x, double baseY, double w, Rgb hull) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x6B4423));
+    cairo_rectangle(cr, x + w * 0.48, baseY - w * 0.9, 8, w * 0.8);
+    cairo_fill(cr);
+    p.colour(hex(0xF4EFE4));
+    cairo_move_to(cr, x + w * 0.5 + 10, baseY - w * 0.85);
+    cairo_line_to(cr, x + w * 0.85, baseY - w * 0.2);
+    cairo_line_to(cr, x + w * 0.5 + 10, baseY - w * 0.2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, baseY - w * 0.18);
+    cairo_line_to(cr, x + w, baseY - w * 0.18);
+    cairo_line_to(cr, x + w * 0.85, baseY);
+    cairo_line_to(cr, x + w * 0.12, baseY);
+    cairo_close_path(cr);
+    p.colour(hull);
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(x - 4, baseY - w * 0.2, w + 8, 14, 7);
+    cairo_fill(cr);
+}
+
+void church(Painter& p, double x, double baseY, double w, double h) {
+    cairo_t* cr = p.cr();
+    const Rgb stone = hex(0xC9B9A6);
+    p.shadow(x + w / 2, baseY, w * 0.7, 40, 0.4);
+    // Tower.
+    const double tw = w * 0.3, tx = x + w / 2 - tw / 2, tt = baseY - h * 1.55;
+    p.verticalGradient(tx, tt, tw, h * 1.55, shade(stone, 1.05), shade(stone, 0.8));
+    cairo_move_to(cr, tx - 20, tt);
+    cairo_line_to(cr, tx + tw / 2, tt - h * 0.6);
+    cairo_line_to(cr, tx + tw + 20, tt);
+    cairo_close_path(cr);
+    p.colour(hex(0x3D5A7A));
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_move_to(cr, tx - 10, tt + 4);
+    cairo_line_to(cr, tx + tw / 2, tt - h * 0.55);
+    cairo_line_to(cr, tx + tw * 0.2, tt - 10);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.clock(tx + tw / 2, tt + tw * 0.55, tw * 0.32, hex(0xE8C462));
+    // Nave.
+    p.verticalGradient(x, baseY - h, w, h, shade(stone, 1.0), shade(stone, 0.75));
+    cairo_move_to(cr, x - 30, baseY - h);
+    cairo_line_to(cr, x + w / 2, baseY - h * 1.45);
+    cairo_line_to(cr, x + w + 30, baseY - h);
+    cairo_close_path(cr);
+    p.colour(hex(0x3D5A7A));
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(x - 36, baseY - h - 14, w + 72, 28, 14);
+    cairo_fill(cr);
+    // Rose window and arched windows, lit.
+    p.glow(x + w / 2, baseY - h * 0.62, w * 0.35, hex(0xFFC96B), 0.6);
+    const Rgb glass[] = {hex(0xFF5A5A), hex(0x4DA6FF), hex(0xFFD23F), hex(0x6BD66B)};
+    for (int k = 0; k < 8; ++k) {
+        cairo_move_to(cr, x + w / 2, baseY - h * 0.62);
+        cairo_arc(cr, x + w / 2, baseY - h * 0.62, w * 0.11, k * M_PI / 4, (k + 1) * M_PI / 4);
+        cairo_close_path(cr);
+        p.colour(glass[k % 4]);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double ax = x + (i == 0 ? w * 0.12 : w * 0.76), aw = w * 0.12;
+        p.glow(ax + aw / 2, baseY - h * 0.5, aw * 1.5, hex(0xFFC96B), 0.5);
+        p.colour(hex(0xFFD88A));
+        cairo_move_to(cr, ax, baseY - h * 0.2);
+        cairo_line_to(cr, ax, baseY - h * 0.65);
+        cairo_arc(cr, ax + aw / 2, baseY - h * 0.65, aw / 2, M_PI, 2 * M_PI);
+        cairo_line_to(cr, ax + aw, baseY - h * 0.2);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0x6B3A22));
+    cairo_move_to(cr, x + w / 2 - w * 0.1, baseY);
+    cairo_line_to(cr, x + w / 2 - w * 0.1, baseY - h * 0.3);
+    cairo_arc(cr, x + w / 2, baseY - h * 0.3, w * 0.1, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + w / 2 + w * 0.1, baseY);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void gazebo(Painter& p, double x, double baseY, double w, double h) {
+    cairo_t* cr = p.cr();
+    p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.35);
+    p.colour(hex(0xF4EBD9));
+    for (int i = 0; i < 4; ++i) cairo_rectangle(cr, x + 20 + i * (w - 60) / 3, baseY - h * 0.7, 20, h * 0.7);
+    cairo_fill(cr);
+    p.verticalGradient(x - 10, baseY - 50, w + 20, 50, hex(0xE0D5C0), hex(0xB0A490));
+    cairo_move_to(cr, x - 50, baseY - h * 0.68);
+    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.8, x + w * 0.45, baseY - h * 1.05, x + w / 2, baseY - h * 1.2);
+    cairo_curve_to(cr, x + w * 0.55, baseY - h * 1.05, x + w * 0.7, baseY - h * 0.8, x + w + 50, baseY - h * 0.68);
+    cairo_close_path(cr);
+    p.colour(hex(0x2F6B5A));
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_move_to(cr, x - 50, baseY - h * 0.68);
+    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.82, x + w * 0.45, baseY - h * 1.05, x + w / 2, baseY - h * 1.2);
+    cairo_curve_to(cr, x + w * 0.52, baseY - h * 1.0, x + w * 0.3, baseY - h * 0.76, x - 30, baseY - h * 0.62);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.stringLights(x - 40, baseY - h * 0.66, x + w + 40, baseY - h * 0.66, 50, 10);
+}
+
+void skiLift(Painter& p, double x0, double y0, double x1, double y1) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x33384A));
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+    for (int i = 0; i <= 3; ++i) {
+        const double t = i / 3.0, px = x0 + (x1 - x0) * t, py = y0 + (y1 - y0) * t;
+        p.colour(hex(0x555B70));
+        cairo_rectangle(cr, px - 10, py, 20, 420);
+        cairo_fill(cr);
+        cairo_rectangle(cr, px - 60, py - 6, 120, 14);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double t = (i + 0.5) / 7, px = x0 + (x1 - x0) * t, py = y0 + (y1 - y0) * t;
+        p.colour(hex(0x33384A));
+        cairo_rectangle(cr, px - 3, py, 6, 90);
+        cairo_fill(cr);
+        p.colour(i % 2 ? hex(0xE84545) : hex(0x3FA7E0));
+        p.roundRect(px - 50, py + 80, 100, 50, 12);
+        cairo_fill(cr);
+    }
+}
+
+void woodpile(Painter& p, double x, double baseY, int cols, int rows) {
+    cairo_t* cr = p.cr();
+    p.shadow(x + cols * 30, baseY, cols * 40, 18, 0.35);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols - r % 2; ++c) {
+            const double cx = x + 30 + c * 60 + (r % 2) * 30, cy = baseY - 30 - r * 52;
+            p.colour(hex(0x8A5A34));
+            cairo_arc(cr, cx, cy, 29, 0, 2 * M_PI);
+            cairo_fill(cr);
+            p.colour(hex(0xE8C28A));
+            cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+            cairo_fill(cr);
+            p.colour(hex(0xB98A5A));
+            cairo_set_line_width(cr, 2);
+            cairo_arc(cr, cx, cy, 12, 0, 2 * M_PI);
+            cairo_stroke(cr);
+        }
+    }
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(x + 10, baseY - 30 - (rows - 1) * 52 - 40, cols * 60 - 20, 24, 12);
+    cairo_fill(cr);
+}
+
+void rinkBoards(Painter& p, double cx, double cy, double rx, double ry) {
+    cairo_t* cr = p.cr();
+    for (int i = 0; i < 72; ++i) {
+        const double a = 2 * M_PI * i / 72;
+        const double x = cx + rx * std::cos(a), y = cy + ry * std::sin(a);
+        if (std::sin(a) < -0.2) continue;  // the far side stays open to the view
+        p.colour(i % 2 ? hex(0xF6F1E8) : hex(0xD23B3B));
+        p.roundRect(x - 36, y - 64, 72, 64, 6);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+SceneFrame scenePaintOutdoor(int number, Painter& p) {
+    SceneFrame f;
+    const double W = p.width(), H = p.height();
+    switch (number) {
+        case 1: {  // Village street at dusk.
+            p.sky(hex(0x28336E), hex(0xF2A7A0), 900);
+            p.stars(90, 500);
+            p.moon(2250, 230, 80);
+            p.mountains(900, 380, 560, hex(0x7E88B8), 7);
+            p.hills(880, 40, hex(0xCCD6F0), 3);
+            houseRow(p, 880, 0.7, true, 3);
+            p.snowGround(900, hex(0xD8E2F6));
+            houseRow(p, 1120, 1.0, true, 0);
+            for (double x = 300; x < W; x += 620) p.stringLights(x, 720, x + 620, 720, 110, 12);
+            p.snowGround(1120, hex(0xDDE6F8));
+            for (double x = 180; x < W; x += 700) p.lampPost(x, 1300, 520);
+            p.fence(900, 1500, 1380, 90, hex(0x8A5A34));
+            p.bench(1700, 1330, 260, hex(0x7A4A2A));
+            p.snowman(2350, 1400, 360);
+            p.pine(120, 1240, 520, kPine);
+            p.pine(2680, 1260, 560, kPine);
+            p.snowPiles(1460, 10, 0, W);
+            p.sledDecor(560, 1420, 200, hex(0xD23B3B));
+            f.decoyTop = 520;
+            f.ambient = 0.9;
+            break;
+        }
+        case 2: {  // Frozen lake on a bright morning.
+            p.sky(hex(0x6FA8E8), hex(0xEAF4FF), 760);
+            p.mountains(760, 200, 420, hex(0x8FA6CF), 6);
+            p.hills(740, 30, hex(0xE3ECFA), 2);
+            treeLine(p, 800, 140, 230, kPineDark, 80);
+            p.snowGround(790, hex(0xE4ECFA));
+            p.house(2050, 860, 300, 230, hex(0xB04A3A), hex(0x3D4A6B), false);
+            p.iceSheet(1400, 1090, 1250, 260);
+            for (int i = 0; i < 6; ++i) p.rock(200 + i * 480 + p.rng().range(-80, 80), 1410 + p.rng().range(-20, 30), 150, hex(0x8A8FA0));
+            p.pine(140, 1100, 620, kPine);
+            p.pine(330, 1000, 420, kPine);
+            p.pine(2620, 1120, 640, kPine);
+            p.bareTree(2400, 1000, 520, hex(0x5A4030));
+            p.bench(560, 860, 240, hex(0x7A4A2A));
+            p.snowPiles(1480, 8, 0, W);
+            p.snowman(880, 900, 260);
+            f.decoyTop = 700;
+            break;
+        }
+        case 4: {  // Christmas market at night.
+            p.sky(hex(0x101A44), hex(0x3A3E88), 820);
+            p.stars(160, 700);
+            p.moon(420, 200, 70);
+            houseRow(p, 820, 0.75, true, 2);
+            p.christmasTree(1400, 900, 640);
+            p.snowGround(880, hex(0xC8D2EE));
+            const Rgb awnings[] = {hex(0xD23B3B), hex(0x2E8B4E), hex(0xD23B3B), hex(0x3A6FBF)};
+            for (int i = 0; i < 4; ++i) p.stall(130 + i * 680, 1250, 520, 520, awnings[i], kWood);
+            for (int i = 0; i < 5; ++i) p.stringLights(i * 600, 380, (i + 1) * 600, 380, 140, 14);
+            for (double x = 80; x < W; x += 680) p.lampPost(x, 1330, 480);
+            p.snowPiles(1450, 10, 0, W);
+            p.bunting(0, 300, W, 300, 120, 28);
+            f.decoyTop = 480;
+            f.ambient = 0.85;
+            break;
+        }
+        case 11: {  // Snowy station under a canopy.
+            p.sky(hex(0x47518F), hex(0xE9B8C8), 760);
+            p.mountains(760, 380, 560, hex(0x7E88B8), 5);
+            p.snowGround(740, hex(0xD8E2F6));
+            houseRow(p, 780, 0.55, true, 5);
+            // Station building.
+            p.house(1700, 860, 900, 520, hex(0xE8D8B8), hex(0x3D4A6B), true);
+            // Rails.
+            p.colour(hex(0x8A8FA0));
+            cairo_rectangle(p.cr(), 0, 1050, W, 16);
+            cairo_rectangle(p.cr(), 0, 1110, W, 16);
+            cairo_fill(p.cr());
+            for (double x = 0; x < W; x += 70) {
+                p.colour(hex(0x6B4A30));
+                cairo_rectangle(p.cr(), x, 1040, 30, 100);
+                cairo_fill(p.cr());
+            }
+            locomotive(p, 180, 1130);
+            // Platform.
+            p.verticalGradient(0, 1160, W, H - 1160, hex(0xB8B4C4), hex(0x8A869A));
+            p.colour(hex(0xF2C230));
+            cairo_rectangle(p.cr(), 0, 1170, W, 14);
+            cairo_fill(p.cr());
+            p.snowPiles(1200, 8, 0, W);
+            // Canopy on columns.
+            for (double x = 200; x < W; x += 600) {
+                p.colour(hex(0x3A4A6A));
+                cairo_rectangle(p.cr(), x - 14, 180, 28, 1100);
+                cairo_fill(p.cr());
+            }
+            p.verticalGradient(0, 120, W, 80, hex(0x4A5A7A), hex(0x2A3450));
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(-20, 100, W + 40, 30, 15);
+            cairo_fill(p.cr());
+            for (double x = 500; x < W; x += 600) p.hangingLamp(x, 180, 120, hex(0x3A4A6A));
+            p.bench(1250, 1330, 300, hex(0x7A4A2A));
+            p.crate(2300, 1400, 140, 120, kWood);
+            p.crate(2420, 1400, 120, 100, shade(kWood, 1.2));
+            p.clock(1200, 420, 70, hex(0x3A4A6A));
+            f.decoyTop = 300;
+            f.ambient = 0.9;
+            break;
+        }
+        case 15: {  // Lighthouse on the winter coast.
+            p.sky(hex(0x2A2E6E), hex(0xF0A3B8), 820);
+            p.stars(80, 500);
+            p.sea(820, 1200, hex(0x3A6FA8));
+            boat(p, 700, 1000, 240, hex(0xD23B3B));
+            boat(p, 1150, 960, 180, hex(0x2E8B4E));
+            // Cliff.
+            cairo_move_to(p.cr(), 1700, H);
+            cairo_curve_to(p.cr(), 1800, 900, 2000, 760, 2300, 720);
+            cairo_line_to(p.cr(), W, 700);
+            cairo_line_to(p.cr(), W, H);
+            cairo_close_path(p.cr());
+            p.colour(hex(0x6B6478));
+            cairo_fill(p.cr());
+            cairo_move_to(p.cr(), 1760, 1100);
+            cairo_curve_to(p.cr(), 1850, 850, 2050, 740, 2300, 705);
+            cairo_line_to(p.cr(), W, 690);
+            cairo_line_to(p.cr(), W, 760);
+            cairo_curve_to(p.cr(), 2200, 800, 1950, 880, 1800, 1120);
+            cairo_close_path(p.cr());
+            p.colour(hex(0xF4F8FF));
+            cairo_fill(p.cr());
+            lighthouse(p, 2350, 720, 620);
+            p.house(2500, 760, 260, 200, hex(0xF4EBD9), hex(0xD23B3B), true);
+            // Shore and pier.
+            p.snowGround(1180, hex(0xDDE6F8));
+            for (double x = 300; x < 1500; x += 120) {
+                p.colour(hex(0x5A3A24));
+                cairo_rectangle(p.cr(), x, 1050, 26, 180);
+                cairo_fill(p.cr());
+            }
+            p.verticalGradient(260, 1040, 1300, 40, hex(0x9A6A44), hex(0x6B4423));
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(250, 1028, 1320, 18, 9);
+            cairo_fill(p.cr());
+            for (int i = 0; i < 7; ++i) p.rock(150 + i * 380, 1300 + p.rng().range(-40, 40), 170, hex(0x7A7F90));
+            p.lampPost(1580, 1200, 420);
+            p.barrel(480, 1040, 90, 110, kWood);
+            p.snowPiles(1470, 8, 0, W);
+            f.decoyTop = 600;
+            f.ambient = 0.9;
+            break;
+        }
+        case 16: {  // Mountain chalet.
+            p.sky(hex(0x4F8FE0), hex(0xDDEEFF), 700);
+            p.mountains(760, 120, 380, hex(0x7F95C4), 5);
+            p.mountains(820, 380, 560, hex(0xA3B3D8), 6);
+            p.hills(820, 60, hex(0xE8F0FC), 2);
+            treeLine(p, 860, 160, 260, kPineDark, 90);
+            p.snowGround(860, hex(0xE4ECFA));
+            // The chalet: a wide wooden house with a balcony.
+            p.house(900, 1180, 1000, 560, hex(0xA8703E), hex(0x5A3320), false);
+            p.verticalGradient(880, 880, 1040, 26, hex(0x8A5A34), hex(0x5A3A20));
+            for (double x = 890; x < 1920; x += 40) {
+                p.colour(hex(0x7A4A2A));
+                cairo_rectangle(p.cr(), x, 820, 14, 70);
+                cairo_fill(p.cr());
+            }
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(870, 806, 1060, 20, 10);
+            cairo_fill(p.cr());
+            woodpile(p, 2000, 1200, 6, 4);
+            p.pine(250, 1250, 700, kPine);
+            p.pine(2600, 1230, 680, kPine);
+            p.pine(520, 1120, 380, kPine);
+            p.fence(200, 800, 1380, 100, kWood);
+            p.sledDecor(1500, 1400, 260, hex(0x2E8B4E));
+            p.snowman(2300, 1420, 320);
+            p.snowPiles(1470, 8, 0, W);
+            f.decoyTop = 560;
+            break;
+        }
+        case 20: {  // Church square at night.
+            p.sky(hex(0x0B1236), hex(0x2C3470), 900);
+            p.stars(220, 800);
+            p.moon(2400, 190, 90);
+            houseRow(p, 950, 0.8, true, 1);
+            church(p, 1050, 1000, 700, 520);
+            p.snowGround(990, hex(0xB8C4E6));
+            // Cobbles.
+            for (int i = 0; i < 400; ++i) {
+                p.colour(hex(0x9AA6CC), 0.35);
+                const double x = p.rng().range(0, W), y = p.rng().range(1020, H);
+                cairo_save(p.cr());
+                cairo_translate(p.cr(), x, y);
+                cairo_scale(p.cr(), 1.0, 0.45);
+                cairo_arc(p.cr(), 0, 0, p.rng().range(18, 34), 0, 2 * M_PI);
+                cairo_restore(p.cr());
+                cairo_fill(p.cr());
+            }
+            p.christmasTree(2250, 1250, 560);
+            // Frozen fountain.
+            p.shadow(600, 1280, 260, 40, 0.4);
+            p.verticalGradient(380, 1140, 440, 140, hex(0xB8B0C8), hex(0x7A7490));
+            p.iceSheet(600, 1140, 220, 40);
+            p.colour(hex(0xB8B0C8));
+            cairo_rectangle(p.cr(), 580, 960, 40, 180);
+            cairo_fill(p.cr());
+            p.colour(hex(0xDDEBFF));
+            cairo_arc(p.cr(), 600, 950, 60, M_PI, 2 * M_PI);
+            cairo_fill(p.cr());
+            for (double x = 150; x < W; x += 900) p.lampPost(x, 1320, 560);
+            p.stringLights(0, 700, 1050, 760, 120, 14);
+            p.stringLights(1750, 760, W, 700, 120, 14);
+            p.bench(1650, 1380, 280, hex(0x5A3A2A));
+            p.snowPiles(1480, 8, 0, W);
+            f.decoyTop = 560;
+            f.ambient = 0.75;
+            break;
+        }
+        case 21: {  // Ice rink in the evening.
+            p.sky(hex(0x2A3478), hex(0xF2B8A0), 760);
+            p.stars(60, 400);
+            houseRow(p, 760, 0.65, true, 4);
+            p.snowGround(740, hex(0xD2DCF2));
+            p.iceSheet(1400, 1050, 1150, 270);
+            rinkBoards(p, 1400, 1050, 1190, 300);
+            p.christmasTree(1400, 880, 420);
+            for (int i = 0; i < 4; ++i) p.stringLights(i * 700, 240, (i + 1) * 700, 240, 160, 14);
+            p.lampPost(180, 1200, 560);
+            p.lampPost(2620, 1200, 560);
+            p.stall(2150, 880, 420, 380, hex(0xD23B3B), kWood);
+            p.bench(300, 1440, 280, hex(0x7A4A2A));
+            p.pine(80, 900, 380, kPine);
+            p.snowPiles(1480, 6, 0, W);
+            f.decoyTop = 420;
+            f.ambient = 0.9;
+            break;
+        }
+        case 24: {  // Snowman park on a sunny day.
+            p.sky(hex(0x5AA0EA), hex(0xE6F3FF), 760);
+            p.hills(760, 70, hex(0xDCE8FA), 2);
+            treeLine(p, 800, 120, 220, kPineDark, 110);
+            p.hills(900, 60, hex(0xEDF3FD), 3);
+            p.snowGround(900, hex(0xE6EEFB));
+            gazebo(p, 1900, 1020, 520, 480);
+            // The path.
+            cairo_move_to(p.cr(), 1100, 900);
+            cairo_curve_to(p.cr(), 900, 1100, 1500, 1300, 1200, H);
+            cairo_line_to(p.cr(), 1700, H);
+            cairo_curve_to(p.cr(), 1900, 1300, 1300, 1100, 1250, 900);
+            cairo_close_path(p.cr());
+            p.colour(hex(0xC4CDE0));
+            cairo_fill(p.cr());
+            p.snowman(600, 1180, 420);
+            p.snowman(1000, 1000, 260);
+            p.snowman(2500, 1300, 460);
+            p.bareTree(300, 1100, 700, hex(0x5A4030));
+            p.bareTree(2600, 950, 560, hex(0x5A4030));
+            p.bench(1500, 1050, 260, hex(0x2E6B4E));
+            p.lampPost(1700, 1300, 520);
+            p.bush(200, 1420, 260, hex(0x3E8A52));
+            p.bush(1000, 1450, 220, hex(0x3E8A52));
+            p.fence(0, 700, 900, 80, hex(0xF4EBD9));
+            p.snowPiles(1480, 8, 0, W);
+            f.decoyTop = 650;
+            break;
+        }
+        case 27: {  // Cabin in the woods under the northern lights.
+            p.sky(hex(0x07122E), hex(0x243C6E), 820);
+            p.stars(240, 800);
+            p.aurora(180, hex(0x6BFFB0));
+            p.aurora(260, hex(0xA06BFF));
+            treeLine(p, 700, 260, 420, hex(0x173A36), 70);
+            treeLine(p, 820, 240, 380, hex(0x1F4A40), 90);
+            p.snowGround(800, hex(0xB8C8EA));
+            p.house(1000, 1120, 760, 440, hex(0x8A5A34), hex(0x4A2E1E), true);
+            woodpile(p, 1860, 1140, 5, 4);
+            p.lampPost(1950, 1300, 460);
+            treeLine(p, 1500, 480, 620, kPineDark, 700);
+            p.pine(250, 1300, 760, kPine);
+            p.pine(2600, 1320, 760, kPine);
+            p.bush(700, 1300, 280, hex(0x2F6B4A));
+            p.rock(2300, 1350, 200, hex(0x6B7088));
+            p.snowPiles(1480, 8, 0, W);
+            f.decoyTop = 560;
+            f.ambient = 0.75;
+            break;
+        }
+        case 28: {  // Ski slope with a chair lift.
+            p.sky(hex(0x3F86E0), hex(0xE3F1FF), 620);
+            p.mountains(700, 90, 300, hex(0x8CA3D0), 4);
+            // The slope runs down from the right.
+            cairo_move_to(p.cr(), 0, 1000);
+            cairo_curve_to(p.cr(), 900, 900, 1800, 500, W, 380);
+            cairo_line_to(p.cr(), W, H);
+            cairo_line_to(p.cr(), 0, H);
+            cairo_close_path(p.cr());
+            {
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 400, 0, H);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.97, 0.98, 1);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.86, 0.96);
+                cairo_set_source(p.cr(), g);
+                cairo_fill(p.cr());
+                cairo_pattern_destroy(g);
+            }
+            skiLift(p, 300, 760, 2500, 300);
+            for (int i = 0; i < 14; ++i) {
+                const double x = p.rng().range(0, W), t = x / W;
+                p.pine(x, 1000 - t * 560 + p.rng().range(40, 220), p.rng().range(200, 360), kPine);
+            }
+            p.house(300, 1250, 620, 360, hex(0xA8703E), hex(0xD23B3B), false);
+            p.bunting(900, 1150, 2000, 1000, 60, 18);
+            p.fence(1900, 2700, 1330, 90, hex(0xE84545));
+            for (int i = 0; i < 5; ++i) {
+                p.colour(i % 2 ? hex(0xE84545) : hex(0x3F7FE0));
+                cairo_rectangle(p.cr(), 1200 + i * 240, 1200 - i * 90, 12, 110);
+                cairo_fill(p.cr());
+            }
+            p.snowPiles(1480, 8, 0, W);
+            f.decoyTop = 500;
+            break;
+        }
+        case 29: {  // Harbour at dusk.
+            p.sky(hex(0x344488), hex(0xF7B58A), 700);
+            p.stars(50, 300);
+            p.mountains(700, 380, 520, hex(0x7078A8), 5);
+            p.sea(700, 1000, hex(0x2F5F98));
+            boat(p, 300, 930, 260, hex(0x2E8B4E));
+            boat(p, 900, 900, 200, hex(0xE8A23A));
+            boat(p, 2200, 940, 280, hex(0xD23B3B));
+            // Quay with houses.
+            p.verticalGradient(0, 1000, W, 60, hex(0x8A869A), hex(0x5A566A));
+            houseRow(p, 1000, 0.65, true, 6);
+            p.verticalGradient(0, 1000, W, H - 1000, hex(0xA8A4B8), hex(0x7A7690));
+            for (double x = 0; x < W; x += 180) {
+                for (double y = 1040; y < H; y += 90) {
+                    p.colour(hex(0x6A667E), 0.35);
+                    p.roundRect(x + (static_cast<int>(y / 90) % 2) * 90 + 4, y, 170, 84, 14);
+                    cairo_stroke(p.cr());
+                }
+            }
+            p.snowGround(1250, hex(0xDDE6F8));
+            for (int i = 0; i < 4; ++i) p.barrel(400 + i * 600, 1300, 110, 140, kWood);
+            p.crate(1000, 1330, 180, 150, kWood);
+            p.crate(1700, 1300, 150, 130, shade(kWood, 1.2));
+            p.lampPost(150, 1240, 500);
+            p.lampPost(2650, 1240, 500);
+            p.stringLights(150, 770, 2650, 770, 200, 40);
+            // Bollards and rope.
+            for (double x = 600; x < W; x += 700) {
+                p.colour(hex(0x2B2F45));
+                p.roundRect(x - 26, 1180, 52, 80, 20);
+                cairo_fill(p.cr());
+            }
+            p.snowPiles(1480, 8, 0, W);
+            f.decoyTop = 560;
+            f.ambient = 0.9;
+            break;
+        }
+        default:
+            break;
+    }
+    return f;
+}
+
+}  // namespace frostlark::scenes
