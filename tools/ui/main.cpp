@@ -1,0 +1,210 @@
+// The interface asset generator: writes the interface pictures, the particle files and their
+// textures, the sound effects and the background tune (MP3), and the three fonts with their
+// licences into the assets tree, plus contact sheets for review. One progress line per group;
+// one error line per failed file, exit status 1.
+// Depends on every other file of tools/ui and on the standard library's threads.
+//
+// Usage: frostlark_ui_gen --assets DIR --contact DIR --stamp FILE
+//          --display-font F --display-licence L --rounded-font F --rounded-licence L
+//          --plain-font F --plain-licence L [--jobs N]
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "contact_sheet.hpp"
+#include "font_files.hpp"
+#include "fonts.hpp"
+#include "mp3_encoder.hpp"
+#include "particle_files.hpp"
+#include "picture_catalog.hpp"
+#include "sound_catalog.hpp"
+
+namespace fs = std::filesystem;
+using namespace frostlark::ui;
+
+namespace {
+
+struct Options {
+    std::string assets, contact, stamp;
+    FontSource display{"", "", "COOPBL.TTF"};
+    FontSource rounded{"", "", "ARLRDBD.TTF"};
+    FontSource plain{"", "", "fonts/arial.ttf"};
+    int jobs = 0;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    std::map<std::string, std::string*> keys = {
+        {"--assets", &o.assets},          {"--contact", &o.contact},
+        {"--stamp", &o.stamp},            {"--display-font", &o.display.font},
+        {"--display-licence", &o.display.licence}, {"--rounded-font", &o.rounded.font},
+        {"--rounded-licence", &o.rounded.licence}, {"--plain-font", &o.plain.font},
+        {"--plain-licence", &o.plain.licence},
+    };
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string k = argv[i];
+        if (k == "--jobs") {
+            o.jobs = std::atoi(argv[i + 1]);
+            continue;
+        }
+        auto it = keys.find(k);
+        if (it == keys.end()) {
+            std::fprintf(stderr, "frostlark_ui_gen: unknown option %s\n", k.c_str());
+            return false;
+        }
+        *it->second = argv[i + 1];
+    }
+    if (o.assets.empty()) {
+        std::fprintf(stderr, "frostlark_ui_gen: --assets DIR is required\n");
+        return false;
+    }
+    return true;
+}
+
+class Errors {
+public:
+    void add(const std::string& e) {
+        std::lock_guard<std::mutex> lock(m_);
+        list_.push_back(e);
+    }
+    bool any() const { return !list_.empty(); }
+    void print() const {
+        for (const std::string& e : list_) std::fprintf(stderr, "error: %s\n", e.c_str());
+    }
+
+private:
+    std::mutex m_;
+    std::vector<std::string> list_;
+};
+
+double since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs job(i, worker) for i in [0, n) on `workers` threads.
+template <class Job>
+void runParallel(size_t n, int workers, Job job) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            for (size_t i = next++; i < n; i = next++) job(i, w);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) return 2;
+    auto start = std::chrono::steady_clock::now();
+    Errors errors;
+    std::error_code ec;
+    fs::create_directories(opt.assets, ec);
+    if (ec) {
+        std::fprintf(stderr, "error: %s: cannot create the assets folder\n", opt.assets.c_str());
+        return 1;
+    }
+    int workers = opt.jobs > 0 ? opt.jobs
+                               : static_cast<int>(std::clamp(std::thread::hardware_concurrency(),
+                                                             1u, 8u));
+
+    // Fonts: copied into the tree, then opened by every worker for baked-in text.
+    auto t0 = std::chrono::steady_clock::now();
+    for (const FontSource* f : {&opt.display, &opt.rounded, &opt.plain}) {
+        std::string e;
+        if (!fontInstall(*f, opt.assets, e)) errors.add(e);
+    }
+    FontPaths paths{opt.display.font, opt.rounded.font, opt.plain.font};
+    std::vector<std::unique_ptr<Fonts>> fonts;
+    for (int w = 0; w < workers; ++w) {
+        fonts.push_back(std::make_unique<Fonts>());
+        std::string e;
+        if (!fonts.back()->open(paths, e)) {
+            errors.add(e);
+            break;
+        }
+    }
+    if (errors.any()) {
+        errors.print();
+        return 1;
+    }
+    std::printf("assets_ui: fonts     3 files in %.2f s\n", since(t0));
+
+    // Pictures and sounds share one pool: the long tune starts first.
+    std::vector<PictureRecipe> pictures = interfacePictures();
+    for (PictureRecipe& r : particleTextures()) pictures.push_back(std::move(r));
+    std::vector<SoundRecipe> sounds = soundEffects();
+    sounds.insert(sounds.begin(), carolTune());
+    std::vector<Canvas> drawn;
+    drawn.reserve(pictures.size());
+    for (const PictureRecipe& r : pictures) drawn.emplace_back(r.width, r.height);
+    std::atomic<double> pictureSeconds{0}, soundSeconds{0};
+    t0 = std::chrono::steady_clock::now();
+    size_t jobs = sounds.size() + pictures.size();
+    runParallel(jobs, workers, [&](size_t i, int w) {
+        auto j0 = std::chrono::steady_clock::now();
+        std::string e;
+        if (i < sounds.size()) {
+            RenderedSound s = sounds[i].render();
+            if (!mp3Write((fs::path(opt.assets) / sounds[i].name).string(), s.left, s.right,
+                          sounds[i].kbps, e)) {
+                errors.add(e);
+            }
+            soundSeconds = soundSeconds + since(j0);
+        } else {
+            size_t k = i - sounds.size();
+            pictures[k].draw(drawn[k], *fonts[static_cast<size_t>(w)]);
+            if (!drawn[k].writePng((fs::path(opt.assets) / pictures[k].name).string(), e)) {
+                errors.add(e);
+            }
+            pictureSeconds = pictureSeconds + since(j0);
+        }
+    });
+    double wall = since(t0);
+    std::printf("assets_ui: pictures %3zu files, %.2f s of work\n", pictures.size(),
+                pictureSeconds.load());
+    std::printf("assets_ui: sounds   %3zu files, %.2f s of work (both groups %.2f s on %d threads)\n",
+                sounds.size(), soundSeconds.load(), wall, workers);
+
+    t0 = std::chrono::steady_clock::now();
+    std::vector<ParticleEmitter> emitters = particleEmitters();
+    for (const ParticleEmitter& em : emitters) {
+        fs::path p = fs::path(opt.assets) / em.file;
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << particlePlist(em);
+        if (!out) errors.add(p.string() + ": cannot write");
+    }
+    std::printf("assets_ui: particles %2zu files in %.2f s\n", emitters.size(), since(t0));
+
+    if (!opt.contact.empty()) {
+        t0 = std::chrono::steady_clock::now();
+        std::map<std::string, const Canvas*> byName;
+        for (size_t k = 0; k < pictures.size(); ++k) byName[pictures[k].name] = &drawn[k];
+        fs::create_directories(opt.contact, ec);
+        std::string e;
+        if (!contactSheetsWrite(opt.contact, byName, *fonts[0], e)) errors.add(e);
+        std::printf("assets_ui: contact sheets in %.2f s\n", since(t0));
+    }
+
+    if (errors.any()) {
+        errors.print();
+        return 1;
+    }
+    if (!opt.stamp.empty()) {
+        std::ofstream stamp(opt.stamp, std::ios::trunc);
+        stamp << "interface assets\n";
+    }
+    std::printf("assets_ui: done in %.2f s\n", since(start));
+    return 0;
+}

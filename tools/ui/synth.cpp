@@ -1,0 +1,192 @@
+// Synth: oscillators, envelopes, bells, FM keys, noise filters and normalisation.
+// Depends on the standard library and rng.
+#include "synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "rng.hpp"
+
+namespace frostlark::ui::synth {
+namespace {
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+double wave(Wave w, double phase) {
+    double p = phase - std::floor(phase);
+    switch (w) {
+        case Wave::Sine: return std::sin(kTwoPi * p);
+        case Wave::Triangle: return 4.0 * std::abs(p - 0.5) - 1.0;
+        case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
+        case Wave::Saw: return 2.0 * p - 1.0;
+    }
+    return 0.0;
+}
+
+long index(double seconds) { return static_cast<long>(std::lround(seconds * kRate)); }
+
+}  // namespace
+
+void Track::add(long i, double v) {
+    long n = static_cast<long>(samples.size());
+    if (n == 0) return;
+    if (i < 0 || i >= n) {
+        if (!wrap) return;
+        i = ((i % n) + n) % n;
+    }
+    samples[static_cast<size_t>(i)] += static_cast<float>(v);
+}
+
+double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+void addTone(Track& t, const Tone& tone) {
+    long n = index(tone.length);
+    long s0 = index(tone.start);
+    double phase = 0;
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double k = tone.length > 0 ? time / tone.length : 0;
+        double f = tone.f0 + (tone.f1 - tone.f0) * k;
+        if (tone.vibratoDepth > 0) {
+            f *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * time);
+        }
+        phase += f / kRate;
+        double env = std::min(1.0, time / std::max(tone.attack, 1e-4));
+        env *= std::exp(-time / tone.decay);
+        double left = tone.length - time;
+        if (left < tone.release) env *= std::max(0.0, left / tone.release);
+        t.add(s0 + i, tone.amp * env * wave(tone.wave, phase));
+    }
+}
+
+void addBell(Track& t, double start, double freq, double amp, double decay) {
+    // Partials of a struck bar: ratios and relative levels, higher ones dying sooner.
+    const double ratio[] = {1.0, 2.756, 5.404, 8.933};
+    const double level[] = {1.0, 0.42, 0.18, 0.07};
+    double length = decay * 5.0;
+    for (int p = 0; p < 4; ++p) {
+        double f = freq * ratio[p];
+        if (f > 18000) continue;
+        Tone tone;
+        tone.start = start;
+        tone.length = length;
+        tone.f0 = tone.f1 = f;
+        tone.amp = amp * level[p];
+        tone.attack = 0.001;
+        tone.decay = decay / (1.0 + p * 1.6);
+        tone.release = 0.01;
+        addTone(t, tone);
+    }
+}
+
+void addKeys(Track& t, double start, double length, double freq, double amp) {
+    long n = index(length + 0.35);
+    long s0 = index(start);
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double index1 = 1.6 * std::exp(-time / 0.18) + 0.25;
+        double mod = std::sin(kTwoPi * freq * time);
+        double carrier = std::sin(kTwoPi * freq * time + index1 * mod);
+        double env = std::min(1.0, time / 0.004) * std::exp(-time / 0.9);
+        if (time > length) env *= std::max(0.0, 1.0 - (time - length) / 0.35);
+        double tail = 0.12 * std::sin(kTwoPi * freq * 2.0 * time) * std::exp(-time / 0.25);
+        t.add(s0 + i, amp * env * (carrier + tail));
+    }
+}
+
+void addBass(Track& t, double start, double length, double freq, double amp) {
+    long n = index(length + 0.08);
+    long s0 = index(start);
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double env = std::min(1.0, time / 0.006) * std::exp(-time / 0.55);
+        if (time > length) env *= std::max(0.0, 1.0 - (time - length) / 0.08);
+        double v = std::sin(kTwoPi * freq * time) + 0.25 * std::sin(kTwoPi * freq * 2 * time) *
+                                                        std::exp(-time / 0.12);
+        t.add(s0 + i, amp * env * v);
+    }
+}
+
+void addNoise(Track& t, double start, double length, double f0, double f1, double q, double amp,
+              double attack, std::uint64_t seed) {
+    Rng rng(seed);
+    long n = index(length);
+    long s0 = index(start);
+    // State-variable band-pass filter.
+    double low = 0, band = 0;
+    for (long i = 0; i < n; ++i) {
+        double k = static_cast<double>(i) / static_cast<double>(std::max(1L, n - 1));
+        double fc = f0 * std::pow(f1 / f0, k);
+        double f = 2.0 * std::sin(std::numbers::pi * std::min(fc, kRate / 6.0) / kRate);
+        double x = rng.range(-1.0, 1.0);
+        double high = x - low - band / q;
+        band += f * high;
+        low += f * band;
+        double time = static_cast<double>(i) / kRate;
+        double env = std::min(1.0, time / std::max(attack, 1e-4));
+        env *= 0.5 - 0.5 * std::cos(kTwoPi * (0.5 + 0.5 * k));  // falls from 1 to 0
+        t.add(s0 + i, amp * env * band);
+    }
+}
+
+void addJingle(Track& t, double start, double amp, std::uint64_t seed) {
+    Rng rng(seed);
+    long n = index(0.16);
+    long s0 = index(start);
+    double prev = 0;
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double x = rng.range(-1.0, 1.0);
+        double hp = x - prev;  // crude high-pass: leaves the bright hiss
+        prev = x;
+        double shimmer = 0.6 + 0.4 * std::sin(kTwoPi * 47.0 * time);
+        double env = std::min(1.0, time / 0.002) * std::exp(-time / 0.045);
+        t.add(s0 + i, amp * env * shimmer * hp * 0.5);
+    }
+}
+
+namespace {
+double gainFor(const std::vector<const std::vector<float>*>& chans, double rmsDb, double peakDb) {
+    double peak = 0, sum = 0;
+    size_t count = 0;
+    for (const auto* c : chans) {
+        for (float v : *c) peak = std::max(peak, static_cast<double>(std::abs(v)));
+    }
+    if (peak <= 0) return 1.0;
+    // RMS over the samples above -40 dB of the peak: the audible body of the sound.
+    double gate = peak * 0.01;
+    for (const auto* c : chans) {
+        for (float v : *c) {
+            if (std::abs(v) > gate) {
+                sum += static_cast<double>(v) * v;
+                ++count;
+            }
+        }
+    }
+    double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(count, 1)));
+    double gain = std::pow(10.0, rmsDb / 20.0) / std::max(rms, 1e-9);
+    double peakMax = std::pow(10.0, peakDb / 20.0);
+    return std::min(gain, peakMax / peak);
+}
+}  // namespace
+
+void normalise(std::vector<float>& s, double rmsDb, double peakDb) {
+    double g = gainFor({&s}, rmsDb, peakDb);
+    for (float& v : s) v = static_cast<float>(v * g);
+}
+
+void normaliseStereo(std::vector<float>& l, std::vector<float>& r, double rmsDb, double peakDb) {
+    double g = gainFor({&l, &r}, rmsDb, peakDb);
+    for (float& v : l) v = static_cast<float>(v * g);
+    for (float& v : r) v = static_cast<float>(v * g);
+}
+
+void fadeEdges(std::vector<float>& s, double in, double out) {
+    size_t n = s.size();
+    size_t a = std::min(n, static_cast<size_t>(in * kRate));
+    size_t b = std::min(n, static_cast<size_t>(out * kRate));
+    for (size_t i = 0; i < a; ++i) s[i] *= static_cast<float>(i) / static_cast<float>(a);
+    for (size_t i = 0; i < b; ++i) s[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
+}
+
+}  // namespace frostlark::ui::synth
