@@ -81,10 +81,13 @@ public:
     std::string fileOf(int id) const;
 
 private:
+    void record(const std::string& op, const std::string& file, int id, bool loop);
+    void forget(int id);
     std::unique_ptr<Audio> inner_;
     std::function<double()> clock_;
     std::vector<AudioEvent> events_;
     std::vector<std::pair<int, std::string>> files_;
+    std::vector<std::pair<int, FinishCallback>> callbacks_;  // the caller's, by track id
 };
 
 }  // namespace engine

@@ -76,6 +76,10 @@ public:
     void setOverlay(std::unique_ptr<class Node> overlay);
     class Node* overlay() const;
 
+    /// The engine's teardown: the overlay and every scene leave the tree and are destroyed,
+    /// with the nodes retired so far, while the other services still exist.
+    void releaseAll();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

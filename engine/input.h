@@ -83,6 +83,8 @@ public:
     TouchList activeTouches() const;
 
 private:
+    void followTouch(int id, Vec2 windowPixels, bool ends, bool cancelled);
+    void deliverKey(int keyCode, bool pressed);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool enabled_ = true;

@@ -29,6 +29,10 @@ public:
     void unschedule(const Node* target, const std::string& key);
     bool isScheduled(const Node* target, const std::string& key) const;
     void unscheduleAllFor(const Node* target);
+    /// Marks the start of an engine frame: what is scheduled from now on is first considered
+    /// in the next frame. Engine::frame calls it before the actions run; a tick() that finds
+    /// no frame begun begins one itself.
+    void beginFrame();
     /// Runs one frame of dt seconds (updates then timed calls) for running targets.
     void tick(double dt);
 

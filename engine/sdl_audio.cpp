@@ -1,0 +1,220 @@
+// sdl_audio.cpp: the audio engine on SDL_mixer (the audio seam: the only file that includes
+// SDL_mixer). Sounds are decoded once into chunks and cached by file; each play takes a free
+// mixer channel and gets our own track id.
+// Depends on: sdl_audio.h, log.h, SDL2 and SDL2_mixer.
+//
+// Ends of tracks are found on the main thread: update() asks the mixer which of our channels
+// stopped playing (a paused channel still counts as playing). That keeps SDL_mixer's
+// audio-thread callback, and any state shared with it, out of the picture; and play() reaps
+// ended channels before taking one, so a channel is never mistaken for its next user. A
+// looping track is replayed when its channel ends, so looping can be switched on at any time.
+#include "engine/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>  // clamp of volumes
+#include <map>
+#include <utility>    // exchange
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkBytes = 2048;
+constexpr int kMixChannels = 32;
+constexpr int kMaxMixChannels = 256;
+
+class SdlAudio : public Audio {
+public:
+    SdlAudio(std::filesystem::path root, Log& log) : root_(std::move(root)), log_(log) {
+        allocated_ = Mix_AllocateChannels(kMixChannels);
+    }
+    ~SdlAudio() override {
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_) {
+            if (chunk) Mix_FreeChunk(chunk);
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int play(const std::string& file, bool loop, float volume) override {
+        reap();
+        Mix_Chunk* chunk = chunkFor(file);
+        if (!chunk) return -1;
+        int channel = Mix_PlayChannel(-1, chunk, 0);
+        if (channel < 0 && allocated_ < kMaxMixChannels) {
+            allocated_ = Mix_AllocateChannels(std::min(allocated_ * 2, kMaxMixChannels));
+            channel = Mix_PlayChannel(-1, chunk, 0);
+        }
+        if (channel < 0) {
+            log_.error("sound %s: no free channel (%s)", file.c_str(), Mix_GetError());
+            return -1;
+        }
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        const int id = nextId_++;
+        tracks_[id] = Track{file, chunk, channel, loop, volume, nullptr};
+        return id;
+    }
+    void setLoop(int id, bool loop) override {
+        auto it = tracks_.find(id);
+        if (it != tracks_.end()) it->second.loop = loop;
+    }
+    void setFinishCallback(int id, FinishCallback cb) override {
+        auto it = tracks_.find(id);
+        if (it != tracks_.end()) it->second.onFinish = std::move(cb);
+    }
+    void stop(int id) override {
+        auto it = tracks_.find(id);
+        if (it == tracks_.end()) return;
+        const int channel = it->second.channel;
+        tracks_.erase(it);  // forgotten first: its end is never reported
+        Mix_HaltChannel(channel);
+    }
+    void stopAll() override {
+        tracks_.clear();
+        Mix_HaltChannel(-1);
+    }
+    void pauseAll() override { Mix_Pause(-1); }
+    void resumeAll() override { Mix_Resume(-1); }
+    std::vector<int> activeTracks() const override {
+        std::vector<int> ids;
+        for (const auto& [id, t] : tracks_) ids.push_back(id);
+        return ids;
+    }
+    void update(double) override {
+        reap();
+        // Taken out first: a callback may play (and so reap) again.
+        auto ended = std::exchange(ended_, {});
+        for (auto& e : ended) {
+            if (e.onFinish) e.onFinish(e.id, e.file);
+        }
+    }
+
+private:
+    struct Track {
+        std::string file;
+        Mix_Chunk* chunk;
+        int channel;
+        bool loop;
+        float volume;
+        FinishCallback onFinish;
+    };
+
+    struct Ended {
+        int id;
+        std::string file;
+        FinishCallback onFinish;
+    };
+
+    /// Replays looping tracks whose channel ended and moves the others to ended_, where
+    /// update() reports them.
+    void reap() {
+        for (auto it = tracks_.begin(); it != tracks_.end();) {
+            Track& t = it->second;
+            if (Mix_Playing(t.channel)) {
+                ++it;
+                continue;
+            }
+            if (t.loop) {
+                const int channel = Mix_PlayChannel(t.channel, t.chunk, 0);
+                if (channel >= 0) {
+                    Mix_Volume(channel, static_cast<int>(t.volume * MIX_MAX_VOLUME));
+                    t.channel = channel;
+                    ++it;
+                    continue;
+                }
+            }
+            ended_.push_back({it->first, t.file, std::move(t.onFinish)});
+            it = tracks_.erase(it);
+        }
+    }
+
+    Mix_Chunk* chunkFor(const std::string& file) {
+        auto it = chunks_.find(file);
+        if (it != chunks_.end()) return it->second;
+        const std::filesystem::path path = root_ / file;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) log_.error("sound %s: cannot be played (%s)", path.c_str(), Mix_GetError());
+        chunks_[file] = chunk;  // a failure is remembered too: logged once
+        return chunk;
+    }
+
+    std::filesystem::path root_;
+    Log& log_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<int, Track> tracks_;
+    std::vector<Ended> ended_;
+    int nextId_ = 1;
+    int allocated_ = kMixChannels;
+};
+
+/// Opens the mixer if nobody has; true when it is open (opened says whether we did).
+bool ensureMixerOpen(bool& opened, std::string& error) {
+    opened = false;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels) != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    opened = true;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log) {
+    // Both are counted by SDL: the engine's destructor closes what this opened.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.error("audio: cannot start SDL audio (%s); sounds are silent", SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+        log.error("audio: cannot open the audio device (%s); sounds are silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    return std::make_unique<SdlAudio>(assetsRoot, log);
+}
+
+double soundDurationSeconds(const std::filesystem::path& file) {
+    bool opened = false;
+    std::string error;
+    if (!ensureMixerOpen(opened, error)) return -1;
+    double seconds = -1;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+        if (freq > 0 && channels > 0 && bytesPerSample > 0) {
+            seconds = static_cast<double>(chunk->alen) / (static_cast<double>(freq) * channels *
+                                                          bytesPerSample);
+        }
+        Mix_FreeChunk(chunk);
+    } else if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
+        seconds = Mix_MusicDuration(music);
+        Mix_FreeMusic(music);
+    }
+    if (opened) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return seconds;
+}
+
+}  // namespace engine
