@@ -1,0 +1,42 @@
+// app_delegate.h: the application shell: what the framework calls at launch and when the
+// app goes to the background or returns, and PlaySoundBG, the one way the background music
+// is started.
+// Depends on: engine/application.h (the entry points), app/globals.h (the state it sets).
+#pragma once
+
+#include <string>
+
+#include "engine/application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    /// The render window's name.
+    static constexpr const char* kWindowTitle = "Frostlark";
+    /// Seconds per frame (1/120 s).
+    static constexpr double kFrameInterval = 0.008333334;
+    /// Design resolution (exact fit).
+    static constexpr float kDesignWidth = 1024;
+    static constexpr float kDesignHeight = 768;
+    /// Aspect-class thresholds (long side / short side).
+    static constexpr double kTallThreshold = 1.9;
+    static constexpr float kPhoneThreshold = 1.5f;
+    /// Levels given first-run values, and levels covered by the one-time star limit.
+    static constexpr int kFirstRunLevels = 50;
+    static constexpr int kStarLimitLevels = 25;
+    static constexpr int kStarLimit = 3;
+
+    bool didFinishLaunching() override;
+    void didEnterBackground() override;
+    void willEnterForeground() override;
+    std::string describeState() const override;
+
+    /// Asks the host to offer sharing the game (the host activity's "ShareApp").
+    static void ShareAppNow();
+
+    /// Launch steps, exposed for tests: the aspect classes of a frame of w x h pixels.
+    static void classifyAspect(float w, float h);
+};
+
+/// Starts the background music when MUSIC is 1: "BGSound.mp3", looped, restarted by its
+/// completion handler. Does not stop a track that already plays (callers stop BGSNDVAL).
+void PlaySoundBG();

@@ -1,0 +1,13 @@
+// host_activity.h: the game's calls to the host activity class: sharing the game and the
+// review flow. Both return nothing; a missing method is skipped.
+// Depends on: engine/bridge.h through Engine::current(), host/host_names.h.
+#pragma once
+
+namespace host {
+
+/// "ShareApp" ()V: lets the player share the game.
+void ShareApp();
+/// "showReview" ()V: lets the player review the game.
+void showReview();
+
+}  // namespace host
