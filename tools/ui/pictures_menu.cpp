@@ -158,7 +158,7 @@ void drawMenuBackground(Canvas& cv, const Fonts&) {
         drawPine(cr, x, 560 + rng.range(-10, 20), rng.range(90, 150), Colour::hex(0x2a6f6a));
     }
     drawHills(cv, 590, 18, 520, 2.2, Colour::hex(0xeef7fd), Colour::hex(0xc5e0f4));
-    drawCabin(cr, 1130, 612, 1.0);
+    drawCabin(cr, 990, 606, 0.8);
     drawPine(cr, 150, 660, 250, Colour::hex(0x1f6b4f));
     drawPine(cr, 270, 640, 190, Colour::hex(0x23775a));
     drawPine(cr, 1290, 670, 240, Colour::hex(0x1f6b4f));
@@ -403,15 +403,15 @@ void drawLevelTile(Canvas& cv, const Fonts&) {
 
 // Small tile stars: the filled star sits at (13, 10) in the socket's pixels (from the
 // bottom-left); both are drawn around the same star centre.
-constexpr double kSocketW = 26, kSocketH = 22, kFillW = 22, kFillH = 21;
-constexpr double kFillR = 10.2, kSocketR = 12.4;
+constexpr double kSocketH = 22, kFillW = 26, kFillH = 25;
+constexpr double kFillR = 12.6, kSocketR = 11.4;
 
 double starCentreBelowBox(double r) { return r * 0.095; }  // box centre to star centre
 
 void drawSmallStarSocket(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     // The fill's star centre in socket pixels (y down).
-    double cx = 13, cy = kSocketH - 10 + starCentreBelowBox(kFillR) + (kFillH / 2 - kFillH / 2);
+    double cx = 13, cy = kSocketH - 10 + starCentreBelowBox(kFillR);
     pathSoftStar(cr, cx, cy, kSocketR, kSocketR * 0.46, 0.25);
     fillVertical(cr, cy - kSocketR, cy + kSocketR, Colour::hex(0x0c2c55), Colour::hex(0x1d4f88));
     strokeKeep(cr, 1.5, Colour::hex(0x9fd3f5, 0.9));
@@ -468,7 +468,7 @@ std::vector<PictureRecipe> menuPictures() {
          [](Canvas& cv, const Fonts&) { drawSmallButton(cv, palette::green, icon::share); }},
         {"LS_LvlBtn.png", 180, 130, drawLevelTile},
         {"LS_SStar0.png", 26, 22, drawSmallStarSocket},
-        {"LS_SStar1.png", 22, 21, drawSmallStarFill},
+        {"LS_SStar1.png", 26, 25, drawSmallStarFill},
         {"LS_Hint.png", 72, 72, drawHintIcon},
         {"BackBtn.png", 90, 90,
          [](Canvas& cv, const Fonts&) { drawSmallButton(cv, palette::holly, icon::arrowLeft); }},

@@ -237,7 +237,6 @@ void drawNoticePanel(Canvas& cv, const Fonts&) {
     pathRoundedRect(cr, 40, ty - 24, cv.width() - 80, 48, 24);
     colourSet(cr, Colour::hex(0xcde8fa, 0.8));
     cairo_fill(cr);
-    drawHolly(cr, 38, cv.height() - 36, 58, -20);
 }
 
 }  // namespace

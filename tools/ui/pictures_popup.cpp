@@ -38,11 +38,6 @@ void drawDimmer(Canvas& cv, const Fonts&) {
 void drawMessageFrame(Canvas& cv, const Fonts&) {
     drawPopupFrame(cv, 6, 10, cv.width() - 12, cv.height() - 18, 38, 18, 41);
     cairo_t* cr = cv.cr();
-    // Band behind the title (title centre 270 from the bottom).
-    double ty = cv.height() - 270;
-    pathRoundedRect(cr, 44, ty - 30, cv.width() - 88, 60, 30);
-    colourSet(cr, Colour::hex(0xc6e5fa, 0.85));
-    cairo_fill(cr);
     drawHolly(cr, 46, 44, 70, -25);
     drawHolly(cr, cv.width() - 46, 44, 70, 25);
 }
@@ -177,9 +172,14 @@ void drawSettingsPanel(Canvas& cv, const Fonts&) {
     // Faint row guides for the two switches (rows at 170 and 110 from the bottom).
     double h = cv.height();
     for (double y : {170.0, 110.0}) {
-        pathRoundedRect(cr, 36, h - y - 24, 216, 48, 24);
+        pathRoundedRect(cr, 36, h - y - 21, 216, 42, 21);
         colourSet(cr, Colour::hex(0xc3e2f8, 0.55));
         cairo_fill(cr);
+    }
+    // Faint snowflakes where the pause popup puts its three buttons (y 50 from the bottom);
+    // the settings popup has none there, so the flakes keep its lower part from looking bare.
+    for (double x : {70.0, 145.0, 220.0}) {
+        drawSnowflake(cr, x, h - 50, 20, 3, Colour::hex(0x6cb6e6, 0.35));
     }
 }
 
@@ -239,8 +239,11 @@ void drawRateHeading(Canvas& cv, const Fonts& fonts) {
     fillVertical(cr, 4, h, palette::berry.shade(0.15), palette::hollyDark);
     strokeKeep(cr, 2.5, palette::hollyDark.shade(-0.4));
     cairo_new_path(cr);
-    fonts.drawCentred(cr, Face::Display, 40, "ENJOYING IT?", w / 2, h / 2 - 6, whiteOnRed(3));
-    for (double x : {92.0, w - 92.0}) {
+    double size = 40;
+    double adv = fonts.advance(Face::Display, size, "ENJOYING IT?");
+    if (adv > w - 250) size *= (w - 250) / adv;
+    fonts.drawCentred(cr, Face::Display, size, "ENJOYING IT?", w / 2, h / 2 - 6, whiteOnRed(3));
+    for (double x : {96.0, w - 96.0}) {
         pathSoftStar(cr, x, h / 2 - 6, 17, 7.5, 0.3);
         fillVertical(cr, h / 2 - 24, h / 2 + 12, Colour::hex(0xffe680), palette::goldDark);
         strokeKeep(cr, 2, palette::snow);
@@ -272,15 +275,15 @@ std::vector<PictureRecipe> popupPictures() {
         {"LC_StarB.png", 78, 76, drawStarFrame},
         {"LC_StarF.png", 78, 76, drawStarFill},
         {"LC_Btn1.png", 112, 54, drawPointsBox},
-        {"UI_Next.png", 76, 76,
+        {"UI_Next.png", 72, 72,
          [](Canvas& cv, const Fonts&) { drawRoundButton(cv, palette::green, icon::next); }},
-        {"UI_Replay.png", 76, 76,
+        {"UI_Replay.png", 72, 72,
          [](Canvas& cv, const Fonts&) {
              drawRoundButton(cv, Colour::hex(0xf39a1e), icon::replay);
          }},
-        {"UI_Menu.png", 76, 76,
+        {"UI_Menu.png", 72, 72,
          [](Canvas& cv, const Fonts&) { drawRoundButton(cv, palette::iceDeep, icon::menu); }},
-        {"UI_Resume.png", 76, 76,
+        {"UI_Resume.png", 72, 72,
          [](Canvas& cv, const Fonts&) { drawRoundButton(cv, palette::green, icon::play); }},
         {"ShopPanBtn8.png", 160, 150, drawFreeHintsButton},
         {"SettingPop.png", 290, 230, drawSettingsPanel},

@@ -26,8 +26,8 @@ const Title& title(int n) {
          Colour::hex(0x1a5fae), Colour::hex(0xf7a21b), 1},
         {"SNOWMAN", "MATCH", "Match the frosty gems!", Colour::hex(0x4fd1b5),
          Colour::hex(0x146b6a), Colour::hex(0xe8323c), 2},
-        {"GINGERBREAD", "BAKERY", "Bake the sweetest town!", Colour::hex(0xf08a5d),
-         Colour::hex(0x9c2a1c), Colour::hex(0xf7c63d), 3},
+        {"GINGERBREAD", "BAKERY", "Bake the sweetest town!", Colour::hex(0xf5a3c0),
+         Colour::hex(0xa3284d), Colour::hex(0xf7c63d), 3},
         {"SLEIGH", "DASH", "Race the gifts home!", Colour::hex(0x7b6ad8),
          Colour::hex(0x2a1d6e), Colour::hex(0xf7c63d), 4},
     };
@@ -342,7 +342,7 @@ void drawPromoPoster(Canvas& cv, const Fonts& fonts, int n, bool wide) {
         pathCircle(cr, w / 2, 360, 150);
         fillRadial(cr, w / 2, 360, 150, palette::snow.withAlpha(0.5), palette::snow.withAlpha(0));
         cairo_new_path(cr);
-        drawMotif(cr, t.motif, w / 2, 350, 210);
+        drawMotif(cr, t.motif, w / 2, 350, 240);
         fonts.drawCentred(cr, Face::Rounded, 32, t.tagline, w / 2, 490, posterText(t, 2));
         drawPlayFreeButton(cv, fonts, t, w / 2, 566, 300, 80);
     }

@@ -16,7 +16,7 @@ namespace {
 using namespace synth;
 
 RenderedSound finish(Track& t, double rmsDb = -16.0) {
-    fadeEdges(t.samples, 0.002, 0.015);
+    fadeEdges(t.samples, 0.004, 0.02);
     normalise(t.samples, rmsDb, -1.5);
     return {std::move(t.samples), {}};
 }
