@@ -3,7 +3,11 @@
 #include "contact_sheets.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "image_io.hpp"
 #include "scene_catalog.hpp"
@@ -38,7 +42,7 @@ void place(cairo_t* cr, const Picture& p, double x, double y, double scale = 1.0
 bool save(cairo_surface_t* s, const std::string& path, std::string& error) {
     Picture p = Picture::fromSurface(s);
     for (auto& px : p.pixels) px |= 0xFF000000u;
-    return pictureWritePng(p, path, error);
+    return pictureWritePng(p, path, error, 1);
 }
 
 const char* titleOf(int number) { return sceneCatalog()[static_cast<size_t>(number - 1)].title; }
@@ -46,9 +50,10 @@ const char* titleOf(int number) { return sceneCatalog()[static_cast<size_t>(numb
 }  // namespace
 
 bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::string& dir,
-                        std::string& error) {
+                        unsigned jobs, std::string& firstError) {
+    std::vector<std::function<bool(std::string&)>> tasks;
     // All scenes.
-    {
+    tasks.push_back([&](std::string& error) {
         const int cols = 5, tw = 560, th = 307, gap = 10;
         const int rows = (static_cast<int>(results.size()) + cols - 1) / cols;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * (tw + gap) + gap,
@@ -65,15 +70,17 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         cairo_destroy(cr);
         const bool ok = save(s, dir + "/scenes.png", error);
         cairo_surface_destroy(s);
-        if (!ok) return false;
-    }
+        return ok;
+    });
     // Scenes with their objects: one each, and four to a sheet.
     for (size_t i = 0; i < results.size(); ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/scene_%02d.png", results[i].number);
-        if (!pictureWritePng(results[i].composite, dir + name, error)) return false;
+        tasks.push_back([&, i](std::string& error) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/scene_%02d.png", results[i].number);
+            return pictureWritePng(results[i].composite, dir + name, error, 1);
+        });
     }
-    for (size_t g = 0; g * 4 < results.size(); ++g) {
+    for (size_t g = 0; g * 4 < results.size(); ++g) tasks.push_back([&, g](std::string& error) {
         const int cw = 1400, ch = 768;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * cw + 30, 2 * ch + 30);
         cairo_t* cr = cairo_create(s);
@@ -93,10 +100,10 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         std::snprintf(name, sizeof name, "/hidden_%d.png", static_cast<int>(g + 1));
         const bool ok = save(s, dir + name, error);
         cairo_surface_destroy(s);
-        if (!ok) return false;
-    }
+        return ok;
+    });
     // Each scene's objects, numbered, on a neutral checker.
-    for (const SceneResult& r : results) {
+    for (const SceneResult& r : results) tasks.push_back([&](std::string& error) {
         const int cols = r.objects.size() > 15 ? 10 : 8, cell = 170;
         const int rows = (static_cast<int>(r.objects.size()) + cols - 1) / cols;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell + 50);
@@ -121,9 +128,26 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         std::snprintf(name, sizeof name, "/objects_%02d.png", r.number);
         const bool ok = save(s, dir + name, error);
         cairo_surface_destroy(s);
-        if (!ok) return false;
-    }
-    return true;
+        return ok;
+    });
+
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    bool failed = false;
+    auto worker = [&]() {
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            std::string err;
+            if (!tasks[i](err)) {
+                std::lock_guard<std::mutex> g(lock);
+                if (!failed) firstError = err;
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::max(1u, jobs); ++t) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+    return !failed;
 }
 
 }  // namespace frostlark::scenes

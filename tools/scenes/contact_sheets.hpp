@@ -11,8 +11,8 @@ namespace frostlark::scenes {
 
 /// Writes into `dir`: "scenes.png" (all thumbnails), "hidden_%d.png" (four scenes each, with
 /// their objects in place), "scene_%02d.png" (one scene with objects) and "objects_%02d.png"
-/// (one scene's objects, numbered). False with `error` on a write failure.
+/// (one scene's objects, numbered), on `jobs` threads. False with `error` on a write failure.
 bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::string& dir,
-                        std::string& error);
+                        unsigned jobs, std::string& error);
 
 }  // namespace frostlark::scenes

@@ -10,7 +10,8 @@
 
 namespace frostlark::scenes {
 
-bool pictureWritePng(const Picture& picture, const std::string& path, std::string& error) {
+bool pictureWritePng(const Picture& picture, const std::string& path, std::string& error,
+                     int compression) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         error = path + ": cannot write";
@@ -28,7 +29,7 @@ bool pictureWritePng(const Picture& picture, const std::string& path, std::strin
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                  static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, compression);
     png_write_info(png, info);
     std::vector<unsigned char> row(static_cast<size_t>(picture.width) * 4);
     for (int y = 0; y < picture.height; ++y) {

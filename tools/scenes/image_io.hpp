@@ -8,8 +8,10 @@
 
 namespace frostlark::scenes {
 
-/// Writes an 8-bit RGBA PNG with straight (un-premultiplied) alpha. False with `error` set.
-bool pictureWritePng(const Picture& picture, const std::string& path, std::string& error);
+/// Writes an 8-bit RGBA PNG with straight (un-premultiplied) alpha; `compression` is zlib's
+/// level 0-9. False with `error` set.
+bool pictureWritePng(const Picture& picture, const std::string& path, std::string& error,
+                     int compression = 6);
 /// Writes an opaque RGB JPEG at `quality` (0-100). False with `error` set.
 bool pictureWriteJpeg(const Picture& picture, const std::string& path, int quality,
                       std::string& error);

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", firstError.c_str());
         return 1;
     }
-    if (!contactDir.empty() && !contactSheetsWrite(results, contactDir, error)) {
+    if (!contactDir.empty() && !contactSheetsWrite(results, contactDir, jobs, error)) {
         std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", error.c_str());
         return 1;
     }
