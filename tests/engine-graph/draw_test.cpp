@@ -1,0 +1,253 @@
+// draw_test.cpp: what reaches the renderer: batching of equal textures into one call, the
+// window mapping, the clip stack, opacity and tint in vertex colours (no cascade), colour
+// layers, bar and radial progress sprites and the scroll view's clip and inner container.
+// Depends on: graph_fixture.h, render.h, sprite.h, layer.h, progress.h, scroll.h.
+#include <algorithm>
+#include <string>
+
+#include "engine/layer.h"
+#include "engine/progress.h"
+#include "engine/scroll.h"
+#include "engine/sprite.h"
+#include "graph_fixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using graphtest::GraphTest;
+using graphtest::RecordingRenderer;
+
+class DrawTest : public GraphTest {
+  protected:
+    void SetUp() override {
+        GraphTest::SetUp();
+        writePicture("a.png", 10, 10, {255, 0, 0, 255});
+        writePicture("b.png", 10, 10, {0, 0, 255, 255});
+    }
+    // Visits root into a fresh context with the given scale; returns the renderer calls made.
+    int draw(engine::Node& root, Vec2 scale = {1, 1}, float windowH = 768) {
+        r_.calls.clear();
+        engine::DrawContext ctx(&r_, scale, windowH);
+        root.visit(ctx, engine::Affine::identity(), true);
+        ctx.flush();
+        return ctx.drawCalls();
+    }
+    RecordingRenderer r_;
+};
+
+TEST_F(DrawTest, SpritesOfOneTextureShareOneCallAndAlternatingTexturesSplit) {
+    auto same = engine::Node::create();
+    for (int i = 0; i < 10; ++i)
+        same->addChild(engine::Sprite::create("a.png"))->setPosition(i * 20.0f, 50);
+    EXPECT_EQ(draw(*same), 1);
+    ASSERT_EQ(r_.calls.size(), 1u);
+    EXPECT_EQ(r_.calls[0].vertices.size(), 60u);
+
+    auto hundred = engine::Node::create();
+    for (int i = 0; i < 100; ++i) hundred->addChild(engine::Sprite::create("a.png"));
+    EXPECT_EQ(draw(*hundred), 1);
+
+    auto alternating = engine::Node::create();
+    for (int i = 0; i < 10; ++i)
+        alternating->addChild(engine::Sprite::create(i % 2 ? "a.png" : "b.png"));
+    EXPECT_EQ(draw(*alternating), 10);
+
+    auto grouped = engine::Node::create();
+    for (int i = 0; i < 10; ++i)
+        grouped->addChild(engine::Sprite::create(i < 5 ? "a.png" : "b.png"));
+    EXPECT_EQ(draw(*grouped), 2);
+}
+
+TEST_F(DrawTest, DesignUnitsMapToWindowPixelsWithTheYFlip) {
+    auto root = engine::Node::create();
+    auto* s = root->addChild(engine::Sprite::create("a.png"));
+    s->setAnchorPoint({0, 0});
+    s->setPosition(100, 50);
+    draw(*root, {2, 1.5f}, 1152);
+    ASSERT_EQ(r_.calls.size(), 1u);
+    float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const engine::Vertex& v : r_.calls[0].vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+        // The picture's top row (uv y = 0) is the top on screen (smaller window y).
+        if (v.uv.y == 0) {
+            EXPECT_FLOAT_EQ(v.position.y, 1152 - 60 * 1.5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(minX, 200);
+    EXPECT_FLOAT_EQ(maxX, 220);
+    EXPECT_FLOAT_EQ(minY, 1152 - 60 * 1.5f);
+    EXPECT_FLOAT_EQ(maxY, 1152 - 50 * 1.5f);
+}
+
+TEST_F(DrawTest, OpacityAndTintAreTheNodesOwnAndDoNotCascade) {
+    auto root = engine::Node::create();
+    auto* parent = root->addChild(engine::Sprite::create("a.png"));
+    parent->setOpacity(0);
+    auto* child = parent->addChild(engine::Sprite::create("b.png"));
+    child->setOpacity(128);
+    child->setColor({255, 100, 0});
+    draw(*root);
+    ASSERT_EQ(r_.calls.size(), 1u) << "the transparent parent draws nothing, its child does";
+    const engine::Color4 c = r_.calls[0].vertices[0].color;
+    EXPECT_EQ(c.a, 128);
+    EXPECT_EQ(c.g, 100);
+    EXPECT_EQ(c.b, 0);
+    parent->setOpacity(255);
+    parent->setVisible(false);
+    draw(*root);
+    EXPECT_TRUE(r_.calls.empty()) << "an invisible parent hides its subtree";
+}
+
+TEST_F(DrawTest, ColorLayerFillsItsRectTimesOpacity) {
+    auto layer = engine::ColorLayer::create({10, 20, 30, 200});
+    layer->setOpacity(128);
+    draw(*layer);
+    ASSERT_EQ(r_.calls.size(), 1u);
+    EXPECT_EQ(r_.calls[0].texture, nullptr);
+    EXPECT_EQ(r_.calls[0].vertices[0].color.a, 200 * 128 / 255);
+    auto clear = engine::ColorLayer::create({255, 0, 0, 0});
+    draw(*clear);
+    EXPECT_TRUE(r_.calls.empty()) << "alpha 0 fills nothing";
+}
+
+TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndFlushesFirst) {
+    RecordingRenderer r;
+    engine::Texture* t = engine_->assets().texture("a.png").get();
+    {
+        engine::DrawContext ctx(&r, {2, 2}, 1536);
+        ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
+        ctx.pushClip({10, 20, 100, 50});  // -> x 20..220, window y 1536-140 .. 1536-40
+        EXPECT_EQ(r.calls.size(), 1u) << "batched drawing is sent before the clip changes";
+        ctx.pushClip({50, 0, 500, 40});  // intersected: x 100..220, y up to 40 -> 1456..1496
+        ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
+        ctx.popClip();
+        ctx.popClip();
+        EXPECT_EQ(r.calls.size(), 2u);
+        ctx.pushClip({2000, 2000, 10, 10});  // disjoint from nothing: fine alone
+        ctx.pushClip({0, 0, 10, 10});        // disjoint: an empty clip draws nothing
+        ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
+        ctx.popClip();
+        ctx.popClip();
+    }
+    EXPECT_EQ(r.calls.size(), 2u);
+    ASSERT_GE(r.clips.size(), 4u);
+    ASSERT_TRUE(r.clips[0].has_value());
+    EXPECT_EQ(*r.clips[0], (Rect{20, 1536 - 140, 200, 100}));
+    ASSERT_TRUE(r.clips[1].has_value());
+    EXPECT_EQ(*r.clips[1], (Rect{100, 1456, 120, 40}));
+    EXPECT_EQ(*r.clips[2], *r.clips[0]) << "pop restores the outer clip";
+    EXPECT_FALSE(r.clips[3].has_value()) << "last pop clears the clip";
+}
+
+// The node-space extent of what a progress sprite drew (window = design, height 768).
+Rect drawnExtent(const RecordingRenderer& r) {
+    float x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& c : r.calls)
+        for (const engine::Vertex& v : c.vertices) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, 768 - v.position.y);
+            y1 = std::max(y1, 768 - v.position.y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void expectRect(Rect got, Rect want, const std::string& what) {
+    EXPECT_NEAR(got.minX(), want.minX(), 1e-3) << what;
+    EXPECT_NEAR(got.minY(), want.minY(), 1e-3) << what;
+    EXPECT_NEAR(got.size.width, want.size.width, 1e-3) << what;
+    EXPECT_NEAR(got.size.height, want.size.height, 1e-3) << what;
+}
+
+TEST_F(DrawTest, BarProgressFillsFromItsMidpointAlongItsRateAxes) {
+    writePicture("bar.png", 100, 20, {255, 255, 255, 255});
+    auto bar = engine::ProgressSprite::create("bar.png", engine::ProgressSprite::Kind::Bar);
+    bar->setAnchorPoint({0, 0});
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    EXPECT_EQ(bar->percentageValue(), 0);
+    EXPECT_EQ(draw(*bar), 0) << "0 % shows nothing";
+    bar->setPercentage(40);
+    draw(*bar);
+    expectRect(drawnExtent(r_), {0, 0, 40, 20}, "from the left edge, full height");
+    // The texture coordinates follow: the left 40 % of the picture.
+    float maxU = 0;
+    for (const engine::Vertex& v : r_.calls[0].vertices) maxU = std::max(maxU, v.uv.x);
+    EXPECT_FLOAT_EQ(maxU, 0.4f);
+    bar->setMidpoint({1, 0.5f});
+    draw(*bar);
+    expectRect(drawnExtent(r_), {60, 0, 40, 20}, "midpoint 1 fills from the right");
+    bar->setPercentage(250);
+    EXPECT_EQ(bar->percentageValue(), 100);
+    bar->setPercentage(-3);
+    EXPECT_EQ(bar->percentage(), 0);
+    EXPECT_STREQ(bar->typeName(), "progress");
+    EXPECT_LT(engine::Sprite::create("a.png")->percentageValue(), 0);
+}
+
+TEST_F(DrawTest, RadialProgressSweepsClockwiseFromTwelveInsideThePicture) {
+    writePicture("ring.png", 100, 100, {255, 255, 255, 255});
+    auto ring = engine::ProgressSprite::create("ring.png", engine::ProgressSprite::Kind::Radial);
+    ring->setAnchorPoint({0, 0});
+    struct Case {
+        float percent;
+        Rect extent;
+    };
+    const Case cases[] = {
+        {25, {50, 50, 50, 50}},   // top-right quarter
+        {50, {50, 0, 50, 100}},   // right half
+        {75, {0, 0, 100, 100}},   // three quarters reach the left edge
+        {100, {0, 0, 100, 100}},  // whole picture
+        {12.5f, {50, 50, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        ring->setPercentage(c.percent);
+        draw(*ring);
+        expectRect(drawnExtent(r_), c.extent, std::to_string(c.percent) + " %");
+    }
+    // 12.5 %: the sweep ends at the top-right corner; no vertex below the centre line.
+    ring->setPercentage(12.5f);
+    draw(*ring);
+    for (const engine::Vertex& v : r_.calls[0].vertices) {
+        EXPECT_GE(768 - v.position.y, 50 - 1e-3);
+        EXPECT_GE(v.position.x, 50 - 1e-3);
+    }
+}
+
+TEST_F(DrawTest, ScrollViewClipsToItsViewAndHoldsChildrenInItsInnerContainer) {
+    auto view = engine::ScrollView::create();
+    view->setViewSize({1360, 768});
+    view->setInnerContainerSize({1360, 768});
+    view->setPosition(-168, 0);
+    EXPECT_EQ(view->innerContainer()->position(), (Vec2{0, 0}));
+    auto* s = view->addChild(engine::Sprite::create("a.png"));
+    EXPECT_EQ(s->parent(), view->innerContainer());
+    EXPECT_EQ(view->viewSize(), (engine::Size{1360, 768}));
+    view->setInnerContainerSize({1360, 1000});
+    EXPECT_EQ(view->innerContainer()->position(), (Vec2{0, -232})) << "top-left at the top";
+
+    // Inside a layer scaled (0.75, 1): the clip is the view rect through the transform.
+    auto layer = engine::Layer::create();
+    layer->setScale(0.75f, 1);
+    auto* v = layer->addChild(std::move(view));
+    r_.clips.clear();
+    draw(*layer);
+    ASSERT_GE(r_.clips.size(), 2u);
+    ASSERT_TRUE(r_.clips[0].has_value());
+    const Rect clip = *r_.clips[0];
+    EXPECT_NEAR(clip.minX(), 0.75f * -168 + 128, 1e-3);
+    EXPECT_NEAR(clip.size.width, 0.75f * 1360, 1e-3);
+    EXPECT_NEAR(clip.size.height, 768, 1e-3);
+    EXPECT_FALSE(r_.clips.back().has_value());
+    EXPECT_EQ(r_.calls.size(), 1u);
+    v->setClippingEnabled(false);
+    r_.clips.clear();
+    draw(*layer);
+    EXPECT_TRUE(r_.clips.empty());
+}
+
+}  // namespace

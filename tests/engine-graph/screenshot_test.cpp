@@ -1,0 +1,97 @@
+// screenshot_test.cpp: a small scene drawn through the SDL renderer on a software surface,
+// with known pixels read back: an opaque sprite, a half-transparent one blended over it,
+// one clipped by a scroll view, a scaled layer; the frame is also written as a PNG.
+// Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, scroll.h, layer.h, SDL2.
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/layer.h"
+#include "engine/scroll.h"
+#include "engine/sprite.h"
+#include "graph_fixture.h"
+
+namespace {
+
+using graphtest::GraphTest;
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel at(const engine::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+void expectPixel(const engine::Image& img, int x, int y, Pixel want, const char* what,
+                 int tolerance = 3) {
+    const Pixel got = at(img, x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << what << " at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what << " at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what << " at " << x << "," << y;
+}
+
+TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
+    // A 256 x 192 window: a quarter of the design size each way (0.25 px per unit).
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    auto renderer = engine::createSdlRenderer(sdl, true);  // falls back to straight alpha
+    ASSERT_EQ(renderer->outputSize(), (engine::Size{256, 192}));
+
+    writePicture("red.png", 40, 40, {255, 0, 0, 255});
+    writePicture("white50.png", 40, 40, {255, 255, 255, 255});
+    writePicture("green.png", 200, 200, {0, 255, 0, 255});
+
+    auto scene = engine::Scene::create();
+    // Red square, design (100..260, 100..260) -> pixels x 25..65, y 192-65 .. 192-25.
+    auto* red = scene->addChild(engine::Sprite::create("red.png"));
+    red->setPosition(180, 180);
+    red->setScale(4);
+    // White at half opacity over the right half of the red square.
+    auto* white = scene->addChild(engine::Sprite::create("white50.png"));
+    white->setPosition(260, 180);
+    white->setScale(4);
+    white->setOpacity(128);
+    // A green square of 800 units clipped by a view 400 x 200 at (600, 400).
+    auto view = engine::ScrollView::create();
+    view->setViewSize({400, 200});
+    view->setInnerContainerSize({400, 200});
+    view->setPosition(600, 400);
+    auto* green = view->addChild(engine::Sprite::create("green.png"));
+    green->setScale(4);
+    green->setPosition(200, 100);
+    scene->addChild(std::move(view));
+
+    {
+        engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, 192);
+        renderer->beginFrame({0, 0, 0, 255});
+        scene->visit(ctx, engine::Affine::identity(), true);
+        ctx.flush();
+        renderer->endFrame();
+        EXPECT_EQ(ctx.drawCalls(), 3) << "red, white, green: three textures";
+    }
+    engine::Image shot;
+    ASSERT_TRUE(renderer->readPixels(shot));
+    ASSERT_EQ(shot.width, 256);
+    const char* out = std::getenv("FROSTLARK_SHOT");
+    engine::writePng(out ? out : (root_ / "shot.png").string(), shot);
+
+    expectPixel(shot, 30, 150, {255, 0, 0}, "opaque red");
+    expectPixel(shot, 60, 150, {255, 128, 128}, "white at 50 % over red", 4);
+    expectPixel(shot, 75, 150, {128, 128, 128}, "white at 50 % over black", 4);
+    expectPixel(shot, 10, 10, {0, 0, 0}, "background");
+    // Green clipped to pixels x 150..250, y 192-150 .. 192-100 = 42..92.
+    expectPixel(shot, 160, 60, {0, 255, 0}, "green inside the view");
+    expectPixel(shot, 145, 60, {0, 0, 0}, "green clipped left of the view");
+    expectPixel(shot, 160, 38, {0, 0, 0}, "green clipped above the view");
+    expectPixel(shot, 160, 96, {0, 0, 0}, "green clipped below the view");
+
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
