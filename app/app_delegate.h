@@ -9,7 +9,7 @@
 #include "engine/application.h"
 
 class AppDelegate : public engine::Application {
-public:
+  public:
     /// The render window's name.
     static constexpr const char* kWindowTitle = "Frostlark";
     /// Seconds per frame (1/120 s).

@@ -30,6 +30,8 @@ inline constexpr const char* kCurrentObjCountPrefix = "CURRENTOBJCOUNT";
 inline std::string levelKey(const char* prefix, int level) {
     return std::string(prefix) + std::to_string(level);
 }
-inline std::string starCountKey(int level) { return levelKey(kStarCountPrefix, level); }
+inline std::string starCountKey(int level) {
+    return levelKey(kStarCountPrefix, level);
+}
 
 }  // namespace keys

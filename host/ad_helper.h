@@ -6,7 +6,7 @@
 #pragma once
 
 class AdHelper {
-public:
+  public:
     /// "AdsInitialize" ()V.
     static void InitializeAds();
     /// "IsRewardedLoaded" ()Z: a rewarded video is ready.
@@ -18,7 +18,7 @@ public:
 };
 
 class CustomClass {
-public:
+  public:
     /// Starts the host's ad service (once, at launch).
     static void init();
     /// The host's answer: a rewarded video is ready.

@@ -6,7 +6,7 @@
 #include <string>
 
 class LocalNotification {
-public:
+  public:
     /// Passes the text and the two numbers, in that order. Nothing happens when the host
     /// has no such method.
     static void show(const std::string& text, int first, int second);

@@ -18,7 +18,7 @@ struct Touch;
 }  // namespace engine
 
 class RateUsCustom : public engine::Layer {
-public:
+  public:
     static constexpr int kRateTag = 1;
     static constexpr int kNoTag = 2;
     /// z-order of the panel inside the prompt (and of the prompt on the play screen).
@@ -41,7 +41,7 @@ public:
     engine::Node* panel() const { return panel_; }
     engine::Button* backdrop() const { return backdrop_; }
 
-private:
+  private:
     void close();
 
     engine::Node* panel_ = nullptr;
@@ -51,4 +51,5 @@ private:
     engine::Button* rateButton_ = nullptr;
     engine::Button* noButton_ = nullptr;
     engine::Sprite* heading_ = nullptr;
+    bool closing_ = false;
 };

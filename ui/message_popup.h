@@ -17,7 +17,7 @@ class Sprite;
 }  // namespace engine
 
 class MessagePopup {
-public:
+  public:
     static constexpr int kChanging = 0;
     static constexpr int kIdle = 1;
     static constexpr int kOpen = 2;
@@ -61,7 +61,7 @@ public:
     engine::Label* titleLabel() const { return titleLabel_; }
     engine::Label* textLabel() const { return textLabel_; }
 
-private:
+  private:
     Style style_;
     engine::Sprite* backdrop_ = nullptr;
     engine::Sprite* frame_ = nullptr;

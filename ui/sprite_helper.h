@@ -20,7 +20,7 @@ class Sprite;
 }  // namespace engine
 
 class SpriteHelper : public engine::Layer {
-public:
+  public:
     /// Font selectors of GetLabel.
     static constexpr int kFontCooper = 1;   // "COOPBL.TTF"
     static constexpr int kFontRounded = 2;  // "ARLRDBD.TTF"

@@ -1,0 +1,115 @@
+// promo_popup.cpp: the cross-promotion button, its hop, and the popup's opening, closing and
+// tap tests.
+// Depends on: engine (sprite, actions, random, director), ui/sprite_helper.h,
+// ui/screen_skeleton.h, app/globals.h.
+#include "menus/promo_popup.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "ui/screen_skeleton.h"
+#include "ui/sprite_helper.h"
+
+namespace {
+
+constexpr engine::Vec2 kCentre{512, 384};
+constexpr engine::Vec2 kPhoneButtonPosition{95, 171};
+constexpr engine::Vec2 kTabletButtonPosition{95, 130};
+constexpr engine::Vec2 kPhoneClosePosition{940, 444};
+constexpr engine::Vec2 kTabletClosePosition{840, 594};
+constexpr int kPhonePictureSize = 1;
+constexpr int kTabletPictureSize = 2;
+constexpr int kPromotedTitles = 4;
+
+constexpr float kHopStartDelay = 0.35f;
+constexpr float kHopSeconds = 0.8f;
+constexpr float kHopHeight = 20;
+constexpr float kSquashSeconds = 0.4f;
+
+bool phoneShaped() {
+    return IPhone5 || IPhone10;
+}
+
+}  // namespace
+
+void PromoPopup::build(engine::Node* screen, bool* touchLock) {
+    screen_ = screen;
+    touchLock_ = touchLock;
+    if (PROMOVAL == 0) {
+        PROMOVAL = engine::Engine::current().random().uniformInt(1, kPromotedTitles);
+    }
+
+    const std::string title = std::to_string(PROMOVAL);
+    button_ = SH.GetSprite(screen, 1.0f, "P" + title + "_Btn.png",
+                           phoneShaped() ? kPhoneButtonPosition : kTabletButtonPosition);
+    button_->setAnchorPoint({0.5f, 0.0f});
+
+    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_->setOpacity(0);
+    const int size = phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
+    picture_ = SH.GetSprite(screen, 0.0f, "P" + title + "_Size" + std::to_string(size) + ".png",
+                            kCentre, kZOrder);
+    closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
+                                phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
+
+    using namespace engine::act;
+    // One cycle of 1.6 s: a hop with a squash, then a stretch and back.
+    button_->runAction(seq(
+        delay(kHopStartDelay),
+        repeat(
+            seq(together(jumpBy(kHopSeconds, {0, 0}, kHopHeight, 1),
+                         seq(scaleTo(kSquashSeconds, 0.95f, 1.05f), scaleTo(kSquashSeconds, 1.0f))),
+                scaleTo(kSquashSeconds, 1.05f, 0.95f), scaleTo(kSquashSeconds, 1.0f)),
+            UINT32_MAX)));
+}
+
+bool PromoPopup::isShown() const {
+    return backdrop_ && backdrop_->opacity() == 255;
+}
+
+void PromoPopup::open() {
+    using namespace engine::act;
+    button_->runAction(screen::bounce());
+    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    *touchLock_ = true;
+
+    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    backdrop_->stopAllActions();
+    backdrop_->runAction(fadeIn(kOpenSeconds));
+    bool* lock = touchLock_;
+    picture_->stopAllActions();
+    picture_->runAction(
+        seq(easeBackOut(scaleTo(kOpenSeconds, 1.0f)), call([lock] { *lock = false; })));
+}
+
+void PromoPopup::hide(float seconds) {
+    using namespace engine::act;
+    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    backdrop_->stopAllActions();
+    backdrop_->runAction(fadeOut(seconds));
+    bool* lock = touchLock_;
+    picture_->stopAllActions();
+    picture_->runAction(seq(easeBackIn(scaleTo(seconds, 0.0f)), call([lock] { *lock = false; })));
+}
+
+void PromoPopup::handleTouch(const engine::Touch& touch) {
+    if (*touchLock_) return;
+
+    if (closeButton_->boundingBox().contains(picture_->convertTouchToNodeSpace(touch))) {
+        closeButton_->runAction(screen::bounce());
+        *touchLock_ = true;
+        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        hide(kOpenSeconds);
+    } else if (picture_->boundingBox().contains(screen_->convertTouchToNodeSpace(touch))) {
+        *touchLock_ = true;
+        engine::Engine::current().director().openURL(PromoUrl[PROMOVAL]);
+        hide(kStoreCloseSeconds);
+    }
+}

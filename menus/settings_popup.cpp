@@ -1,0 +1,83 @@
+// settings_popup.cpp: building, opening, closing and the tap tests of the settings popup.
+// Depends on: engine (sprite, label, actions, input), ui/sprite_helper.h,
+// ui/sound_toggles.h, app/globals.h.
+#include "menus/settings_popup.h"
+
+#include "app/globals.h"
+#include "engine/action.h"
+#include "engine/input.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "ui/sound_toggles.h"
+#include "ui/sprite_helper.h"
+
+namespace {
+
+constexpr engine::Vec2 kCentre{512, 384};
+constexpr engine::Vec2 kClosePosition{285, 200};
+constexpr float kCloseScale = 1.1f;
+constexpr engine::Vec2 kUpperLabelPosition{105, 170};
+constexpr engine::Vec2 kLowerLabelPosition{105, 110};
+constexpr engine::Vec2 kUpperTogglePosition{210, 170};
+constexpr engine::Vec2 kLowerTogglePosition{210, 110};
+constexpr float kToggleScale = 0.9f;
+constexpr float kLabelFontSize = 25;
+constexpr engine::Color4 kRed{215, 29, 39, 255};
+
+engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 position) {
+    auto label = engine::Label::createWithTTF(text, "COOPBL.TTF", kLabelFontSize);
+    label->enableBold();
+    label->setTextColor(kRed);
+    label->setPosition(position);
+    return panel->addChild(std::move(label));
+}
+
+}  // namespace
+
+void SettingsPopup::build(engine::Node* screen) {
+    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_->setOpacity(0);
+    panel_ = SH.GetSprite(screen, 0.0f, "SettingPop.png", kCentre, kZOrder);
+
+    closeButton_ = SH.GetSprite(panel_, kCloseScale, "LC_Close.png", kClosePosition);
+    // The upper row's label reads "SOUND" beside the music switch, the lower "MUSIC" beside
+    // the sound-effect switch, as on the play screen's pause popup.
+    upperLabel_ = addRowLabel(panel_, "SOUND", kUpperLabelPosition);
+    lowerLabel_ = addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
+    musicToggle_ =
+        SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(MUSIC), kUpperTogglePosition);
+    soundToggle_ =
+        SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(EFFECTFLAG), kLowerTogglePosition);
+}
+
+bool SettingsPopup::isOpen() const {
+    return panel_ && panel_->scale() >= kOpenThreshold;
+}
+
+void SettingsPopup::open() {
+    // An open tapped during a close takes over from it (two scale actions would fight).
+    backdrop_->stopAllActions();
+    panel_->stopAllActions();
+    backdrop_->runAction(engine::act::fadeIn(kAnimationSeconds));
+    panel_->runAction(
+        engine::act::easeBackOut(engine::act::scaleTo(kAnimationSeconds, kOpenScale)));
+}
+
+void SettingsPopup::close() {
+    backdrop_->stopAllActions();
+    panel_->stopAllActions();
+    backdrop_->runAction(engine::act::fadeOut(kAnimationSeconds));
+    panel_->runAction(engine::act::easeBackIn(engine::act::scaleTo(kAnimationSeconds, 0.0f)));
+}
+
+void SettingsPopup::handleTouch(const engine::Touch& touch) {
+    const engine::Vec2 p = panel_->convertTouchToNodeSpace(touch);
+    if (closeButton_->boundingBox().contains(p)) {
+        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        close();
+    } else if (musicToggle_->boundingBox().contains(p)) {
+        toggles::ToggleMusic(musicToggle_);
+    } else if (soundToggle_->boundingBox().contains(p)) {
+        toggles::ToggleEffects(soundToggle_);
+    }
+}

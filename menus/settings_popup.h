@@ -1,0 +1,48 @@
+// settings_popup.h: the main menu's settings popup: a panel with the music switch (upper row,
+// beside the label "SOUND") and the sound-effect switch (lower row, beside "MUSIC"), and a
+// close button. Open while the panel's scale is 1.0 or more; it has no state of its own.
+// Depends on: engine (sprite, label, actions, input), ui/sprite_helper.h,
+// ui/sound_toggles.h (the switches' effect), app/globals.h.
+#pragma once
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+struct Touch;
+}  // namespace engine
+
+class SettingsPopup {
+  public:
+    /// z-order of the backdrop and the panel on the main menu.
+    static constexpr int kZOrder = 10;
+    /// The panel's scale when open, and the scale from which it counts as open.
+    static constexpr float kOpenScale = 1.5f;
+    static constexpr float kOpenThreshold = 1.0f;
+    static constexpr float kAnimationSeconds = 0.25f;
+
+    /// Creates the popup closed on screen, the switches showing MUSIC and EFFECTFLAG.
+    void build(engine::Node* screen);
+    /// Fades the backdrop in and grows the panel to 1.5.
+    void open();
+    bool isOpen() const;
+    /// The popup's tap tests (close, music switch, sound switch); elsewhere nothing.
+    void handleTouch(const engine::Touch& touch);
+
+    engine::Sprite* backdrop() const { return backdrop_; }
+    engine::Sprite* panel() const { return panel_; }
+    engine::Sprite* closeButton() const { return closeButton_; }
+    engine::Sprite* musicToggle() const { return musicToggle_; }
+    engine::Sprite* soundToggle() const { return soundToggle_; }
+
+  private:
+    void close();
+
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* panel_ = nullptr;
+    engine::Sprite* closeButton_ = nullptr;
+    engine::Label* upperLabel_ = nullptr;
+    engine::Label* lowerLabel_ = nullptr;
+    engine::Sprite* musicToggle_ = nullptr;
+    engine::Sprite* soundToggle_ = nullptr;
+};

@@ -1,0 +1,51 @@
+// sound_toggles.cpp: the music and sound-effect switches.
+// Depends on: engine (sprite, audio, store), app/globals.h, app/app_delegate.h
+// (PlaySoundBG), app/stored_keys.h, ui/sprite_helper.h.
+#include "ui/sound_toggles.h"
+
+#include "app/app_delegate.h"
+#include "app/globals.h"
+#include "app/stored_keys.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "engine/store.h"
+#include "ui/sprite_helper.h"
+
+namespace toggles {
+
+const char* pictureFor(int setting) {
+    return setting == 1 ? kOnPicture : kOffPicture;
+}
+
+void ToggleMusic(engine::Sprite* toggle) {
+    engine::Engine& e = engine::Engine::current();
+    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    if (MUSIC == 1) {
+        MUSIC = 0;
+        toggle->setPicture(kOffPicture);
+        e.audio().stop(BGSNDVAL);
+    } else {
+        MUSIC = 1;
+        toggle->setPicture(kOnPicture);
+        PlaySoundBG();
+    }
+    e.store().setInteger(keys::kMusic, MUSIC);
+    e.store().flush();
+}
+
+void ToggleEffects(engine::Sprite* toggle) {
+    engine::Engine& e = engine::Engine::current();
+    if (EFFECTFLAG == 1) {
+        SH.PlaySimpleEffect("ToolTapSFX.mp3");  // the last effect before silence
+        EFFECTFLAG = 0;
+        toggle->setPicture(kOffPicture);
+    } else {
+        EFFECTFLAG = 1;
+        toggle->setPicture(kOnPicture);
+    }
+    e.store().setInteger(keys::kEffectFlag, EFFECTFLAG);
+    e.store().flush();
+}
+
+}  // namespace toggles
