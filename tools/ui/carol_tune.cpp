@@ -122,7 +122,7 @@ RenderedSound render() {
             }
         }
         for (int e = 0; e < 8; ++e) {
-            double amp = (e % 2 == 0) ? 0.55 : 0.3;
+            double amp = (e % 2 == 0) ? 0.4 : 0.22;
             addJingle(bells, t0 + e * kBeat / 2, amp, 1000 + static_cast<std::uint64_t>(b * 8 + e));
         }
     }

@@ -160,20 +160,30 @@ TextStyle plainColour(std::uint32_t rgb) {
     return t;
 }
 
-// The design screen: 1024 x 768 units drawn at one pixel each, y up.
+// The design screen: 1024 x 768 units stretched over a window `width` pixels wide and 768
+// high (exact fit), y up. `root` is the screen layer, scaled about the screen's centre by the
+// aspect class (1.0 on a 4:3 window).
 struct Screen {
-    Canvas canvas{1024, 768};
+    int width;
+    Canvas canvas;
     Node root;
-    Screen() {
+    explicit Screen(int windowWidth = 1024, double layerX = 1.0, double layerY = 1.0)
+        : width(windowWidth), canvas(windowWidth, 768) {
         root.w = 1024;
         root.h = 768;
-        root.ax = root.ay = 0;
+        root.x = 512;
+        root.y = 384;
+        root.sx = layerX;
+        root.sy = layerY;
     }
     bool write(const std::string& path, std::string& error) {
         cairo_t* cr = canvas.cr();
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, width, 768);
+        cairo_clip(cr);
+        cairo_scale(cr, width / 1024.0, 1.0);
         cairo_translate(cr, 0, 768);
         cairo_scale(cr, 1, -1);
         drawNode(cr, root);
@@ -200,7 +210,7 @@ Node messagePopup(const Pictures& pics, const Fonts& fonts, const std::string& t
     return frame;
 }
 
-void addMainMenu(Screen& sc, const Pictures& pics, const Fonts& fonts) {
+void addMainMenu(Screen& sc, const Pictures& pics, const Fonts& fonts, bool phone = false) {
     Node& r = sc.root;
     r.children.push_back(sprite(pics, "MS_BG.png", 512, 384));
     // Stand-in for the snowfall: a few flakes from the particle texture.
@@ -211,7 +221,7 @@ void addMainMenu(Screen& sc, const Pictures& pics, const Fonts& fonts) {
         f.opacity = 0.85;
         r.children.push_back(f);
     }
-    Node hint = sprite(pics, "MS_HintB.png", 100, 625);
+    Node hint = sprite(pics, "MS_HintB.png", 100, phone ? 649 : 625);
     TextStyle bold = plainColour(0xd42e2c);
     addLabel(hint, label(fonts, Face::Rounded, 22, "5", 112, 25, bold, 50));
     r.children.push_back(hint);
@@ -236,12 +246,62 @@ void addMainMenu(Screen& sc, const Pictures& pics, const Fonts& fonts) {
     r.children.push_back(sprite(pics, "MS_Share.png", 630, 145));
     r.children.push_back(sprite(pics, "MS_Rate.png", 550, 145));
     r.children.push_back(sprite(pics, "MS_Setting.png", 390, 145));
-    Node free = sprite(pics, "ShopPanBtn8.png", 935, 145, 0.85);
+    Node free = sprite(pics, "ShopPanBtn8.png", 935, phone ? 182 : 145, 0.85);
     free.ay = 0.2;
     r.children.push_back(free);
-    Node promo = sprite(pics, "P2_Btn.png", 95, 130);
+    Node promo = sprite(pics, "P2_Btn.png", 95, phone ? 171 : 130);
     promo.ay = 0;
     r.children.push_back(promo);
+}
+
+void addLevelSelect(Screen& sc, const Pictures& pics, const Fonts& fonts) {
+    {
+        Node& r = sc.root;
+        r.children.push_back(sprite(pics, "LS_BG.png", 512, 384, 1.25));
+        Node page;
+        page.w = 1400;
+        page.h = 768;
+        page.ax = page.ay = 0;
+        page.x = -188;
+        for (int i = 0; i < 25; ++i) {
+            int c = i % 5, row = i / 5;
+            Node tile = sprite(pics, "LS_LvlBtn.png", 375 + 165.0 * c, 545 - 115.0 * row, 0.8);
+            double cx = tile.w / 2;
+            int level = 26 + i;
+            TextStyle white = plainColour(0xffffff);
+            addLabel(tile, label(fonts, Face::Display, 54, std::to_string(level), cx, 45, white,
+                                 115));
+            int stars = (i < 9) ? 3 - (i % 3) : 0;
+            const double sx[3] = {cx - 25, cx, cx + 25}, sy[3] = {98, 100, 98};
+            for (int s = 0; s < 3; ++s) {
+                Node slot = sprite(pics, "LS_SStar0.png", sx[s], sy[s], 0.8);
+                if (s < stars) slot.children.push_back(sprite(pics, "LS_SStar1.png", 13, 10));
+                tile.children.push_back(slot);
+            }
+            page.children.push_back(tile);
+        }
+        r.children.push_back(page);
+        TextStyle head = plainColour(0xff0000);
+        head.outline = 2;
+        head.outlineColour = Colour::hex(0xffff00);
+        head.shadowDx = 2;
+        head.shadowDy = 2;
+        head.shadowColour = Colour::hex(0x000000);
+        addLabel(r, label(fonts, Face::Display, 50, "SELECT LEVEL", 505, 715, head));
+        Node hb = sprite(pics, "MS_BtnB.png", 125, 715, 0.6);
+        hb.children.push_back(sprite(pics, "LS_Hint.png", 80, 48));
+        TextStyle red = plainColour(0xd51b28);
+        addLabel(hb, label(fonts, Face::Display, 48, "Hints: 5", 220, 48, red, 200));
+        r.children.push_back(hb);
+        Node sb = sprite(pics, "MS_BtnB.png", 900, 715, 0.6);
+        addLabel(sb, label(fonts, Face::Display, 48, "Score : 2460", sb.w / 2, sb.h / 2, red, 300));
+        r.children.push_back(sb);
+        Node right = sprite(pics, "BackBtn.png", 970, 300);
+        right.flipX = true;
+        r.children.push_back(right);
+        r.children.push_back(sprite(pics, "BackBtn.png", 55, 300));
+        r.children.push_back(sprite(pics, "BackBtn.png", 55, 630));
+    }
 }
 
 bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fonts,
@@ -285,18 +345,19 @@ bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fon
         sc.root.children.push_back(poster);
         if (!sc.write((fs::path(dir) / "mockup_promo.png").string(), error)) return false;
     }
-    auto playScreen = [&](Screen& sc, bool result) {
+    auto playScreen = [&](Screen& sc, bool result, bool phone = false) {
         Node& r = sc.root;
         // The scene picture belongs to the scene group; a plain stand-in here.
         Node scene;
-        scene.w = 1024;
+        scene.w = phone ? 1360 : 1024;
         scene.h = 768;
         scene.ax = scene.ay = 0;
+        scene.x = phone ? -168 : 0;
         scene.drawLocal = [](cairo_t* cr) {
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 768);
             cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.45, 0.35);
             cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.72, 0.58);
-            cairo_rectangle(cr, 0, 0, 1024, 768);
+            cairo_rectangle(cr, 0, 0, 1400, 768);
             cairo_set_source(cr, p);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
@@ -369,6 +430,35 @@ bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fon
         if (!sc.write((fs::path(dir) / "mockup_play.png").string(), error)) return false;
     }
     {
+        // A 16:9 phone: the play layer is squeezed to 0.75 wide.
+        Screen sc(1366, 0.75, 1.0);
+        playScreen(sc, true, true);
+        if (!sc.write((fs::path(dir) / "mockup_play_phone.png").string(), error)) return false;
+    }
+    {
+        // A 16:9 phone: the main menu layer at 0.93 x 1.23, with the phone-sized poster.
+        Screen sc(1366, 0.93, 1.23);
+        addMainMenu(sc, pics, fonts, true);
+        sc.root.children.push_back(sprite(pics, "MsgBG.png", 512, 384));
+        Node poster = sprite(pics, "P1_Size1.png", 512, 384);
+        poster.children.push_back(sprite(pics, "P_Close.png", 940, 444));
+        sc.root.children.push_back(poster);
+        if (!sc.write((fs::path(dir) / "mockup_promo_phone.png").string(), error)) return false;
+    }
+    {
+        Screen sc(1366, 0.93, 1.23);
+        addMainMenu(sc, pics, fonts, true);
+        if (!sc.write((fs::path(dir) / "mockup_main_menu_phone.png").string(), error)) return false;
+    }
+    {
+        // A 2.17:1 phone: the level select squeezed to 0.68 wide.
+        Screen sc(1664, 0.68, 1.0);
+        addLevelSelect(sc, pics, fonts);
+        if (!sc.write((fs::path(dir) / "mockup_level_select_tall_phone.png").string(), error)) {
+            return false;
+        }
+    }
+    {
         Screen sc;
         playScreen(sc, true);
         if (!sc.write((fs::path(dir) / "mockup_play_result.png").string(), error)) return false;
@@ -410,51 +500,7 @@ bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fon
     }
     {
         Screen sc;
-        Node& r = sc.root;
-        r.children.push_back(sprite(pics, "LS_BG.png", 512, 384, 1.25));
-        Node page;
-        page.w = 1400;
-        page.h = 768;
-        page.ax = page.ay = 0;
-        page.x = -188;
-        for (int i = 0; i < 25; ++i) {
-            int c = i % 5, row = i / 5;
-            Node tile = sprite(pics, "LS_LvlBtn.png", 375 + 165.0 * c, 545 - 115.0 * row, 0.8);
-            double cx = tile.w / 2;
-            int level = 26 + i;
-            TextStyle white = plainColour(0xffffff);
-            addLabel(tile, label(fonts, Face::Display, 54, std::to_string(level), cx, 45, white,
-                                 115));
-            int stars = (i < 9) ? 3 - (i % 3) : 0;
-            const double sx[3] = {cx - 25, cx, cx + 25}, sy[3] = {98, 100, 98};
-            for (int s = 0; s < 3; ++s) {
-                Node slot = sprite(pics, "LS_SStar0.png", sx[s], sy[s], 0.8);
-                if (s < stars) slot.children.push_back(sprite(pics, "LS_SStar1.png", 13, 10));
-                tile.children.push_back(slot);
-            }
-            page.children.push_back(tile);
-        }
-        r.children.push_back(page);
-        TextStyle head = plainColour(0xff0000);
-        head.outline = 2;
-        head.outlineColour = Colour::hex(0xffff00);
-        head.shadowDx = 2;
-        head.shadowDy = 2;
-        head.shadowColour = Colour::hex(0x000000);
-        addLabel(r, label(fonts, Face::Display, 50, "SELECT LEVEL", 505, 715, head));
-        Node hb = sprite(pics, "MS_BtnB.png", 125, 715, 0.6);
-        hb.children.push_back(sprite(pics, "LS_Hint.png", 80, 48));
-        TextStyle red = plainColour(0xd51b28);
-        addLabel(hb, label(fonts, Face::Display, 48, "Hints: 5", 220, 48, red, 200));
-        r.children.push_back(hb);
-        Node sb = sprite(pics, "MS_BtnB.png", 900, 715, 0.6);
-        addLabel(sb, label(fonts, Face::Display, 48, "Score : 2460", sb.w / 2, sb.h / 2, red, 300));
-        r.children.push_back(sb);
-        Node right = sprite(pics, "BackBtn.png", 970, 300);
-        right.flipX = true;
-        r.children.push_back(right);
-        r.children.push_back(sprite(pics, "BackBtn.png", 55, 300));
-        r.children.push_back(sprite(pics, "BackBtn.png", 55, 630));
+        addLevelSelect(sc, pics, fonts);
         if (!sc.write((fs::path(dir) / "mockup_level_select.png").string(), error)) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // two posters, "P%d_Size1.png" (980 x 490, phone-shaped screens; close button at (940, 444)
 // from the bottom-left) and "P%d_Size2.png" (880 x 640, 4:3 screens; close at (840, 594)).
 // Depends on style, fonts, soft_shadow and rng.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -65,6 +66,8 @@ void drawPenguin(cairo_t* cr, double cx, double cy, double s) {
     fillSolid(cr, palette::snow);
     ellipse(cr, cx, cy - 30 * u, 27 * u, 24 * u);
     fillSolid(cr, Colour::hex(0x243247));
+    ellipse(cr, cx, cy - 24 * u, 18 * u, 14 * u);
+    fillSolid(cr, Colour::hex(0xf4f8fc));
     ellipse(cr, cx - 9 * u, cy - 30 * u, 9 * u, 11 * u);
     ellipse(cr, cx + 9 * u, cy - 30 * u, 9 * u, 11 * u);
     fillSolid(cr, palette::snow);
@@ -223,6 +226,24 @@ void drawSleigh(cairo_t* cr, double cx, double cy, double s) {
     cairo_stroke(cr);
 }
 
+// Vertical extent of each motif, in units of s / 100 about its centre (top, bottom).
+void motifExtent(int motif, double& top, double& bottom) {
+    static const double ext[4][2] = {{-54, 52}, {-84, 73}, {-52, 48}, {-46, 44}};
+    top = ext[motif - 1][0];
+    bottom = ext[motif - 1][1];
+}
+
+void drawMotif(cairo_t* cr, int motif, double cx, double cy, double s);
+
+// Draws the motif as large as fits between y0 and y1 (pixels), at most `maxS`.
+void drawMotifInBox(cairo_t* cr, int motif, double cx, double y0, double y1, double maxS) {
+    double top = 0, bottom = 0;
+    motifExtent(motif, top, bottom);
+    double s = std::min(maxS, (y1 - y0) / (bottom - top) * 100.0);
+    double cy = y0 - top * s / 100.0 + ((y1 - y0) - (bottom - top) * s / 100.0) / 2;
+    drawMotif(cr, motif, cx, cy, s);
+}
+
 void drawMotif(cairo_t* cr, int motif, double cx, double cy, double s) {
     switch (motif) {
         case 1: drawPenguin(cr, cx, cy, s); break;
@@ -301,7 +322,7 @@ double fittedSize(const Fonts& fonts, const std::string& text, double size, doub
 void drawPromoButton(Canvas& cv, const Fonts& fonts, int n) {
     const Title& t = title(n);
     drawPosterBackground(cv, t, 6, 6, 118, 116, 26, 300 + static_cast<std::uint64_t>(n));
-    drawMotif(cv.cr(), t.motif, 65, 56, 70);
+    drawMotifInBox(cv.cr(), t.motif, 65, 18, 92, 76);
     // A small ribbon with the first word.
     cairo_t* cr = cv.cr();
     pathRoundedRect(cr, 14, 92, 102, 24, 12);
@@ -326,7 +347,7 @@ void drawPromoPoster(Canvas& cv, const Fonts& fonts, int n, bool wide) {
         pathCircle(cr, 270, 250, 170);
         fillRadial(cr, 270, 250, 170, palette::snow.withAlpha(0.5), palette::snow.withAlpha(0));
         cairo_new_path(cr);
-        drawMotif(cr, t.motif, 270, 240, 260);
+        drawMotifInBox(cr, t.motif, 270, 90, 410, 300);
         double tx = 690;
         fonts.drawCentred(cr, Face::Display, fittedSize(fonts, t.line1, 84, 480), t.line1, tx,
                           130, posterText(t, 6));
@@ -342,7 +363,7 @@ void drawPromoPoster(Canvas& cv, const Fonts& fonts, int n, bool wide) {
         pathCircle(cr, w / 2, 360, 150);
         fillRadial(cr, w / 2, 360, 150, palette::snow.withAlpha(0.5), palette::snow.withAlpha(0));
         cairo_new_path(cr);
-        drawMotif(cr, t.motif, w / 2, 350, 240);
+        drawMotifInBox(cr, t.motif, w / 2, 252, 462, 240);
         fonts.drawCentred(cr, Face::Rounded, 32, t.tagline, w / 2, 490, posterText(t, 2));
         drawPlayFreeButton(cv, fonts, t, w / 2, 566, 300, 80);
     }

@@ -130,18 +130,32 @@ void addNoise(Track& t, double start, double length, double f0, double f1, doubl
 }
 
 void addJingle(Track& t, double start, double amp, std::uint64_t seed) {
+    // A handful of small bells shaken together: bright inharmonic partials, each starting a
+    // few milliseconds apart, with a touch of filtered noise for the rattle.
     Rng rng(seed);
-    long n = index(0.16);
+    long n = index(0.18);
     long s0 = index(start);
+    double freq[7], phase[7], delay[7];
+    for (int p = 0; p < 7; ++p) {
+        freq[p] = rng.range(3800.0, 8200.0);
+        phase[p] = rng.range(0.0, 1.0);
+        delay[p] = rng.range(0.0, 0.012);
+    }
     double prev = 0;
     for (long i = 0; i < n; ++i) {
         double time = static_cast<double>(i) / kRate;
+        double v = 0;
+        for (int p = 0; p < 7; ++p) {
+            double local = time - delay[p];
+            if (local < 0) continue;
+            double env = std::min(1.0, local / 0.0015) * std::exp(-local / 0.05);
+            v += env * std::sin(kTwoPi * (freq[p] * local + phase[p])) / 7.0;
+        }
         double x = rng.range(-1.0, 1.0);
-        double hp = x - prev;  // crude high-pass: leaves the bright hiss
+        double hp = x - prev;
         prev = x;
-        double shimmer = 0.6 + 0.4 * std::sin(kTwoPi * 47.0 * time);
-        double env = std::min(1.0, time / 0.002) * std::exp(-time / 0.045);
-        t.add(s0 + i, amp * env * shimmer * hp * 0.5);
+        v += 0.15 * hp * std::exp(-time / 0.02);
+        t.add(s0 + i, amp * v);
     }
 }
 
