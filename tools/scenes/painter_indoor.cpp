@@ -182,16 +182,23 @@ void Painter::floor(double y0, FloorKind kind, Rgb c, Rgb c2) {
             }
             break;
         case FloorKind::Checker: {
+            // Rows grow towards the viewer; columns converge on the vanishing point.
             double y = y0, h = 40;
             int row = 0;
             while (y < height_) {
-                const double scale = 0.72 + 0.28 * (y - y0) / (height_ - y0);
-                const double tw = 160 * scale;
-                for (double x = vx - tw * 20 + (row % 2) * tw; x < width_ + tw; x += tw * 2) {
-                    colour(c2, 0.9);
-                    cairo_rectangle(cr_, x, y, tw, h);
-                    cairo_fill(cr_);
+                const double scaleTop = 0.72 + 0.28 * (y - y0) / (height_ - y0);
+                const double scaleBottom = 0.72 + 0.28 * (y + h - y0) / (height_ - y0);
+                const double twTop = 160 * scaleTop, twBottom = 160 * scaleBottom;
+                colour(c2, 0.9);
+                for (int k = -30; k <= 30; ++k) {
+                    if (((k + row) % 2 + 2) % 2) continue;
+                    cairo_move_to(cr_, vx + k * twTop, y);
+                    cairo_line_to(cr_, vx + (k + 1) * twTop, y);
+                    cairo_line_to(cr_, vx + (k + 1) * twBottom, y + h);
+                    cairo_line_to(cr_, vx + k * twBottom, y + h);
+                    cairo_close_path(cr_);
                 }
+                cairo_fill(cr_);
                 y += h;
                 h *= 1.18;
                 ++row;

@@ -1,5 +1,6 @@
 // Painter: outdoor brushes (sky, mountains, snow, trees, houses, lights, stalls, sea).
 // Depends on cairo and the Painter basics.
+#include <algorithm>
 #include <cmath>
 
 #include "painter.hpp"
@@ -279,10 +280,11 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
     colour(kSnow);
     roundRect(chx - 6, top - roofH * 0.9 - 14, w * 0.1 + 12, 22, 10);
     cairo_fill(cr_);
-    for (int i = 0; i < 4; ++i) {
-        colour(hex(0xE8ECF5), 0.35 - i * 0.06);
-        cairo_arc(cr_, chx + w * 0.05 + i * 24, top - roofH - 40 - i * 45, 22 + i * 10, 0, 2 * M_PI);
-        cairo_fill(cr_);
+    if (rng_.chance(0.6)) {
+        for (int i = 0; i < 4; ++i) {
+            glow(chx + w * 0.05 + i * 18, top - roofH * 0.9 - 40 - i * 38, 20 + i * 8, hex(0xE8ECF5),
+                 0.4 - i * 0.08);
+        }
     }
     // Walls.
     cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
@@ -327,14 +329,15 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
         cairo_close_path(cr_);
         cairo_fill(cr_);
     }
-    // Windows, lit at night or reflecting by day.
-    const int cols = w > 360 ? 3 : 2, rows = h > 320 ? 2 : 1;
-    const double ww = w * 0.17, wh = h * 0.22;
+    // Windows, lit at night or reflecting by day, one row a storey.
+    const int cols = w > 360 ? 3 : 2;
+    const int rows = std::max(1, std::min(4, static_cast<int>(h / 160)));
+    const double ww = w * 0.17, wh = std::min(h * 0.22, h * 0.55 / rows);
     for (int r = 0; r < rows; ++r) {
         for (int cidx = 0; cidx < cols; ++cidx) {
             const double wx = x + w * (cidx + 0.5) / cols - ww / 2;
-            const double wy = top + h * 0.12 + r * h * 0.36;
-            if (r == rows - 1 && cidx == cols / 2 && rows > 0) continue;  // the door goes here
+            const double wy = top + h * 0.1 + r * (h * 0.88 / rows);
+            if (r == rows - 1 && cidx == cols / 2) continue;  // the door goes here
             const bool lit = night || rng_.chance(0.5);
             if (lit) glow(wx + ww / 2, wy + wh / 2, ww * 1.4, kWarm, night ? 0.55 : 0.25);
             colour(shade(wall, 0.55));

@@ -265,8 +265,8 @@ SceneFrame scenePaintHall(int number, Painter& p) {
             p.mountains(900, 420, 620, hex(0x7A88C0), 5);
             p.hills(960, 60, hex(0xE8F0FC), 3);
             for (int i = 0; i < 7; ++i) p.pine(500 + i * 300 + p.rng().range(-60, 60), 1020, p.rng().range(260, 420), hex(0x2F7A4E));
-            p.floor(1020, FloorKind::Planks, hex(0x8A5A34), {});
-            p.verticalGradient(0, 1380, W, 160, hex(0x3A2418), hex(0x1E120C));
+            p.floor(1000, FloorKind::Planks, hex(0x8A5A34), {});
+            p.verticalGradient(0, 1450, W, 90, hex(0x3A2418), hex(0x1E120C));
             stageCurtains(p);
             // Spotlights.
             for (int i = 0; i < 3; ++i) {

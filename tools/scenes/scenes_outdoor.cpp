@@ -13,14 +13,16 @@ const Rgb kPine = hex(0x2F7A4E);
 const Rgb kPineDark = hex(0x1F5A44);
 const Rgb kWood = hex(0x8A5A34);
 
-void houseRow(Painter& p, double baseY, double scale, bool night, int seed) {
+// A row of houses side by side; heights in unscaled pixels (the roof adds 45 % on top).
+void houseRow(Painter& p, double baseY, double scale, bool night, int seed, double hMin = 300,
+              double hMax = 440) {
     const Rgb walls[] = {hex(0xE0574F), hex(0xF2C14E), hex(0x5FA8D3), hex(0xF4EBD9), hex(0x8CC084),
                          hex(0xE58F5C), hex(0xB07CC6)};
     const Rgb roofs[] = {hex(0x3D4A6B), hex(0x7A3B2E), hex(0x4E3B5A), hex(0x2F5A4A)};
     double x = -80;
     int i = seed;
     while (x < p.width()) {
-        const double w = p.rng().range(300, 460) * scale, h = p.rng().range(300, 440) * scale;
+        const double w = p.rng().range(300, 460) * scale, h = p.rng().range(hMin, hMax) * scale;
         p.house(x, baseY - p.rng().range(0, 20) * scale, w, h, walls[i % 7], roofs[i % 4], night);
         x += w + p.rng().range(40, 120) * scale;
         ++i;
@@ -141,6 +143,82 @@ void boat(Painter& p, double x, double baseY, double w, Rgb hull) {
     cairo_fill(cr);
     p.colour(hex(0xF4F8FF));
     p.roundRect(x - 4, baseY - w * 0.2, w + 8, 14, 7);
+    cairo_fill(cr);
+}
+
+void tallShip(Painter& p, double x, double waterY, double w, double mastTop) {
+    cairo_t* cr = p.cr();
+    // Masts with their sails, back to front.
+    const double mastX[] = {x + w * 0.25, x + w * 0.52, x + w * 0.78};
+    const double mastH[] = {0.85, 1.0, 0.8};
+    for (int m = 0; m < 3; ++m) {
+        const double top = waterY - (waterY - mastTop) * mastH[m];
+        p.colour(hex(0x5A3A24));
+        cairo_rectangle(cr, mastX[m] - 9, top, 18, waterY - top);
+        cairo_fill(cr);
+        const int sails = 3;
+        for (int k = 0; k < sails; ++k) {
+            const double sy = top + 40 + k * (waterY - top - 160) / sails;
+            const double sh = (waterY - top - 160) / sails - 24, sw = w * (0.2 + 0.03 * k);
+            p.colour(hex(0x5A3A24));
+            cairo_rectangle(cr, mastX[m] - sw / 2 - 10, sy - 8, sw + 20, 10);
+            cairo_fill(cr);
+            cairo_move_to(cr, mastX[m] - sw / 2, sy);
+            cairo_line_to(cr, mastX[m] + sw / 2, sy);
+            cairo_curve_to(cr, mastX[m] + sw / 2 + 20, sy + sh * 0.5, mastX[m] + sw / 2 + 20, sy + sh * 0.7,
+                           mastX[m] + sw / 2 - 6, sy + sh);
+            cairo_line_to(cr, mastX[m] - sw / 2 + 6, sy + sh);
+            cairo_curve_to(cr, mastX[m] - sw / 2 + 30, sy + sh * 0.7, mastX[m] - sw / 2 + 30, sy + sh * 0.5,
+                           mastX[m] - sw / 2, sy);
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(mastX[m] - sw / 2, 0, mastX[m] + sw / 2, 0);
+            cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.82, 0.74);
+            cairo_pattern_add_color_stop_rgb(g, 0.5, 0.99, 0.97, 0.92);
+            cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.78, 0.70);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(mastX[m] - sw / 2 - 10, sy - 16, sw + 20, 10, 5);
+            cairo_fill(cr);
+        }
+        p.colour(m == 1 ? hex(0xD23B3B) : hex(0x2E8B4E));
+        cairo_move_to(cr, mastX[m] + 9, top);
+        cairo_line_to(cr, mastX[m] + 90, top + 22);
+        cairo_line_to(cr, mastX[m] + 9, top + 44);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    // Rigging and lights from bow to stern over the mast tops.
+    p.colour(hex(0x3A2A20), 0.8);
+    cairo_set_line_width(cr, 3);
+    for (int m = 0; m < 3; ++m) {
+        const double top = waterY - (waterY - mastTop) * mastH[m];
+        cairo_move_to(cr, mastX[m], top);
+        cairo_line_to(cr, m == 0 ? x - w * 0.05 : mastX[m - 1], m == 0 ? waterY - 120 : waterY - (waterY - mastTop) * mastH[m - 1]);
+    }
+    cairo_stroke(cr);
+    p.stringLights(x - w * 0.06, waterY - 110, mastX[0], waterY - (waterY - mastTop) * mastH[0], 60, 8);
+    p.stringLights(mastX[2], waterY - (waterY - mastTop) * mastH[2], x + w * 1.04, waterY - 110, 60, 8);
+    // Hull.
+    cairo_move_to(cr, x - w * 0.08, waterY - 130);
+    cairo_line_to(cr, x + w * 1.06, waterY - 150);
+    cairo_curve_to(cr, x + w * 1.0, waterY - 40, x + w * 0.9, waterY + 10, x + w * 0.8, waterY + 10);
+    cairo_line_to(cr, x + w * 0.12, waterY + 10);
+    cairo_curve_to(cr, x + w * 0.05, waterY, x, waterY - 60, x - w * 0.08, waterY - 130);
+    cairo_close_path(cr);
+    p.colour(hex(0x6B3A22));
+    cairo_fill(cr);
+    p.colour(hex(0xE8C462));
+    cairo_rectangle(cr, x, waterY - 110, w, 14);
+    cairo_fill(cr);
+    for (double px = x + 60; px < x + w - 40; px += 90) {
+        p.colour(hex(0xFFD88A));
+        cairo_arc(cr, px, waterY - 60, 16, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(x - w * 0.08, waterY - 146, w * 1.14, 20, 10);
     cairo_fill(cr);
 }
 
@@ -300,7 +378,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.moon(2250, 230, 80);
             p.mountains(900, 380, 560, hex(0x7E88B8), 7);
             p.hills(880, 40, hex(0xCCD6F0), 3);
-            houseRow(p, 880, 0.7, true, 3);
+            houseRow(p, 880, 0.7, true, 3, 640, 860);
             p.snowGround(900, hex(0xD8E2F6));
             houseRow(p, 1120, 1.0, true, 0);
             for (double x = 300; x < W; x += 620) p.stringLights(x, 720, x + 620, 720, 110, 12);
@@ -319,7 +397,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         }
         case 2: {  // Frozen lake on a bright morning.
             p.sky(hex(0x6FA8E8), hex(0xEAF4FF), 760);
-            p.mountains(760, 200, 420, hex(0x8FA6CF), 6);
+            p.mountains(760, 90, 260, hex(0x8FA6CF), 6);
             p.hills(740, 30, hex(0xE3ECFA), 2);
             treeLine(p, 800, 140, 230, kPineDark, 80);
             p.snowGround(790, hex(0xE4ECFA));
@@ -340,7 +418,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x101A44), hex(0x3A3E88), 820);
             p.stars(160, 700);
             p.moon(420, 200, 70);
-            houseRow(p, 820, 0.75, true, 2);
+            houseRow(p, 820, 0.75, true, 2, 620, 860);
             p.christmasTree(1400, 900, 640);
             p.snowGround(880, hex(0xC8D2EE));
             const Rgb awnings[] = {hex(0xD23B3B), hex(0x2E8B4E), hex(0xD23B3B), hex(0x3A6FBF)};
@@ -357,7 +435,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x47518F), hex(0xE9B8C8), 760);
             p.mountains(760, 380, 560, hex(0x7E88B8), 5);
             p.snowGround(740, hex(0xD8E2F6));
-            houseRow(p, 780, 0.55, true, 5);
+            houseRow(p, 780, 0.55, true, 5, 800, 1000);
             // Station building.
             p.house(1700, 860, 900, 520, hex(0xE8D8B8), hex(0x3D4A6B), true);
             // Rails.
@@ -400,8 +478,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x2A2E6E), hex(0xF0A3B8), 820);
             p.stars(80, 500);
             p.sea(820, 1200, hex(0x3A6FA8));
-            boat(p, 700, 1000, 240, hex(0xD23B3B));
-            boat(p, 1150, 960, 180, hex(0x2E8B4E));
+            tallShip(p, 380, 1000, 1150, 170);
+            boat(p, 1600, 1000, 180, hex(0x2E8B4E));
             // Cliff.
             cairo_move_to(p.cr(), 1700, H);
             cairo_curve_to(p.cr(), 1800, 900, 2000, 760, 2300, 720);
@@ -441,7 +519,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         }
         case 16: {  // Mountain chalet.
             p.sky(hex(0x4F8FE0), hex(0xDDEEFF), 700);
-            p.mountains(760, 120, 380, hex(0x7F95C4), 5);
+            p.mountains(760, 80, 260, hex(0x7F95C4), 5);
             p.mountains(820, 380, 560, hex(0xA3B3D8), 6);
             p.hills(820, 60, hex(0xE8F0FC), 2);
             treeLine(p, 860, 160, 260, kPineDark, 90);
@@ -472,7 +550,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x0B1236), hex(0x2C3470), 900);
             p.stars(220, 800);
             p.moon(2400, 190, 90);
-            houseRow(p, 950, 0.8, true, 1);
+            houseRow(p, 950, 0.8, true, 1, 600, 800);
             church(p, 1050, 1000, 700, 520);
             p.snowGround(990, hex(0xB8C4E6));
             // Cobbles.
@@ -509,7 +587,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         case 21: {  // Ice rink in the evening.
             p.sky(hex(0x2A3478), hex(0xF2B8A0), 760);
             p.stars(60, 400);
-            houseRow(p, 760, 0.65, true, 4);
+            houseRow(p, 760, 0.65, true, 4, 640, 840);
             p.snowGround(740, hex(0xD2DCF2));
             p.iceSheet(1400, 1050, 1150, 270);
             rinkBoards(p, 1400, 1050, 1190, 300);
@@ -528,6 +606,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         case 24: {  // Snowman park on a sunny day.
             p.sky(hex(0x5AA0EA), hex(0xE6F3FF), 760);
             p.hills(760, 70, hex(0xDCE8FA), 2);
+            treeLine(p, 780, 480, 720, hex(0x1F5A44), 150);
             treeLine(p, 800, 120, 220, kPineDark, 110);
             p.hills(900, 60, hex(0xEDF3FD), 3);
             p.snowGround(900, hex(0xE6EEFB));
@@ -559,7 +638,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.stars(240, 800);
             p.aurora(180, hex(0x6BFFB0));
             p.aurora(260, hex(0xA06BFF));
-            treeLine(p, 700, 260, 420, hex(0x173A36), 70);
+            treeLine(p, 720, 500, 700, hex(0x173A36), 80);
             treeLine(p, 820, 240, 380, hex(0x1F4A40), 90);
             p.snowGround(800, hex(0xB8C8EA));
             p.house(1000, 1120, 760, 440, hex(0x8A5A34), hex(0x4A2E1E), true);
@@ -577,7 +656,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         }
         case 28: {  // Ski slope with a chair lift.
             p.sky(hex(0x3F86E0), hex(0xE3F1FF), 620);
-            p.mountains(700, 90, 300, hex(0x8CA3D0), 4);
+            p.mountains(760, 70, 220, hex(0x8CA3D0), 6);
             // The slope runs down from the right.
             cairo_move_to(p.cr(), 0, 1000);
             cairo_curve_to(p.cr(), 900, 900, 1800, 500, W, 380);
@@ -612,14 +691,14 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
         case 29: {  // Harbour at dusk.
             p.sky(hex(0x344488), hex(0xF7B58A), 700);
             p.stars(50, 300);
-            p.mountains(700, 380, 520, hex(0x7078A8), 5);
+            p.mountains(700, 140, 300, hex(0x7078A8), 5);
             p.sea(700, 1000, hex(0x2F5F98));
             boat(p, 300, 930, 260, hex(0x2E8B4E));
             boat(p, 900, 900, 200, hex(0xE8A23A));
             boat(p, 2200, 940, 280, hex(0xD23B3B));
             // Quay with houses.
             p.verticalGradient(0, 1000, W, 60, hex(0x8A869A), hex(0x5A566A));
-            houseRow(p, 1000, 0.65, true, 6);
+            houseRow(p, 1000, 0.65, true, 6, 700, 950);
             p.verticalGradient(0, 1000, W, H - 1000, hex(0xA8A4B8), hex(0x7A7690));
             for (double x = 0; x < W; x += 180) {
                 for (double y = 1040; y < H; y += 90) {
