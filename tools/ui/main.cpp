@@ -7,6 +7,8 @@
 // Usage: frostlark_ui_gen --assets DIR --contact DIR --stamp FILE
 //          --display-font F --display-licence L --rounded-font F --rounded-licence L
 //          --plain-font F --plain-licence L [--jobs N]
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -85,6 +87,14 @@ private:
     std::vector<std::string> list_;
 };
 
+// Cores this process may run on (respects taskset and container limits).
+int usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -115,9 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s: cannot create the assets folder\n", opt.assets.c_str());
         return 1;
     }
-    int workers = opt.jobs > 0 ? opt.jobs
-                               : static_cast<int>(std::clamp(std::thread::hardware_concurrency(),
-                                                             1u, 8u));
+    int workers = opt.jobs > 0 ? opt.jobs : std::clamp(usableCores(), 1, 8);
 
     // Fonts: copied into the tree, then opened by every worker for baked-in text.
     auto t0 = std::chrono::steady_clock::now();
