@@ -17,7 +17,9 @@ struct Rgba {
     int width = 0, height = 0;
     std::vector<std::uint8_t> px;  ///< straight RGBA, row-major, top row first
     std::uint8_t alpha(int x, int y) const {
-        return px[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3];
+        return px[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                      4 +
+                  3];
     }
 };
 /// Decodes a PNG. False with `error` set.

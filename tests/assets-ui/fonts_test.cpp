@@ -16,7 +16,7 @@ namespace frostlark::ui_test {
 namespace {
 
 class Fonts : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
         ASSERT_EQ(FT_Init_FreeType(&lib_), 0);

@@ -19,9 +19,9 @@ namespace frostlark::ui_test {
 namespace {
 
 struct Plist {
-    std::map<std::string, std::string> type;     // key -> element name (real, integer, ...)
-    std::map<std::string, double> number;        // real and integer values
-    std::map<std::string, std::string> text;     // string values
+    std::map<std::string, std::string> type;  // key -> element name (real, integer, ...)
+    std::map<std::string, double> number;     // real and integer values
+    std::map<std::string, std::string> text;  // string values
     std::map<std::string, std::vector<double>> array;
     std::vector<std::string> order;
 };
@@ -65,11 +65,26 @@ bool plistRead(const std::string& path, Plist& out, std::string& error) {
 }
 
 const std::set<std::string>& realKeys() {
-    static const std::set<std::string> keys = {
-        "duration", "emissionRate", "life", "lifeVariance", "angle", "angleVariance", "speed",
-        "speedVariance", "gravityX", "gravityY", "sourceVarianceX", "sourceVarianceY",
-        "startSize", "startSizeVariance", "endSize", "endSizeVariance", "startSpin",
-        "startSpinVariance", "endSpin", "endSpinVariance"};
+    static const std::set<std::string> keys = {"duration",
+                                               "emissionRate",
+                                               "life",
+                                               "lifeVariance",
+                                               "angle",
+                                               "angleVariance",
+                                               "speed",
+                                               "speedVariance",
+                                               "gravityX",
+                                               "gravityY",
+                                               "sourceVarianceX",
+                                               "sourceVarianceY",
+                                               "startSize",
+                                               "startSizeVariance",
+                                               "endSize",
+                                               "endSizeVariance",
+                                               "startSpin",
+                                               "startSpinVariance",
+                                               "endSpin",
+                                               "endSpinVariance"};
     return keys;
 }
 const std::set<std::string>& colourKeys() {
@@ -79,7 +94,7 @@ const std::set<std::string>& colourKeys() {
 }
 
 class Particles : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
         std::string error;

@@ -35,9 +35,9 @@ const std::vector<SizeRule>& sizeRules() {
         {"CloseNormal.png", 30, 90, 30, 90},
         {"HintCir.png", 160, 320, 160, 320},  // rings objects of 70..150 picture pixels
         {"WrongC.png", 50, 140, 50, 140},
-        {"InfoPop.png", 400, 480, 170, 240},  // title (211, 139), text (211, 65), 350 wide
-        {"MsgPop.png", 470, 540, 310, 380},   // title (250, 270), OK (250, 70)
-        {"MsgOkay.png", 135, 220, 50, 100},   // holds "OKAY" fitted to 125
+        {"InfoPop.png", 400, 480, 170, 240},   // title (211, 139), text (211, 65), 350 wide
+        {"MsgPop.png", 470, 540, 310, 380},    // title (250, 270), OK (250, 70)
+        {"MsgOkay.png", 135, 220, 50, 100},    // holds "OKAY" fitted to 125
         {"LC_Popup.png", 440, 560, 330, 420},  // stars at 260, buttons at 90, w/5 apart
         {"LC_StarB.png", 50, 80, 50, 80},      // star centres 80 apart
         {"LC_StarF.png", 50, 80, 50, 80},
@@ -58,7 +58,7 @@ const std::vector<SizeRule>& sizeRules() {
         {"MS_Title.png", 600, 900, 160, 300},
         {"MS_Magnify.png", 150, 360, 150, 360},
         {"MS_Play.png", 130, 220, 130, 220},
-        {"MS_BtnB.png", 340, 460, 80, 110},  // hint label at (220, 48), 200 wide
+        {"MS_BtnB.png", 340, 460, 80, 110},   // hint label at (220, 48), 200 wide
         {"MS_HintB.png", 130, 200, 70, 140},  // count at (112, 25)
         {"MS_Setting.png", 56, 80, 56, 80},   // rate and share are 80 apart
         {"MS_Rate.png", 56, 80, 56, 80},
@@ -85,7 +85,7 @@ const std::vector<SizeRule>& sizeRules() {
 }
 
 class Pictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
     }

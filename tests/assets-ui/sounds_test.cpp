@@ -20,21 +20,21 @@ struct SoundRule {
 
 const std::vector<SoundRule>& soundRules() {
     static const std::vector<SoundRule> rules = {
-        {"BGSound.mp3", 30.0, 120.0},       {"ButtonTapSFX.mp3", 0.05, 0.5},
-        {"ToolTapSFX.mp3", 0.05, 0.5},      {"HO_RightTapSnd.mp3", 0.2, 1.5},
-        {"HO_WrongTapSnd.mp3", 0.15, 1.0},  {"HO_Hint_Gain.mp3", 0.3, 2.0},
-        {"EntrySFX.mp3", 0.2, 1.5},         {"MS_TitleVac.mp3", 0.3, 1.5},
-        {"ZoomInSFX.mp3", 0.2, 1.0},        {"GameWon.mp3", 1.0, 5.0},
-        {"tool_particle.mp3", 0.2, 1.5},    {"PSnd1.mp3", 0.15, 1.0},
-        {"ExpSnd_1.mp3", 0.15, 1.0},        {"ExpSnd_2.mp3", 0.15, 1.0},
-        {"ExpSnd_3.mp3", 0.15, 1.0},        {"ExpSnd_4.mp3", 0.15, 1.0},
-        {"ExpSnd_5.mp3", 0.15, 1.0},        {"ExpSnd_6.mp3", 0.15, 1.0},
+        {"BGSound.mp3", 30.0, 120.0},      {"ButtonTapSFX.mp3", 0.05, 0.5},
+        {"ToolTapSFX.mp3", 0.05, 0.5},     {"HO_RightTapSnd.mp3", 0.2, 1.5},
+        {"HO_WrongTapSnd.mp3", 0.15, 1.0}, {"HO_Hint_Gain.mp3", 0.3, 2.0},
+        {"EntrySFX.mp3", 0.2, 1.5},        {"MS_TitleVac.mp3", 0.3, 1.5},
+        {"ZoomInSFX.mp3", 0.2, 1.0},       {"GameWon.mp3", 1.0, 5.0},
+        {"tool_particle.mp3", 0.2, 1.5},   {"PSnd1.mp3", 0.15, 1.0},
+        {"ExpSnd_1.mp3", 0.15, 1.0},       {"ExpSnd_2.mp3", 0.15, 1.0},
+        {"ExpSnd_3.mp3", 0.15, 1.0},       {"ExpSnd_4.mp3", 0.15, 1.0},
+        {"ExpSnd_5.mp3", 0.15, 1.0},       {"ExpSnd_6.mp3", 0.15, 1.0},
     };
     return rules;
 }
 
 class Sounds : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
     }
@@ -43,7 +43,8 @@ protected:
 double rmsDb(const std::vector<float>& s) {
     double sum = 0;
     for (float v : s) sum += static_cast<double>(v) * v;
-    return 10.0 * std::log10(std::max(sum / static_cast<double>(std::max<size_t>(s.size(), 1)), 1e-12));
+    return 10.0 *
+           std::log10(std::max(sum / static_cast<double>(std::max<size_t>(s.size(), 1)), 1e-12));
 }
 
 TEST_F(Sounds, EverySoundDecodesAudibleAndUnclipped) {
@@ -99,8 +100,8 @@ TEST_F(Sounds, BackgroundTuneLoopsWithoutASeam) {
     // between neighbouring frames in the music.
     double typical = 0;
     for (size_t i = 1; i < frames; ++i) {
-        typical = std::max(typical, static_cast<double>(std::abs(pcm.samples[2 * i] -
-                                                                  pcm.samples[2 * (i - 1)])));
+        typical = std::max(
+            typical, static_cast<double>(std::abs(pcm.samples[2 * i] - pcm.samples[2 * (i - 1)])));
     }
     double seam = std::abs(pcm.samples[0] - pcm.samples[2 * (frames - 1)]);
     EXPECT_LE(seam, typical);

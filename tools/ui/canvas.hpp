@@ -10,7 +10,7 @@
 namespace frostlark::ui {
 
 class Canvas {
-public:
+  public:
     /// A transparent canvas of `width` x `height` pixels.
     Canvas(int width, int height);
     ~Canvas();
@@ -29,7 +29,7 @@ public:
     /// Writes an RGBA PNG. False with `error` set when the file cannot be written.
     bool writePng(const std::string& path, std::string& error) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     cairo_surface_t* surface_ = nullptr;

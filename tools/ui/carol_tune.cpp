@@ -17,7 +17,7 @@ constexpr double kBeat = 0.5;  // seconds (120 beats a minute)
 constexpr int kBars = 32;
 
 struct Note {
-    int midi;     // -1 = rest
+    int midi;  // -1 = rest
     double beats;
 };
 
@@ -27,39 +27,105 @@ constexpr int D4 = 62, E4 = 64, Fs4 = 66, G4 = 67, A4 = 69, B4 = 71, C5 = 72, D5
 const std::vector<Note>& melody() {
     static const std::vector<Note> notes = {
         // Verse.
-        {D4, 1}, {B4, 1}, {A4, 1}, {G4, 1},  // Dash-ing through the
-        {D4, 3}, {D4, 0.5}, {D4, 0.5},       // snow, in a
-        {D4, 1}, {B4, 1}, {A4, 1}, {G4, 1},  // one-horse o-pen
-        {E4, 4},                             // sleigh
-        {E4, 1}, {C5, 1}, {B4, 1}, {A4, 1},  // o'er the fields we
-        {Fs4, 4},                            // go
-        {D5, 1}, {D5, 1}, {C5, 1}, {A4, 1},  // laugh-ing all the
-        {B4, 4},                             // way
-        {D4, 1}, {B4, 1}, {A4, 1}, {G4, 1},  // bells on bob-tail
-        {D4, 4},                             // ring
-        {D4, 1}, {B4, 1}, {A4, 1}, {G4, 1},  // mak-ing spir-its
-        {E4, 3}, {E4, 1},                    // bright, what
-        {E4, 1}, {C5, 1}, {B4, 1}, {A4, 1},  // fun it is to
-        {D5, 1}, {D5, 1}, {D5, 1}, {D5, 1},  // ride and sing a
-        {E5, 1}, {D5, 1}, {C5, 1}, {A4, 1},  // sleigh-ing song to-
-        {G4, 2}, {D5, 2},                    // night, oh!
+        {D4, 1},
+        {B4, 1},
+        {A4, 1},
+        {G4, 1},  // Dash-ing through the
+        {D4, 3},
+        {D4, 0.5},
+        {D4, 0.5},  // snow, in a
+        {D4, 1},
+        {B4, 1},
+        {A4, 1},
+        {G4, 1},  // one-horse o-pen
+        {E4, 4},  // sleigh
+        {E4, 1},
+        {C5, 1},
+        {B4, 1},
+        {A4, 1},   // o'er the fields we
+        {Fs4, 4},  // go
+        {D5, 1},
+        {D5, 1},
+        {C5, 1},
+        {A4, 1},  // laugh-ing all the
+        {B4, 4},  // way
+        {D4, 1},
+        {B4, 1},
+        {A4, 1},
+        {G4, 1},  // bells on bob-tail
+        {D4, 4},  // ring
+        {D4, 1},
+        {B4, 1},
+        {A4, 1},
+        {G4, 1},  // mak-ing spir-its
+        {E4, 3},
+        {E4, 1},  // bright, what
+        {E4, 1},
+        {C5, 1},
+        {B4, 1},
+        {A4, 1},  // fun it is to
+        {D5, 1},
+        {D5, 1},
+        {D5, 1},
+        {D5, 1},  // ride and sing a
+        {E5, 1},
+        {D5, 1},
+        {C5, 1},
+        {A4, 1},  // sleigh-ing song to-
+        {G4, 2},
+        {D5, 2},  // night, oh!
         // Chorus.
-        {B4, 1}, {B4, 1}, {B4, 2},                       // Jin-gle bells,
-        {B4, 1}, {B4, 1}, {B4, 2},                       // jin-gle bells,
-        {B4, 1}, {D5, 1}, {G4, 1.5}, {A4, 0.5},          // jin-gle all the
-        {B4, 4},                                         // way!
-        {C5, 1}, {C5, 1}, {C5, 1.5}, {C5, 0.5},          // Oh what fun it
-        {C5, 1}, {B4, 1}, {B4, 1}, {B4, 0.5}, {B4, 0.5}, // is to ride in a
-        {B4, 1}, {A4, 1}, {A4, 1}, {B4, 1},              // one-horse o-pen
-        {A4, 2}, {D5, 2},                                // sleigh, hey!
-        {B4, 1}, {B4, 1}, {B4, 2},                       // Jin-gle bells,
-        {B4, 1}, {B4, 1}, {B4, 2},                       // jin-gle bells,
-        {B4, 1}, {D5, 1}, {G4, 1.5}, {A4, 0.5},          // jin-gle all the
-        {B4, 4},                                         // way!
-        {C5, 1}, {C5, 1}, {C5, 1.5}, {C5, 0.5},          // Oh what fun it
-        {C5, 1}, {B4, 1}, {B4, 1}, {B4, 0.5}, {B4, 0.5}, // is to ride in a
-        {D5, 1}, {D5, 1}, {C5, 1}, {A4, 1},              // one-horse o-pen
-        {G4, 4},                                         // sleigh!
+        {B4, 1},
+        {B4, 1},
+        {B4, 2},  // Jin-gle bells,
+        {B4, 1},
+        {B4, 1},
+        {B4, 2},  // jin-gle bells,
+        {B4, 1},
+        {D5, 1},
+        {G4, 1.5},
+        {A4, 0.5},  // jin-gle all the
+        {B4, 4},    // way!
+        {C5, 1},
+        {C5, 1},
+        {C5, 1.5},
+        {C5, 0.5},  // Oh what fun it
+        {C5, 1},
+        {B4, 1},
+        {B4, 1},
+        {B4, 0.5},
+        {B4, 0.5},  // is to ride in a
+        {B4, 1},
+        {A4, 1},
+        {A4, 1},
+        {B4, 1},  // one-horse o-pen
+        {A4, 2},
+        {D5, 2},  // sleigh, hey!
+        {B4, 1},
+        {B4, 1},
+        {B4, 2},  // Jin-gle bells,
+        {B4, 1},
+        {B4, 1},
+        {B4, 2},  // jin-gle bells,
+        {B4, 1},
+        {D5, 1},
+        {G4, 1.5},
+        {A4, 0.5},  // jin-gle all the
+        {B4, 4},    // way!
+        {C5, 1},
+        {C5, 1},
+        {C5, 1.5},
+        {C5, 0.5},  // Oh what fun it
+        {C5, 1},
+        {B4, 1},
+        {B4, 1},
+        {B4, 0.5},
+        {B4, 0.5},  // is to ride in a
+        {D5, 1},
+        {D5, 1},
+        {C5, 1},
+        {A4, 1},  // one-horse o-pen
+        {G4, 4},  // sleigh!
     };
     return notes;
 }
@@ -74,8 +140,8 @@ constexpr Chord G{43, {59, 62, 67, 0}}, C{48, {60, 64, 67, 0}}, D{50, {62, 66, 6
 
 const Chord* chords() {
     static const Chord bars[kBars] = {
-        G, G, G, C, Am, D, D7, G, G, G, G, C, Am, D, D7, D7,  // verse
-        G, G, G, G, C, G, A7, D7, G, G, G, G, C, G, D7, G,    // chorus
+        G, G, G, C, Am, D, D7, G,  G, G, G, C, Am, D, D7, D7,  // verse
+        G, G, G, G, C,  G, A7, D7, G, G, G, G, C,  G, D7, G,   // chorus
     };
     return bars;
 }
@@ -139,6 +205,8 @@ RenderedSound render() {
 
 }  // namespace
 
-SoundRecipe carolTune() { return {"BGSound.mp3", 128, render}; }
+SoundRecipe carolTune() {
+    return {"BGSound.mp3", 128, render};
+}
 
 }  // namespace frostlark::ui

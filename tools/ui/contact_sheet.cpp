@@ -204,8 +204,8 @@ Node messagePopup(const Pictures& pics, const Fonts& fonts, const std::string& t
     // Text label: fixed 430 x 130 box, lines centred.
     addLabel(frame, label(fonts, textFace, 35, text, 250, 180, plainColour(kRed), 430, true));
     Node ok = sprite(pics, "MsgOkay.png", 250, 70);
-    addLabel(ok, label(fonts, Face::Display, 35, "OKAY", ok.w / 2, ok.h / 2, plainColour(kRed),
-                       125));
+    addLabel(ok,
+             label(fonts, Face::Display, 35, "OKAY", ok.w / 2, ok.h / 2, plainColour(kRed), 125));
     frame.children.push_back(ok);
     return frame;
 }
@@ -269,8 +269,8 @@ void addLevelSelect(Screen& sc, const Pictures& pics, const Fonts& fonts) {
             double cx = tile.w / 2;
             int level = 26 + i;
             TextStyle white = plainColour(0xffffff);
-            addLabel(tile, label(fonts, Face::Display, 54, std::to_string(level), cx, 45, white,
-                                 115));
+            addLabel(tile,
+                     label(fonts, Face::Display, 54, std::to_string(level), cx, 45, white, 115));
             int stars = (i < 9) ? 3 - (i % 3) : 0;
             const double sx[3] = {cx - 25, cx, cx + 25}, sy[3] = {98, 100, 98};
             for (int s = 0; s < 3; ++s) {
@@ -403,7 +403,8 @@ bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fon
         double w = pop.w;
         for (int k = 0; k < 3; ++k) {
             Node frame = sprite(pics, "LC_StarB.png", w / 2 + (k - 1) * 80, 260);
-            if (k < 2) frame.children.push_back(sprite(pics, "LC_StarF.png", frame.w / 2, frame.h / 2));
+            if (k < 2)
+                frame.children.push_back(sprite(pics, "LC_StarF.png", frame.w / 2, frame.h / 2));
             pop.children.push_back(frame);
         }
         TextStyle red = plainColour(kRed);
@@ -424,8 +425,8 @@ bool writeMockups(const std::string& dir, const Pictures& pics, const Fonts& fon
         Node notice = sprite(pics, "InfoPop.png", 512, 150 + 300, 0.85);
         TextStyle red = plainColour(kRed);
         addLabel(notice, label(fonts, Face::Display, 28, "NO VIDEO", 211, 139, red));
-        addLabel(notice, label(fonts, Face::Display, 24, "Video not available, Try again", 211,
-                               65, red, 350));
+        addLabel(notice, label(fonts, Face::Display, 24, "Video not available, Try again", 211, 65,
+                               red, 350));
         sc.root.children.push_back(notice);
         if (!sc.write((fs::path(dir) / "mockup_play.png").string(), error)) return false;
     }

@@ -14,7 +14,8 @@ namespace frostlark::ui {
 
 /// Writes the sheets into `dir`. `pictures` maps file names to the drawn pictures.
 /// False with `error` set when a page cannot be written.
-bool contactSheetsWrite(const std::string& dir, const std::map<std::string, const Canvas*>& pictures,
-                        const Fonts& fonts, std::string& error);
+bool contactSheetsWrite(const std::string& dir,
+                        const std::map<std::string, const Canvas*>& pictures, const Fonts& fonts,
+                        std::string& error);
 
 }  // namespace frostlark::ui

@@ -75,7 +75,9 @@ bool Fonts::open(const FontPaths& paths, std::string& error) {
     return true;
 }
 
-cairo_font_face_t* Fonts::face(Face f) const { return faces_[static_cast<int>(f)]; }
+cairo_font_face_t* Fonts::face(Face f) const {
+    return faces_[static_cast<int>(f)];
+}
 
 double Fonts::advance(Face f, double size, const std::string& text) const {
     Scratch s;

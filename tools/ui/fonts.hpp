@@ -30,7 +30,7 @@ struct TextStyle {
 };
 
 class Fonts {
-public:
+  public:
     Fonts() = default;
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -51,13 +51,13 @@ public:
     /// Draws `text` (lines split at '\n') the way the game's TrueType labels place it: the
     /// label box (widest line by line height x lines) centred on (cx, cy); lines aligned left
     /// or centred. The y is cairo orientation.
-    void drawLabel(cairo_t* cr, Face f, double size, const std::string& text, double cx,
-                   double cy, bool centreLines, const TextStyle& style) const;
+    void drawLabel(cairo_t* cr, Face f, double size, const std::string& text, double cx, double cy,
+                   bool centreLines, const TextStyle& style) const;
 
-private:
+  private:
     void drawLinePath(cairo_t* cr, Face f, double size, const std::string& text, double x,
                       double baseline) const;
-    void *library_ = nullptr;  // FT_Library
+    void* library_ = nullptr;  // FT_Library
     void* ftFaces_[3] = {nullptr, nullptr, nullptr};
     cairo_font_face_t* faces_[3] = {nullptr, nullptr, nullptr};
 };

@@ -99,8 +99,8 @@ void gear(cairo_t* cr, double cx, double cy, double s) {
     for (int i = 0; i < teeth; ++i) {
         double a = i * 2 * kPi / teeth;
         double d = kPi / teeth;
-        double pts[4][2] = {{rb, a - d * 0.95}, {ro, a - d * 0.5}, {ro, a + d * 0.5},
-                            {rb, a + d * 0.95}};
+        double pts[4][2] = {
+            {rb, a - d * 0.95}, {ro, a - d * 0.5}, {ro, a + d * 0.5}, {rb, a + d * 0.95}};
         for (int k = 0; k < 4; ++k) {
             double x = cx + pts[k][0] * std::cos(pts[k][1]);
             double y = cy + pts[k][0] * std::sin(pts[k][1]);

@@ -45,10 +45,14 @@ struct Options {
 
 bool parse(int argc, char** argv, Options& o) {
     std::map<std::string, std::string*> keys = {
-        {"--assets", &o.assets},          {"--contact", &o.contact},
-        {"--stamp", &o.stamp},            {"--display-font", &o.display.font},
-        {"--display-licence", &o.display.licence}, {"--rounded-font", &o.rounded.font},
-        {"--rounded-licence", &o.rounded.licence}, {"--plain-font", &o.plain.font},
+        {"--assets", &o.assets},
+        {"--contact", &o.contact},
+        {"--stamp", &o.stamp},
+        {"--display-font", &o.display.font},
+        {"--display-licence", &o.display.licence},
+        {"--rounded-font", &o.rounded.font},
+        {"--rounded-licence", &o.rounded.licence},
+        {"--plain-font", &o.plain.font},
         {"--plain-licence", &o.plain.licence},
     };
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -72,7 +76,7 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 class Errors {
-public:
+  public:
     void add(const std::string& e) {
         std::lock_guard<std::mutex> lock(m_);
         list_.push_back(e);
@@ -82,7 +86,7 @@ public:
         for (const std::string& e : list_) std::fprintf(stderr, "error: %s\n", e.c_str());
     }
 
-private:
+  private:
     std::mutex m_;
     std::vector<std::string> list_;
 };
@@ -182,8 +186,9 @@ int main(int argc, char** argv) {
     double wall = since(t0);
     std::printf("assets_ui: pictures %3zu files, %.2f s of work\n", pictures.size(),
                 pictureSeconds.load());
-    std::printf("assets_ui: sounds   %3zu files, %.2f s of work (both groups %.2f s on %d threads)\n",
-                sounds.size(), soundSeconds.load(), wall, workers);
+    std::printf(
+        "assets_ui: sounds   %3zu files, %.2f s of work (both groups %.2f s on %d threads)\n",
+        sounds.size(), soundSeconds.load(), wall, workers);
 
     t0 = std::chrono::steady_clock::now();
     std::vector<ParticleEmitter> emitters = particleEmitters();

@@ -43,10 +43,9 @@ bool mp3Write(const std::string& path, const std::vector<float>& left,
     bool ok = true;
     for (size_t pos = 0; pos < left.size() && ok; pos += chunk) {
         size_t n = std::min(chunk, left.size() - pos);
-        int bytes = lame_encode_buffer_ieee_float(gf, left.data() + pos,
-                                                  stereo ? right.data() + pos : left.data() + pos,
-                                                  static_cast<int>(n), out.data(),
-                                                  static_cast<int>(out.size()));
+        int bytes = lame_encode_buffer_ieee_float(
+            gf, left.data() + pos, stereo ? right.data() + pos : left.data() + pos,
+            static_cast<int>(n), out.data(), static_cast<int>(out.size()));
         if (bytes < 0) {
             ok = false;
         } else {

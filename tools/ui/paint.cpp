@@ -13,7 +13,9 @@ Colour Colour::shade(double t) const {
     return {r + (target - r) * k, g + (target - g) * k, b + (target - b) * k, a};
 }
 
-void colourSet(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void colourSet(cairo_t* cr, const Colour& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void gradientStop(cairo_pattern_t* p, double offset, const Colour& c) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);

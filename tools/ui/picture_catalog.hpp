@@ -19,10 +19,10 @@ struct PictureRecipe {
     std::function<void(Canvas&, const Fonts&)> draw;
 };
 
-std::vector<PictureRecipe> playPictures();    ///< bottom panel, slots, clock, hint, marks
-std::vector<PictureRecipe> popupPictures();   ///< message, result, pause/settings, rate
-std::vector<PictureRecipe> menuPictures();    ///< main menu and level select
-std::vector<PictureRecipe> promoPictures();   ///< the four promoted titles
+std::vector<PictureRecipe> playPictures();      ///< bottom panel, slots, clock, hint, marks
+std::vector<PictureRecipe> popupPictures();     ///< message, result, pause/settings, rate
+std::vector<PictureRecipe> menuPictures();      ///< main menu and level select
+std::vector<PictureRecipe> promoPictures();     ///< the four promoted titles
 std::vector<PictureRecipe> particleTextures();  ///< textures named by the particle files
 
 /// All interface pictures (every family above except the particle textures).

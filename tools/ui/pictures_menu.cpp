@@ -38,8 +38,7 @@ void drawPine(cairo_t* cr, double x, double base, double h, const Colour& body) 
         // Snow along the tier's lower edge.
         cairo_move_to(cr, x + tw, t0);
         cairo_curve_to(cr, x + tw * 0.4, t0 - h * 0.03, x - tw * 0.4, t0 - h * 0.03, x - tw, t0);
-        cairo_curve_to(cr, x - tw * 0.5, t0 - h * 0.075, x + tw * 0.5, t0 - h * 0.075, x + tw,
-                       t0);
+        cairo_curve_to(cr, x - tw * 0.5, t0 - h * 0.075, x + tw * 0.5, t0 - h * 0.075, x + tw, t0);
         cairo_close_path(cr);
         colourSet(cr, Colour::hex(0xf4faff));
         cairo_fill(cr);
@@ -365,7 +364,8 @@ void drawHintCounter(Canvas& cv, const Fonts&) {
     cairo_new_path(cr);
     drawSnowCap(cv, 22, w - 40, 16, 10, 93);
     // Bulb.
-    fillIcon(cv, [&](cairo_t* m) { icon::bulb(m, 54, 58, 74); }, Colour::hex(0xfff07a), 0.5);
+    fillIcon(
+        cv, [&](cairo_t* m) { icon::bulb(m, 54, 58, 74); }, Colour::hex(0xfff07a), 0.5);
     cairo_new_path(cr);
     pathRoundedRect(cr, 54 - 11.5, 58 + 18.5, 23, 7, 2.5);
     pathRoundedRect(cr, 54 - 9.5, 58 + 26.5, 19, 6, 2.5);
@@ -382,8 +382,8 @@ void drawHintCounter(Canvas& cv, const Fonts&) {
     cairo_new_path(cr);
 }
 
-void drawSmallButton(Canvas& cv, const Colour& base, void (*symbol)(cairo_t*, double, double,
-                                                                    double)) {
+void drawSmallButton(Canvas& cv, const Colour& base,
+                     void (*symbol)(cairo_t*, double, double, double)) {
     double c = cv.width() / 2.0;
     drawGlossyDisc(cv, c, c - 1, c - 4, base);
     fillIcon(cv, [&](cairo_t* m) { symbol(m, c, c - 1, c * 0.92); });
@@ -406,7 +406,9 @@ void drawLevelTile(Canvas& cv, const Fonts&) {
 constexpr double kSocketH = 22, kFillW = 26, kFillH = 25;
 constexpr double kFillR = 12.6, kSocketR = 11.4;
 
-double starCentreBelowBox(double r) { return r * 0.095; }  // box centre to star centre
+double starCentreBelowBox(double r) {
+    return r * 0.095;
+}  // box centre to star centre
 
 void drawSmallStarSocket(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
@@ -436,7 +438,8 @@ void drawHintIcon(Canvas& cv, const Fonts&) {
     pathCircle(cr, c, c - 6, c - 2);
     fillRadial(cr, c, c - 6, c - 2, Colour::hex(0xfff6b0, 0.9), Colour::hex(0xffe066, 0.0));
     cairo_new_path(cr);
-    fillIcon(cv, [&](cairo_t* m) { icon::bulb(m, c, c + 2, 64); }, Colour::hex(0xffe45a), 0.5);
+    fillIcon(
+        cv, [&](cairo_t* m) { icon::bulb(m, c, c + 2, 64); }, Colour::hex(0xffe45a), 0.5);
     cairo_new_path(cr);
     pathRoundedRect(cr, c - 10, c + 18, 20, 6, 2.5);
     pathRoundedRect(cr, c - 8, c + 25, 16, 5, 2.5);
@@ -461,9 +464,7 @@ std::vector<PictureRecipe> menuPictures() {
         {"MS_Setting.png", 76, 76,
          [](Canvas& cv, const Fonts&) { drawSmallButton(cv, palette::iceDeep, icon::gear); }},
         {"MS_Rate.png", 76, 76,
-         [](Canvas& cv, const Fonts&) {
-             drawSmallButton(cv, Colour::hex(0xf39a1e), icon::star);
-         }},
+         [](Canvas& cv, const Fonts&) { drawSmallButton(cv, Colour::hex(0xf39a1e), icon::star); }},
         {"MS_Share.png", 76, 76,
          [](Canvas& cv, const Fonts&) { drawSmallButton(cv, palette::green, icon::share); }},
         {"LS_LvlBtn.png", 180, 130, drawLevelTile},

@@ -146,8 +146,8 @@ void drawPointsBox(Canvas& cv, const Fonts&) {
     cairo_new_path(cr);
 }
 
-void drawRoundButton(Canvas& cv, const Colour& base, void (*symbol)(cairo_t*, double, double,
-                                                                    double)) {
+void drawRoundButton(Canvas& cv, const Colour& base,
+                     void (*symbol)(cairo_t*, double, double, double)) {
     double c = cv.width() / 2.0;
     drawGlossyDisc(cv, c, c - 1, c - 4, base);
     fillIcon(cv, [&](cairo_t* m) { symbol(m, c, c - 1, c * 0.9); });
@@ -159,8 +159,8 @@ void drawFreeHintsButton(Canvas& cv, const Fonts& fonts) {
     drawGlossyPill(cv, 4, 36, w - 8, h - 42, 30, palette::holly);
     // Camera badge on the top edge.
     drawGlossyDisc(cv, w / 2, 34, 30, palette::gold);
-    fillIcon(cv, [&](cairo_t* m) { icon::videoCamera(m, w / 2, 34, 36); }, palette::hollyDark,
-             0.2);
+    fillIcon(
+        cv, [&](cairo_t* m) { icon::videoCamera(m, w / 2, 34, 36); }, palette::hollyDark, 0.2);
     cairo_new_path(cr);
     fonts.drawCentred(cr, Face::Display, 30, "FREE", w / 2, 87, whiteOnRed(2.5));
     fonts.drawCentred(cr, Face::Display, 30, "HINTS", w / 2, 120, whiteOnRed(2.5));

@@ -25,12 +25,12 @@ const Title& title(int n) {
     static const Title titles[4] = {
         {"PENGUIN", "SLIDE", "Slide, jump and splash!", Colour::hex(0x58c3f0),
          Colour::hex(0x1a5fae), Colour::hex(0xf7a21b), 1},
-        {"SNOWMAN", "MATCH", "Match the frosty gems!", Colour::hex(0x4fd1b5),
-         Colour::hex(0x146b6a), Colour::hex(0xe8323c), 2},
+        {"SNOWMAN", "MATCH", "Match the frosty gems!", Colour::hex(0x4fd1b5), Colour::hex(0x146b6a),
+         Colour::hex(0xe8323c), 2},
         {"GINGERBREAD", "BAKERY", "Bake the sweetest town!", Colour::hex(0xf5a3c0),
          Colour::hex(0xa3284d), Colour::hex(0xf7c63d), 3},
-        {"SLEIGH", "DASH", "Race the gifts home!", Colour::hex(0x7b6ad8),
-         Colour::hex(0x2a1d6e), Colour::hex(0xf7c63d), 4},
+        {"SLEIGH", "DASH", "Race the gifts home!", Colour::hex(0x7b6ad8), Colour::hex(0x2a1d6e),
+         Colour::hex(0xf7c63d), 4},
     };
     return titles[n - 1];
 }
@@ -193,8 +193,7 @@ void drawSleigh(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - 60 * u, cy + 10 * u, cx - 40 * u, cy + 28 * u, cx - 10 * u,
                    cy + 28 * u);
     cairo_line_to(cr, cx + 40 * u, cy + 28 * u);
-    cairo_curve_to(cr, cx + 58 * u, cy + 28 * u, cx + 60 * u, cy + 4 * u, cx + 52 * u,
-                   cy - 20 * u);
+    cairo_curve_to(cr, cx + 58 * u, cy + 28 * u, cx + 60 * u, cy + 4 * u, cx + 52 * u, cy - 20 * u);
     cairo_curve_to(cr, cx + 66 * u, cy - 20 * u, cx + 70 * u, cy - 30 * u, cx + 62 * u,
                    cy - 36 * u);
     cairo_line_to(cr, cx + 40 * u, cy - 8 * u);
@@ -246,10 +245,18 @@ void drawMotifInBox(cairo_t* cr, int motif, double cx, double y0, double y1, dou
 
 void drawMotif(cairo_t* cr, int motif, double cx, double cy, double s) {
     switch (motif) {
-        case 1: drawPenguin(cr, cx, cy, s); break;
-        case 2: drawSnowman(cr, cx, cy, s); break;
-        case 3: drawGingerbreadHouse(cr, cx, cy, s); break;
-        default: drawSleigh(cr, cx, cy, s); break;
+        case 1:
+            drawPenguin(cr, cx, cy, s);
+            break;
+        case 2:
+            drawSnowman(cr, cx, cy, s);
+            break;
+        case 3:
+            drawGingerbreadHouse(cr, cx, cy, s);
+            break;
+        default:
+            drawSleigh(cr, cx, cy, s);
+            break;
     }
 }
 
@@ -349,10 +356,10 @@ void drawPromoPoster(Canvas& cv, const Fonts& fonts, int n, bool wide) {
         cairo_new_path(cr);
         drawMotifInBox(cr, t.motif, 270, 90, 410, 300);
         double tx = 690;
-        fonts.drawCentred(cr, Face::Display, fittedSize(fonts, t.line1, 84, 480), t.line1, tx,
-                          130, posterText(t, 6));
-        fonts.drawCentred(cr, Face::Display, fittedSize(fonts, t.line2, 96, 480), t.line2, tx,
-                          225, posterText(t, 6));
+        fonts.drawCentred(cr, Face::Display, fittedSize(fonts, t.line1, 84, 480), t.line1, tx, 130,
+                          posterText(t, 6));
+        fonts.drawCentred(cr, Face::Display, fittedSize(fonts, t.line2, 96, 480), t.line2, tx, 225,
+                          posterText(t, 6));
         fonts.drawCentred(cr, Face::Rounded, 32, t.tagline, tx, 296, posterText(t, 2));
         drawPlayFreeButton(cv, fonts, t, tx, 385, 300, 84);
     } else {

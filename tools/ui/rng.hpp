@@ -7,7 +7,7 @@
 namespace frostlark::ui {
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -20,7 +20,7 @@ public:
     /// Uniform in [lo, hi).
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

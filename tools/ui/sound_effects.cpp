@@ -43,8 +43,8 @@ RenderedSound buttonTap() {
 
 RenderedSound toolTap() {
     Track t(0.2);
-    for (auto [f, a, d] : {std::tuple{1760.0, 0.6, 0.035}, {2640.0, 0.3, 0.025},
-                           {880.0, 0.35, 0.05}}) {
+    for (auto [f, a, d] :
+         {std::tuple{1760.0, 0.6, 0.035}, {2640.0, 0.3, 0.025}, {880.0, 0.35, 0.05}}) {
         Tone tone;
         tone.length = 0.18;
         tone.f0 = tone.f1 = f;
@@ -175,7 +175,9 @@ RenderedSound sparkle(int n) {
         case 2:
             for (int i = 0; i < 3; ++i) addBell(t, i * 0.06, midiHz(100 - i * 3), 0.3, 0.12);
             break;
-        case 3: addNoise(t, 0, 0.45, 7000, 11000, 5.0, 0.6, 0.01, 31); break;
+        case 3:
+            addNoise(t, 0, 0.45, 7000, 11000, 5.0, 0.6, 0.01, 31);
+            break;
         case 4:
             for (int i = 0; i < 3; ++i) {
                 Tone b;

@@ -51,9 +51,8 @@ void drawGlossyPill(Canvas& cv, double x, double y, double w, double h, double r
                     const Colour& base) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(),
-        [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0, h * 0.06,
-        std::max(2.0, h * 0.1), palette::navy.withAlpha(0.45));
+        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0,
+        h * 0.06, std::max(2.0, h * 0.1), palette::navy.withAlpha(0.45));
     cairo_new_path(cr);
     pathRoundedRect(cr, x, y, w, h, radius);
     fillVertical(cr, y, y + h, palette::snow, Colour::hex(0xb9dcf3));
@@ -114,8 +113,8 @@ void drawPopupFrame(Canvas& cv, double x, double y, double w, double h, double r
                     double border, std::uint64_t seed) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); },
-        0, border * 0.4, border * 0.9, palette::navy.withAlpha(0.5));
+        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0,
+        border * 0.4, border * 0.9, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     pathRoundedRect(cr, x, y, w, h, radius);
     fillVertical(cr, y, y + h, Colour::hex(0x8ad8fb), palette::iceDeep);
@@ -165,9 +164,8 @@ void drawHolly(cairo_t* cr, double cx, double cy, double size, double rotation) 
         // A holly leaf: pointed ends and three scallops on each side.
         cairo_new_path(cr);
         cairo_move_to(cr, 4, 0);
-        const double pts[][2] = {{14, -12}, {24, -8}, {30, -20}, {38, -14}, {46, -22},
-                                 {50, -6},  {44, 4},  {36, 0},   {30, 10},  {20, 6},
-                                 {14, 14},  {4, 0}};
+        const double pts[][2] = {{14, -12}, {24, -8}, {30, -20}, {38, -14}, {46, -22}, {50, -6},
+                                 {44, 4},   {36, 0},  {30, 10},  {20, 6},   {14, 14},  {4, 0}};
         for (const auto& pt : pts) cairo_line_to(cr, pt[0], pt[1]);
         cairo_close_path(cr);
         fillVertical(cr, -22, 14, palette::green.shade(0.2), palette::greenDark);
@@ -215,8 +213,8 @@ void drawSnowflake(cairo_t* cr, double cx, double cy, double r, double width, co
     cairo_restore(cr);
 }
 
-void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int count,
-                      double rMin, double rMax, const Colour& c, std::uint64_t seed) {
+void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int count, double rMin,
+                      double rMax, const Colour& c, std::uint64_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         double fx = x + rng.range(0, w);

@@ -41,8 +41,8 @@ void drawHolly(cairo_t* cr, double cx, double cy, double size, double rotation);
 /// Six-armed snowflake outline of radius r stroked with `width`.
 void drawSnowflake(cairo_t* cr, double cx, double cy, double r, double width, const Colour& c);
 /// Scatters faint snowflakes over the rectangle (used inside frames and on backgrounds).
-void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int count,
-                      double rMin, double rMax, const Colour& c, std::uint64_t seed);
+void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int count, double rMin,
+                      double rMax, const Colour& c, std::uint64_t seed);
 /// Fills the icon path in `fill` over a soft dark shadow (the path is in picture pixels).
 void fillIcon(Canvas& cv, const ShapePath& path, const Colour& fill = palette::snow,
               double shadowAlpha = 0.45);

@@ -15,15 +15,21 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 double wave(Wave w, double phase) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Triangle: return 4.0 * std::abs(p - 0.5) - 1.0;
-        case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-        case Wave::Saw: return 2.0 * p - 1.0;
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
+        case Wave::Triangle:
+            return 4.0 * std::abs(p - 0.5) - 1.0;
+        case Wave::Square:
+            return p < 0.5 ? 0.7 : -0.7;
+        case Wave::Saw:
+            return 2.0 * p - 1.0;
     }
     return 0.0;
 }
 
-long index(double seconds) { return static_cast<long>(std::lround(seconds * kRate)); }
+long index(double seconds) {
+    return static_cast<long>(std::lround(seconds * kRate));
+}
 
 }  // namespace
 
@@ -37,7 +43,9 @@ void Track::add(long i, double v) {
     samples[static_cast<size_t>(i)] += static_cast<float>(v);
 }
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 void addTone(Track& t, const Tone& tone) {
     long n = index(tone.length);
@@ -101,8 +109,8 @@ void addBass(Track& t, double start, double length, double freq, double amp) {
         double time = static_cast<double>(i) / kRate;
         double env = std::min(1.0, time / 0.006) * std::exp(-time / 0.55);
         if (time > length) env *= std::max(0.0, 1.0 - (time - length) / 0.08);
-        double v = std::sin(kTwoPi * freq * time) + 0.25 * std::sin(kTwoPi * freq * 2 * time) *
-                                                        std::exp(-time / 0.12);
+        double v = std::sin(kTwoPi * freq * time) +
+                   0.25 * std::sin(kTwoPi * freq * 2 * time) * std::exp(-time / 0.12);
         t.add(s0 + i, amp * env * v);
     }
 }
