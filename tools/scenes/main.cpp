@@ -76,6 +76,9 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
             if (!atlas.load(c, error)) return false;
         }
     }
+    for (char32_t c : codepointsOf(clutterPool())) {
+        if (!atlas.load(c, error)) return false;
+    }
     return true;
 }
 

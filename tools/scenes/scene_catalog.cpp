@@ -57,4 +57,9 @@ const std::vector<SceneEntry>& sceneCatalog() {
     return table;
 }
 
+const std::string& clutterPool() {
+    static const std::string pool = "🧸🎈🍬🍭🍪🧦🔔⭐🎀📦🧺🍎🍊🥕🕯🎁🪀🎲📚🪴☕🥛🧶🍩🎨🪁🧩🍒";
+    return pool;
+}
+
 }  // namespace frostlark::scenes

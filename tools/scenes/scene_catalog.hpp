@@ -19,4 +19,8 @@ struct SceneEntry {
 /// All 35 scenes, index 0 is scene 1.
 const std::vector<SceneEntry>& sceneCatalog();
 
+/// UTF-8 emoji of general holiday clutter, used as further decoys in every scene where they
+/// are not among the scene's objects.
+const std::string& clutterPool();
+
 }  // namespace frostlark::scenes

@@ -128,7 +128,15 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
 
     // 3. Decoys: other emoji, painted into the picture around the hiding places and elsewhere.
-    const std::vector<char32_t> decoys = codepointsOf(entry.decoys);
+    // The scene's own decoys, then general clutter that is not one of its objects.
+    const std::vector<char32_t> ownDecoys = codepointsOf(entry.decoys);
+    std::vector<char32_t> clutter;
+    for (char32_t c : codepointsOf(clutterPool())) {
+        if (std::find(objects.begin(), objects.end(), c) == objects.end() &&
+            std::find(ownDecoys.begin(), ownDecoys.end(), c) == ownDecoys.end()) {
+            clutter.push_back(c);
+        }
+    }
     std::vector<Box> decoyBoxes;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
     auto tryDecoy = [&](double cx, double cy) {
@@ -136,7 +144,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         sl.longSide = drng.range(72, 112);
         sl.angle = drng.range(-0.45, 0.45);
         sl.tint = tint;
-        const char32_t cp = decoys[static_cast<size_t>(drng.between(0, static_cast<int>(decoys.size()) - 1))];
+        const std::vector<char32_t>& from = drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
+        const char32_t cp = from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         const Box b = boxAround(cx, cy, d.width, d.height);
         if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < frame.decoyTop || b.y1 > frame.decoyBottom) return;
