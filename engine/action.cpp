@@ -33,29 +33,33 @@ double secondsOf(float seconds) {
     return d;
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 
 // --- interval actions -----------------------------------------------------------------
 
 class MoveTo : public IntervalAction {
-public:
+  public:
     MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target->position();
     }
-    void update(float t) override { target_->setPosition(t >= 1 ? to_ : lerp(from_, to_, t)); }
+    void update(float t) override { target_->setPosition(t == 1 ? to_ : lerp(from_, to_, t)); }
     ActionPtr clone() const override { return std::make_unique<MoveTo>(duration_, to_); }
 
-private:
+  private:
     Vec2 to_, from_;
 };
 
 /// Relative movers add their offset to wherever the node is, so two of them (or a mover and
 /// the game's own setPosition) combine instead of fighting.
 class MoveBy : public IntervalAction {
-public:
+  public:
     MoveBy(double d, Vec2 by) : IntervalAction(d), by_(by) {}
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -68,12 +72,12 @@ public:
     }
     ActionPtr clone() const override { return std::make_unique<MoveBy>(duration_, by_); }
 
-private:
+  private:
     Vec2 by_, from_, last_;
 };
 
 class JumpBy : public IntervalAction {
-public:
+  public:
     JumpBy(double d, Vec2 by, float height, int jumps)
         : IntervalAction(d), by_(by), height_(height), jumps_(std::max(jumps, 0)) {}
     void start(Node* target) override {
@@ -82,7 +86,7 @@ public:
     }
     void update(float t) override {
         float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-        if (t >= 1) frac = 0;
+        if (t == 1) frac = 0;
         const float hop = height_ * 4 * frac * (1 - frac);
         from_ += target_->position() - last_;
         last_ = from_ + Vec2{by_.x * t, by_.y * t + hop};
@@ -92,7 +96,7 @@ public:
         return std::make_unique<JumpBy>(duration_, by_, height_, jumps_);
     }
 
-private:
+  private:
     Vec2 by_;
     float height_;
     int jumps_;
@@ -100,14 +104,15 @@ private:
 };
 
 class BezierTo : public IntervalAction {
-public:
-    BezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end) : IntervalAction(d), c1_(c1), c2_(c2), end_(end) {}
+  public:
+    BezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end)
+        : IntervalAction(d), c1_(c1), c2_(c2), end_(end) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target->position();
     }
     void update(float t) override {
-        if (t >= 1) {
+        if (t == 1) {
             target_->setPosition(end_);
             return;
         }
@@ -115,14 +120,16 @@ public:
         const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
         target_->setPosition(from_ * a + c1_ * b + c2_ * c + end_ * e);
     }
-    ActionPtr clone() const override { return std::make_unique<BezierTo>(duration_, c1_, c2_, end_); }
+    ActionPtr clone() const override {
+        return std::make_unique<BezierTo>(duration_, c1_, c2_, end_);
+    }
 
-private:
+  private:
     Vec2 c1_, c2_, end_, from_;
 };
 
 class ScaleTo : public IntervalAction {
-public:
+  public:
     ScaleTo(double d, float sx, float sy, bool uniform)
         : IntervalAction(d), toX_(sx), toY_(sy), uniform_(uniform) {}
     void start(Node* target) override {
@@ -131,8 +138,8 @@ public:
         fromY_ = target->scaleY();
     }
     void update(float t) override {
-        const float x = t >= 1 ? toX_ : lerp(fromX_, toX_, t);
-        const float y = t >= 1 ? toY_ : lerp(fromY_, toY_, t);
+        const float x = t == 1 ? toX_ : lerp(fromX_, toX_, t);
+        const float y = t == 1 ? toY_ : lerp(fromY_, toY_, t);
         // A uniform scale from a uniform start goes through the (virtual) uniform setter.
         if (uniform_ && fromX_ == fromY_) {
             target_->setScale(x);
@@ -144,46 +151,46 @@ public:
         return std::make_unique<ScaleTo>(duration_, toX_, toY_, uniform_);
     }
 
-private:
+  private:
     float toX_, toY_;
     bool uniform_;
     float fromX_ = 1, fromY_ = 1;
 };
 
 class FadeTo : public IntervalAction {
-public:
+  public:
     FadeTo(double d, uint8_t to) : IntervalAction(d), to_(to) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target->opacity();
     }
     void update(float t) override {
-        const float v = lerp(static_cast<float>(from_), static_cast<float>(to_), std::min(t, 1.0f));
+        const float v = lerp(static_cast<float>(from_), static_cast<float>(to_), t);
         target_->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
     }
     ActionPtr clone() const override { return std::make_unique<FadeTo>(duration_, to_); }
 
-private:
+  private:
     uint8_t to_;
     uint8_t from_ = 255;
 };
 
 class RotateTo : public IntervalAction {
-public:
+  public:
     RotateTo(double d, float to) : IntervalAction(d), to_(to) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target->rotation();
     }
-    void update(float t) override { target_->setRotation(t >= 1 ? to_ : lerp(from_, to_, t)); }
+    void update(float t) override { target_->setRotation(t == 1 ? to_ : lerp(from_, to_, t)); }
     ActionPtr clone() const override { return std::make_unique<RotateTo>(duration_, to_); }
 
-private:
+  private:
     float to_, from_ = 0;
 };
 
 class RotateBy : public IntervalAction {
-public:
+  public:
     RotateBy(double d, float by) : IntervalAction(d), by_(by) {}
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -192,12 +199,12 @@ public:
     void update(float t) override { target_->setRotation(from_ + by_ * t); }
     ActionPtr clone() const override { return std::make_unique<RotateBy>(duration_, by_); }
 
-private:
+  private:
     float by_, from_ = 0;
 };
 
 class Delay : public IntervalAction {
-public:
+  public:
     explicit Delay(double d) : IntervalAction(d) {}
     void update(float) override {}
     ActionPtr clone() const override { return std::make_unique<Delay>(duration_); }
@@ -205,7 +212,7 @@ public:
 
 /// An action of no duration that does its work once, when reached.
 class Instant : public IntervalAction {
-public:
+  public:
     Instant() : IntervalAction(0) {}
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -218,32 +225,32 @@ public:
     }
     virtual void fire() = 0;
 
-private:
+  private:
     bool fired_ = false;
 };
 
 class Place : public Instant {
-public:
+  public:
     explicit Place(Vec2 to) : to_(to) {}
     void fire() override { target_->setPosition(to_); }
     ActionPtr clone() const override { return std::make_unique<Place>(to_); }
 
-private:
+  private:
     Vec2 to_;
 };
 
 class SetVisible : public Instant {
-public:
+  public:
     explicit SetVisible(bool v) : visible_(v) {}
     void fire() override { target_->setVisible(visible_); }
     ActionPtr clone() const override { return std::make_unique<SetVisible>(visible_); }
 
-private:
+  private:
     bool visible_;
 };
 
 class Call : public Instant {
-public:
+  public:
     explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
     void fire() override {
         if (!fn_) return;
@@ -253,12 +260,12 @@ public:
     }
     ActionPtr clone() const override { return std::make_unique<Call>(fn_); }
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class RemoveSelf : public Instant {
-public:
+  public:
     void fire() override { target_->removeFromParent(); }
     ActionPtr clone() const override { return std::make_unique<RemoveSelf>(); }
 };
@@ -266,7 +273,7 @@ public:
 // --- composites -------------------------------------------------------------------------
 
 class Sequence : public Action {
-public:
+  public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
         std::erase(steps_, nullptr);
     }
@@ -300,14 +307,14 @@ public:
         return d;
     }
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     size_t index_ = 0;
     bool done_ = false;
 };
 
 class Spawn : public Action {
-public:
+  public:
     explicit Spawn(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
         std::erase(steps_, nullptr);
     }
@@ -342,7 +349,7 @@ public:
         return d;
     }
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     bool done_ = false;
 };
@@ -350,7 +357,7 @@ private:
 /// times == 0 with forever set repeats for ever; the count is 64-bit, so UINT32_MAX rounds
 /// cannot overflow it.
 class Repeat : public Action {
-public:
+  public:
     Repeat(ActionPtr inner, uint64_t times, bool forever)
         : inner_(std::move(inner)), times_(times), forever_(forever) {}
     void start(Node* target) override {
@@ -391,7 +398,7 @@ public:
         return inner_ ? inner_->duration() * static_cast<double>(times_) : 0;
     }
 
-private:
+  private:
     ActionPtr inner_;
     uint64_t times_;
     bool forever_;
@@ -403,7 +410,7 @@ private:
 /// the reshaped progress directly; a composite is stepped forward to the reshaped time
 /// (curves that go back, such as back-in, then only pause it).
 class Ease : public IntervalAction {
-public:
+  public:
     using Curve = std::function<float(float)>;
     Ease(ActionPtr inner, Curve curve)
         : IntervalAction(inner ? inner->duration() : 0),
@@ -432,7 +439,7 @@ public:
         return std::make_unique<Ease>(inner_ ? inner_->clone() : nullptr, curve_);
     }
 
-private:
+  private:
     ActionPtr inner_;
     IntervalAction* interval_;
     Curve curve_;
@@ -443,7 +450,9 @@ private:
 
 // --- Action / IntervalAction ------------------------------------------------------------
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
 void IntervalAction::start(Node* target) {
     Action::start(target);
@@ -474,23 +483,33 @@ double IntervalAction::step(double dt) {
 
 namespace act {
 
-ActionPtr moveTo(float seconds, Vec2 to) { return std::make_unique<MoveTo>(secondsOf(seconds), to); }
-ActionPtr moveBy(float seconds, Vec2 by) { return std::make_unique<MoveBy>(secondsOf(seconds), by); }
+ActionPtr moveTo(float seconds, Vec2 to) {
+    return std::make_unique<MoveTo>(secondsOf(seconds), to);
+}
+ActionPtr moveBy(float seconds, Vec2 by) {
+    return std::make_unique<MoveBy>(secondsOf(seconds), by);
+}
 ActionPtr jumpBy(float seconds, Vec2 by, float height, int jumps) {
     return std::make_unique<JumpBy>(secondsOf(seconds), by, height, jumps);
 }
 ActionPtr bezierTo(float seconds, Vec2 c1, Vec2 c2, Vec2 end) {
     return std::make_unique<BezierTo>(secondsOf(seconds), c1, c2, end);
 }
-ActionPtr place(Vec2 to) { return std::make_unique<Place>(to); }
+ActionPtr place(Vec2 to) {
+    return std::make_unique<Place>(to);
+}
 ActionPtr scaleTo(float seconds, float s) {
     return std::make_unique<ScaleTo>(secondsOf(seconds), s, s, true);
 }
 ActionPtr scaleTo(float seconds, float sx, float sy) {
     return std::make_unique<ScaleTo>(secondsOf(seconds), sx, sy, false);
 }
-ActionPtr fadeIn(float seconds) { return std::make_unique<FadeTo>(secondsOf(seconds), 255); }
-ActionPtr fadeOut(float seconds) { return std::make_unique<FadeTo>(secondsOf(seconds), 0); }
+ActionPtr fadeIn(float seconds) {
+    return std::make_unique<FadeTo>(secondsOf(seconds), 255);
+}
+ActionPtr fadeOut(float seconds) {
+    return std::make_unique<FadeTo>(secondsOf(seconds), 0);
+}
 ActionPtr fadeTo(float seconds, uint8_t opacity) {
     return std::make_unique<FadeTo>(secondsOf(seconds), opacity);
 }
@@ -500,15 +519,27 @@ ActionPtr rotateTo(float seconds, float degrees) {
 ActionPtr rotateBy(float seconds, float degrees) {
     return std::make_unique<RotateBy>(secondsOf(seconds), degrees);
 }
-ActionPtr show() { return std::make_unique<SetVisible>(true); }
-ActionPtr hide() { return std::make_unique<SetVisible>(false); }
-ActionPtr delay(float seconds) { return std::make_unique<Delay>(secondsOf(seconds)); }
-ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
-ActionPtr removeSelf() { return std::make_unique<RemoveSelf>(); }
+ActionPtr show() {
+    return std::make_unique<SetVisible>(true);
+}
+ActionPtr hide() {
+    return std::make_unique<SetVisible>(false);
+}
+ActionPtr delay(float seconds) {
+    return std::make_unique<Delay>(secondsOf(seconds));
+}
+ActionPtr call(std::function<void()> fn) {
+    return std::make_unique<Call>(std::move(fn));
+}
+ActionPtr removeSelf() {
+    return std::make_unique<RemoveSelf>();
+}
 ActionPtr sequence(std::vector<ActionPtr> steps) {
     return std::make_unique<Sequence>(std::move(steps));
 }
-ActionPtr spawn(std::vector<ActionPtr> steps) { return std::make_unique<Spawn>(std::move(steps)); }
+ActionPtr spawn(std::vector<ActionPtr> steps) {
+    return std::make_unique<Spawn>(std::move(steps));
+}
 ActionPtr repeat(ActionPtr action, uint32_t times) {
     return std::make_unique<Repeat>(std::move(action), times, false);
 }
@@ -521,7 +552,9 @@ ActionPtr easeIn(ActionPtr inner, float rate) {
 ActionPtr easeOut(ActionPtr inner, float rate) {
     return std::make_unique<Ease>(std::move(inner), [rate](float t) { return ease::out(t, rate); });
 }
-ActionPtr easeBackIn(ActionPtr inner) { return std::make_unique<Ease>(std::move(inner), ease::backIn); }
+ActionPtr easeBackIn(ActionPtr inner) {
+    return std::make_unique<Ease>(std::move(inner), ease::backIn);
+}
 ActionPtr easeBackOut(ActionPtr inner) {
     return std::make_unique<Ease>(std::move(inner), ease::backOut);
 }

@@ -20,7 +20,7 @@ struct VirtualAudio::Impl {
         std::string file;
         bool loop = false;
         bool paused = false;
-        double duration = kUnknownDurationSeconds;  // seconds
+        double duration = kUnknownDurationSeconds;   // seconds
         double remaining = kUnknownDurationSeconds;  // seconds left of the present round
         FinishCallback onFinish;
     };
@@ -60,9 +60,13 @@ void VirtualAudio::setFinishCallback(int id, FinishCallback cb) {
     if (it != impl_->tracks.end()) it->second.onFinish = std::move(cb);
 }
 
-void VirtualAudio::stop(int id) { impl_->tracks.erase(id); }
+void VirtualAudio::stop(int id) {
+    impl_->tracks.erase(id);
+}
 
-void VirtualAudio::stopAll() { impl_->tracks.clear(); }
+void VirtualAudio::stopAll() {
+    impl_->tracks.clear();
+}
 
 void VirtualAudio::pauseAll() {
     for (auto& [id, t] : impl_->tracks) t.paused = true;
@@ -175,9 +179,13 @@ void RecordingAudio::resumeAll() {
     inner_->resumeAll();
 }
 
-std::vector<int> RecordingAudio::activeTracks() const { return inner_->activeTracks(); }
+std::vector<int> RecordingAudio::activeTracks() const {
+    return inner_->activeTracks();
+}
 
-void RecordingAudio::update(double dt) { inner_->update(dt); }
+void RecordingAudio::update(double dt) {
+    inner_->update(dt);
+}
 
 std::string RecordingAudio::fileOf(int id) const {
     for (const auto& [fid, file] : files_) {

@@ -12,7 +12,9 @@ constexpr const char* kVoidSignature = "()V";
 constexpr const char* kBoolSignature = "()Z";
 constexpr const char* kStringIntIntSignature = "(Ljava/lang/String;II)V";
 
-std::string keyOf(const std::string& cls, const std::string& method) { return cls + "." + method; }
+std::string keyOf(const std::string& cls, const std::string& method) {
+    return cls + "." + method;
+}
 
 }  // namespace
 
@@ -79,8 +81,8 @@ bool Bridge::callStaticBool(const std::string& cls, const std::string& method,
 
 bool Bridge::callStaticVoid(const std::string& cls, const std::string& method,
                             const std::string& signature, const std::string& text, int a, int b) {
-    BridgeCall call{cls, method, signature, {text, std::to_string(a), std::to_string(b)},
-                    false, false, false};
+    BridgeCall call{cls,   method, signature, {text, std::to_string(a), std::to_string(b)},
+                    false, false,  false};
     StringIntIntMethod fn;
     auto it = methods_.find(keyOf(cls, method));
     if (it != methods_.end() && it->second.signature == signature && it->second.sii) {

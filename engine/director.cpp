@@ -41,7 +41,9 @@ struct Director::Impl {
 
 Director::Director(Platform& platform) : impl_(std::make_unique<Impl>()), platform_(platform) {}
 
-Director::~Director() { releaseAll(); }
+Director::~Director() {
+    releaseAll();
+}
 
 void Director::releaseAll() {
     if (!impl_) return;
@@ -87,13 +89,23 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     m.running->onEnter();
 }
 
-Scene* Director::runningScene() const { return impl_->running.get(); }
+Scene* Director::runningScene() const {
+    return impl_->running.get();
+}
 
-bool Director::isInTransition() const { return impl_->outgoing != nullptr; }
+bool Director::isInTransition() const {
+    return impl_->outgoing != nullptr;
+}
 
-void Director::stopAnimation() { animating_ = false; }
-void Director::startAnimation() { animating_ = true; }
-void Director::end() { ended_ = true; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
+void Director::startAnimation() {
+    animating_ = true;
+}
+void Director::end() {
+    ended_ = true;
+}
 
 void Director::setAnimationInterval(double seconds) {
     interval_ = seconds;
@@ -105,7 +117,9 @@ bool Director::ensureWindow(const std::string& title) {
     return platform_.createWindow(title);
 }
 
-Size Director::frameSize() const { return platform_.frameSize(); }
+Size Director::frameSize() const {
+    return platform_.frameSize();
+}
 
 void Director::setDesignResolution(Size design, ResolutionPolicy) {
     if (design.width > 0 && design.height > 0) design_ = design;
@@ -125,7 +139,9 @@ Vec2 Director::designToWindow(Vec2 design) const {
             frame.height - design.y * frame.height / design_.height};
 }
 
-void Director::openURL(const std::string& url) { platform_.openURL(url); }
+void Director::openURL(const std::string& url) {
+    platform_.openURL(url);
+}
 
 void Director::tick(double dt) {
     Impl& m = *impl_;
@@ -147,9 +163,9 @@ void Director::draw(DrawContext& ctx) {
         if (alpha > 0) {
             const Color4 black{0, 0, 0, alpha};
             const float w = design_.width, h = design_.height;
-            const std::vector<Vertex> quad{
-                {{0, 0}, black, {0, 0}}, {{w, 0}, black, {1, 0}}, {{w, h}, black, {1, 1}},
-                {{0, 0}, black, {0, 0}}, {{w, h}, black, {1, 1}}, {{0, h}, black, {0, 1}}};
+            const std::vector<Vertex> quad{{{0, 0}, black, {0, 0}}, {{w, 0}, black, {1, 0}},
+                                           {{w, h}, black, {1, 1}}, {{0, 0}, black, {0, 0}},
+                                           {{w, h}, black, {1, 1}}, {{0, h}, black, {0, 1}}};
             ctx.drawTriangles(nullptr, quad, Blend::Normal);
         }
     } else if (m.running) {
@@ -185,6 +201,8 @@ void Director::setOverlay(std::unique_ptr<Node> overlay) {
     if (m.overlay) m.overlay->onEnter();
 }
 
-Node* Director::overlay() const { return impl_->overlay.get(); }
+Node* Director::overlay() const {
+    return impl_->overlay.get();
+}
 
 }  // namespace engine

@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio.h"  // complete types for the constructor's default arguments
+#include "engine/store.h"
+
 namespace engine {
 
 class Platform;

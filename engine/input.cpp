@@ -233,7 +233,9 @@ void EventDispatcher::touchMove(int id, Vec2 windowPixels) {
     followTouch(id, windowPixels, false, false);
 }
 
-void EventDispatcher::touchUp(int id, Vec2 windowPixels) { followTouch(id, windowPixels, true, false); }
+void EventDispatcher::touchUp(int id, Vec2 windowPixels) {
+    followTouch(id, windowPixels, true, false);
+}
 
 void EventDispatcher::touchCancel(int id, Vec2 windowPixels) {
     followTouch(id, windowPixels, true, true);
@@ -271,9 +273,13 @@ void EventDispatcher::followTouch(int id, Vec2 windowPixels, bool ends, bool can
     }
 }
 
-void EventDispatcher::keyDown(int keyCode) { deliverKey(keyCode, true); }
+void EventDispatcher::keyDown(int keyCode) {
+    deliverKey(keyCode, true);
+}
 
-void EventDispatcher::keyUp(int keyCode) { deliverKey(keyCode, false); }
+void EventDispatcher::keyUp(int keyCode) {
+    deliverKey(keyCode, false);
+}
 
 void EventDispatcher::deliverKey(int keyCode, bool pressed) {
     if (!enabled_) return;

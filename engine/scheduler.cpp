@@ -97,9 +97,9 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
                          double interval, uint32_t repeat, double delay) {
     if (!target || !fn) return;
     if (Impl::Timer* old = impl_->findTimer(target, key)) old->removed = true;
-    auto t = std::make_unique<Impl::Timer>(Impl::Timer{
-        target, key, std::move(fn), secondsOf(interval), secondsOf(delay),
-        repeat == UINT32_MAX, static_cast<uint64_t>(repeat) + 1, impl_->frame});
+    auto t = std::make_unique<Impl::Timer>(
+        Impl::Timer{target, key, std::move(fn), secondsOf(interval), secondsOf(delay),
+                    repeat == UINT32_MAX, static_cast<uint64_t>(repeat) + 1, impl_->frame});
     impl_->timers.push_back(std::move(t));
     impl_->compact();
 }

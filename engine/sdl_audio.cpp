@@ -15,7 +15,7 @@
 
 #include <algorithm>  // clamp of volumes
 #include <map>
-#include <utility>    // exchange
+#include <utility>  // exchange
 #include <vector>
 
 #include "engine/log.h"
@@ -31,7 +31,7 @@ constexpr int kMixChannels = 32;
 constexpr int kMaxMixChannels = 256;
 
 class SdlAudio : public Audio {
-public:
+  public:
     SdlAudio(std::filesystem::path root, Log& log) : root_(std::move(root)), log_(log) {
         allocated_ = Mix_AllocateChannels(kMixChannels);
     }
@@ -97,7 +97,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Track {
         std::string file;
         Mix_Chunk* chunk;
@@ -202,8 +202,8 @@ double soundDurationSeconds(const std::filesystem::path& file) {
         Mix_QuerySpec(&freq, &format, &channels);
         const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
         if (freq > 0 && channels > 0 && bytesPerSample > 0) {
-            seconds = static_cast<double>(chunk->alen) / (static_cast<double>(freq) * channels *
-                                                          bytesPerSample);
+            seconds = static_cast<double>(chunk->alen) /
+                      (static_cast<double>(freq) * channels * bytesPerSample);
         }
         Mix_FreeChunk(chunk);
     } else if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {

@@ -49,7 +49,7 @@ void appendHex64(std::string& out, uint64_t v) {
 
 // A strict reader over the bytes: every call either consumes exactly what it expects or fails.
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view s) : s_(s) {}
     size_t offset() const { return pos_; }
     bool atEnd() const { return pos_ == s_.size(); }
@@ -93,7 +93,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view s_;
     size_t pos_ = 0;
 };
@@ -198,18 +198,18 @@ std::filesystem::path keepAside(const std::filesystem::path& file, int& err) {
 }
 
 class MemoryStore : public Store {
-protected:
+  protected:
     bool persist(const std::string&) override { return true; }
 };
 
 class FileStore : public Store {
-public:
+  public:
     FileStore(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) { load(); }
 
-protected:
+  protected:
     bool persist(const std::string& bytes) override;
 
-private:
+  private:
     void load();
     /// Reads and parses one generation; on a defect fills what.
     bool loadFrom(const std::filesystem::path& p, ReadStatus& status, std::string& what);
@@ -226,10 +226,16 @@ bool FileStore::loadFrom(const std::filesystem::path& p, ReadStatus& status, std
     ReadResult r = readWholeFile(p);
     status = r.status;
     switch (r.status) {
-        case ReadStatus::Missing: return false;
-        case ReadStatus::TooLarge: what = "larger than 16 MiB"; return false;
-        case ReadStatus::Failed: what = std::string("unreadable: ") + std::strerror(r.err); return false;
-        case ReadStatus::Ok: break;
+        case ReadStatus::Missing:
+            return false;
+        case ReadStatus::TooLarge:
+            what = "larger than 16 MiB";
+            return false;
+        case ReadStatus::Failed:
+            what = std::string("unreadable: ") + std::strerror(r.err);
+            return false;
+        case ReadStatus::Ok:
+            break;
     }
     std::map<std::string, StoreValue, std::less<>> parsed;
     std::string error;
@@ -259,10 +265,11 @@ void FileStore::load() {
         } else if (prevStatus != ReadStatus::Missing) {
             int err = 0;
             const auto aside = keepAside(prev, err);
-            log_.error("settings store %s: missing, and the previous generation %s is %s; %s; "
-                       "starting empty",
-                       path_.c_str(), prev.c_str(), prevWhat.c_str(),
-                       aside.empty() ? "left it in place" : ("kept it as " + aside.string()).c_str());
+            log_.error(
+                "settings store %s: missing, and the previous generation %s is %s; %s; "
+                "starting empty",
+                path_.c_str(), prev.c_str(), prevWhat.c_str(),
+                aside.empty() ? "left it in place" : ("kept it as " + aside.string()).c_str());
         }
         return;
     }
@@ -388,7 +395,9 @@ void Store::setBool(std::string_view key, bool value) {
     dirty_ = true;
 }
 
-bool Store::contains(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Store::contains(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool Store::flush() {
     if (!dirty_) return true;
@@ -415,7 +424,8 @@ std::string Store::serialize(const std::map<std::string, StoreValue, std::less<>
         out += ' ';
         out += key;
         out += ' ';
-        out += isBool ? (std::get<bool>(value) ? "1" : "0") : std::to_string(std::get<int32_t>(value));
+        out +=
+            isBool ? (std::get<bool>(value) ? "1" : "0") : std::to_string(std::get<int32_t>(value));
         out += '\n';
     }
     const uint64_t sum = fnv1a64(out);
@@ -485,7 +495,9 @@ bool Store::parse(std::string_view bytes, std::map<std::string, StoreValue, std:
 
 // --- factories -----------------------------------------------------------------------------
 
-std::unique_ptr<Store> createMemoryStore() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<Store> createMemoryStore() {
+    return std::make_unique<MemoryStore>();
+}
 
 std::unique_ptr<Store> openFileStore(const std::filesystem::path& path, Log& log) {
     return std::make_unique<FileStore>(path, log);

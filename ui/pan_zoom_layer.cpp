@@ -18,6 +18,8 @@ using engine::Vec2;
 
 namespace {
 
+/// Red with alpha 0: nothing of the fill is seen.
+constexpr engine::Color4 kFill{255, 0, 0, 0};
 constexpr float kRadiansToDegrees = 57.29578f;
 /// Three fingers (or more) end the gesture: all held touches are dropped.
 constexpr size_t kDropTouchCount = 3;
@@ -44,12 +46,14 @@ PanZoomLayer::~PanZoomLayer() {
 
 std::unique_ptr<PanZoomLayer> PanZoomLayer::create() {
     auto layer = std::make_unique<PanZoomLayer>();
-    if (!layer->init()) return nullptr;
+    // The colour layer's initialisation runs the building step (init) itself.
+    if (!layer->initWithColor(kFill)) return nullptr;
     return layer;
 }
 
 bool PanZoomLayer::init() {
-    if (!initWithColor({255, 0, 0, 0})) return false;
+    if (!ColorLayer::init()) return false;
+    setFillColor(kFill);
     setAnchorPoint({0, 0});
     touches_.clear();
     deltaSum_ = {0, 0};

@@ -162,28 +162,37 @@ TEST_F(PanZoomLayerTest, PinchScalesByTheFingersDistanceAndLogsFiveLines) {
     EXPECT_EQ(lines[before + 4], "setScale 1.500000");
 
     // Wider than the maximum: the logged value is the one asked for, the scale is clamped.
-    move(1, {0, 384});  // 300 apart -> 700 apart: wanted 1.5 * 7/3 = 3.5
+    // The second finger's previous position is its last one (600): 200 -> 700 apart.
+    move(1, {0, 384});
     EXPECT_FLOAT_EQ(layer_->scale(), 2.0f);
-    EXPECT_EQ(engine_.log().lines().back(), "setScale 3.500000");
+    EXPECT_EQ(engine_.log().lines().back(), "setScale 5.250000");
     // The scaled picture still covers the window.
     EXPECT_LE(layer_->position().x, 0.0f);
     EXPECT_GE(layer_->position().x, kCw - 2 * kCw - 1e-3f);
 }
 
-TEST_F(PanZoomLayerTest, PinchKeepsTheContentUnderTheMidpointRoughlyInPlace) {
-    zoomInCentred();
+TEST_F(PanZoomLayerTest, PinchShiftsByTheMidpointAtTheNewScaleThenPansWithIt) {
     layer_->setScale(1.5f);
     layer_->setPosition(Vec2{-256, -192});
-    const Vec2 mid{512, 384};
-    const Vec2 under = layer_->convertToNodeSpace(mid);
     down(1, {462, 384});
     down(2, {562, 384});
-    move(2, {572, 384});  // midpoint moves by 5, distance 100 -> 110
-    move(1, {452, 384});  // midpoint back to 512, distance 120
-    const Vec2 after = layer_->convertToWorldSpace(under);
-    EXPECT_NEAR(after.x, mid.x, 25.0f);
-    EXPECT_NEAR(after.y, mid.y, 25.0f);
-    EXPECT_GT(layer_->scale(), 1.5f);
+    // 100 apart -> 150 apart: wanted 2.25, clamped to 2.0. The midpoint moves 512 -> 537.
+    move(2, {612, 384});
+    EXPECT_FLOAT_EQ(layer_->scale(), 2.0f);
+    // p = the midpoint in the layer at the new scale = ((537 + 256) / 2, (384 + 192) / 2);
+    // position - p * (2.0 - 1.5), then + (537 - 512, 0).
+    expectNear(layer_->position(), {-256 - 396.5f * 0.5f + 25, -192 - 288 * 0.5f});
+}
+
+TEST_F(PanZoomLayerTest, EachFingerKeepsItsOwnPreviousPosition) {
+    down(1, {400, 384});
+    down(2, {500, 384});
+    move(2, {550, 384});  // 100 -> 150: 1.5
+    EXPECT_NEAR(layer_->scale(), 1.5f, 1e-5);
+    // The second finger's previous position is still 500 when the first one moves.
+    move(1, {350, 384});  // prev distance 100, present 200: 1.5 * 2 = 3.0, clamped
+    EXPECT_EQ(engine_.log().lines().back(), "setScale 3.000000");
+    EXPECT_FLOAT_EQ(layer_->scale(), 2.0f);
 }
 
 TEST_F(PanZoomLayerTest, CoincidingPreviousPositionsGiveTheMaximumScale) {

@@ -1,0 +1,340 @@
+// store_test.cpp: the settings store: typed reads and writes, missing keys, the text format
+// (round trip, rejection of every truncation, garbage, bad types, duplicates, oversize) and
+// the file store's recovery (corrupt file kept aside, previous generation loaded, read-only
+// places working in memory) and default path.
+// Depends on: store.h, log.h, GoogleTest; POSIX for temporary folders.
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/log.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, engine::StoreValue, std::less<>>;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+/// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+  public:
+    TempDir() {
+        std::string templ = (fs::temp_directory_path() / "frostlark-store-XXXXXX").string();
+        path_ = ::mkdtemp(templ.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+Values sampleValues() {
+    return Values{{"FIRSTTIME", true},
+                  {"MUSIC", 1},
+                  {"SCORECOUNT", 123456},
+                  {"STARCOUNT7", 3},
+                  {"NEG", -2147483647 - 1},
+                  {"MAX", 2147483647},
+                  {"with space\nand newline", false},
+                  {"", 5}};
+}
+
+// --- typed access ------------------------------------------------------------------------
+
+TEST(Store, MissingKeysReadZeroAndFalse) {
+    auto s = engine::createMemoryStore();
+    EXPECT_EQ(s->getInteger("SCORECOUNT"), 0);
+    EXPECT_FALSE(s->getBool("ISRATEACTIVE"));
+    EXPECT_FALSE(s->contains("SCORECOUNT"));
+    EXPECT_TRUE(s->flush());
+}
+
+TEST(Store, TypesCrossReadAsNumbersAndTruth) {
+    auto s = engine::createMemoryStore();
+    s->setBool("FLAG", true);
+    s->setInteger("TWO", 2);
+    s->setInteger("ZERO", 0);
+    s->setInteger("MINUS", -1);
+    EXPECT_EQ(s->getInteger("FLAG"), 1);
+    EXPECT_TRUE(s->getBool("TWO"));
+    EXPECT_FALSE(s->getBool("ZERO"));
+    EXPECT_TRUE(s->getBool("MINUS"));
+    s->setBool("FLAG", false);
+    EXPECT_EQ(s->getInteger("FLAG"), 0);
+    s->setInteger("FLAG", 7);  // a write changes the type
+    EXPECT_EQ(std::get<int32_t>(s->entries().at("FLAG")), 7);
+}
+
+// --- the format --------------------------------------------------------------------------
+
+TEST(StoreFormat, RoundTripsEveryValueAndKey) {
+    const Values v = sampleValues();
+    Values back;
+    std::string error;
+    ASSERT_TRUE(engine::Store::parse(engine::Store::serialize(v), back, &error)) << error;
+    EXPECT_EQ(back, v);
+    Values empty;
+    ASSERT_TRUE(engine::Store::parse(engine::Store::serialize({}), empty));
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST(StoreFormat, RejectsEveryTruncationAndLeavesTheOutputAlone) {
+    const std::string bytes = engine::Store::serialize(sampleValues());
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        Values out{{"untouched", 1}};
+        std::string error;
+        EXPECT_FALSE(engine::Store::parse(std::string_view(bytes).substr(0, n), out, &error))
+            << "accepted a file cut at byte " << n;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(out.size(), 1u);
+    }
+}
+
+TEST(StoreFormat, RejectsEverySingleByteChange) {
+    const std::string bytes = engine::Store::serialize(sampleValues());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::string bad = bytes;
+        bad[i] = static_cast<char>(bad[i] ^ 0x20);
+        Values out;
+        EXPECT_FALSE(engine::Store::parse(bad, out)) << "byte " << i;
+    }
+}
+
+/// Appends a correct checksum line (FNV-1a 64 of every byte before it) to hand-written
+/// records, so that only their defect is under test.
+std::string withChecksum(const std::string& body) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : body) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return body + "end " + hex + "\n";
+}
+
+TEST(StoreFormat, ChecksummedButMalformedContentIsRejected) {
+    const std::string head = "frostlark-settings 1\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"wellFormed", head + "count 2\ni 1 a 5\nb 1 b 1\n", true},
+        {"duplicateKey", head + "count 2\ni 1 a 5\nb 1 a 1\n", false},
+        {"unknownType", head + "count 1\ns 1 a x\n", false},
+        {"boolNotZeroOrOne", head + "count 1\nb 1 a 2\n", false},
+        {"intTooLarge", head + "count 1\ni 1 a 2147483648\n", false},
+        {"intTooSmall", head + "count 1\ni 1 a -2147483649\n", false},
+        {"intLeadingZero", head + "count 1\ni 1 a 007\n", false},
+        {"minusZero", head + "count 1\ni 1 a -0\n", false},
+        {"intNotANumber", head + "count 1\ni 1 a 1x\n", false},
+        {"keyLongerThanSaid", head + "count 1\ni 1 ab 5\n", false},
+        {"keyLengthPastEnd", head + "count 1\ni 999 a 5\n", false},
+        {"countTooSmall", head + "count 1\ni 1 a 5\ni 1 b 6\n", false},
+        {"countTooLarge", head + "count 3\ni 1 a 5\n", false},
+        {"hugeCount", head + "count 99999999999999999999\n", false},
+        {"otherVersion", "frostlark-settings 2\ncount 0\n", false},
+    };
+    for (const Case& c : cases) {
+        Values out;
+        std::string error;
+        EXPECT_EQ(engine::Store::parse(withChecksum(c.body), out, &error), c.ok)
+            << c.name << ": " << error;
+    }
+    Values out;
+    EXPECT_TRUE(engine::Store::parse(withChecksum(head + "count 0\n"), out));
+    EXPECT_FALSE(engine::Store::parse(withChecksum(head + "count 0\n") + "x", out));
+}
+
+TEST(StoreFormat, SurvivesGarbageAndOversizeInput) {
+    uint32_t x = 12345;
+    auto next = [&] { return x = x * 1664525u + 1013904223u; };
+    for (int round = 0; round < 2000; ++round) {
+        std::string junk(next() % 300, '\0');
+        for (char& c : junk) c = static_cast<char>(next() >> 24);
+        if (round % 2) junk = "frostlark-settings 1\ncount " + junk;
+        Values out;
+        EXPECT_FALSE(engine::Store::parse(junk, out));
+    }
+    const std::string big((16u << 20) + 1, 'a');
+    Values out;
+    std::string error;
+    EXPECT_FALSE(engine::Store::parse(big, out, &error));
+    EXPECT_NE(error.find("16 MiB"), std::string::npos);
+}
+
+// --- the file store ------------------------------------------------------------------------
+
+class FileStoreTest : public ::testing::Test {
+  protected:
+    FileStoreTest() {
+        log.keepLines(100);
+        log.setSink([](const std::string&) {});
+    }
+    fs::path file() const { return dir.path() / "frostlark" / "settings.store"; }
+    std::unique_ptr<engine::Store> open() { return engine::openFileStore(file(), log); }
+    fs::path sibling(const std::string& suffix) const {
+        fs::path p = file();
+        p += suffix;
+        return p;
+    }
+
+    TempDir dir;
+    engine::Log log;
+};
+
+TEST_F(FileStoreTest, FlushCreatesTheFolderAndValuesComeBack) {
+    {
+        auto s = open();
+        EXPECT_FALSE(s->contains("MUSIC"));
+        s->setInteger("MUSIC", 1);
+        s->setBool("FIRSTTIME", true);
+        ASSERT_TRUE(s->flush());
+        s->setInteger("MUSIC", 0);
+        s->setInteger("HINTCOUNT", 4);
+        ASSERT_TRUE(s->flush());
+    }
+    auto s = open();
+    EXPECT_EQ(s->getInteger("MUSIC"), 0);
+    EXPECT_EQ(s->getInteger("HINTCOUNT"), 4);
+    EXPECT_TRUE(s->getBool("FIRSTTIME"));
+    // The generation before the last flush is kept beside it.
+    Values prev;
+    ASSERT_TRUE(engine::Store::parse(readAll(sibling(".prev")), prev));
+    EXPECT_EQ(std::get<int32_t>(prev.at("MUSIC")), 1);
+    EXPECT_FALSE(prev.contains("HINTCOUNT"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FileStoreTest, UnflushedWritesAreNotOnDisk) {
+    {
+        auto s = open();
+        s->setInteger("A", 1);
+        ASSERT_TRUE(s->flush());
+        s->setInteger("A", 2);
+    }
+    EXPECT_EQ(open()->getInteger("A"), 1);
+}
+
+TEST_F(FileStoreTest, CorruptFileIsKeptAsideAndThePreviousGenerationLoads) {
+    {
+        auto s = open();
+        s->setInteger("A", 1);
+        ASSERT_TRUE(s->flush());
+        s->setInteger("A", 2);
+        ASSERT_TRUE(s->flush());
+    }
+    const std::string good = readAll(file());
+    const std::string bad = good.substr(0, good.size() / 2);
+    writeAll(file(), bad);
+    {
+        auto s = open();
+        EXPECT_EQ(s->getInteger("A"), 1);  // the previous generation
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0];
+        EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+        EXPECT_NE(line.find(file().string()), std::string::npos) << line;
+        EXPECT_NE(line.find(".bad-1"), std::string::npos) << line;
+        EXPECT_EQ(readAll(sibling(".bad-1")), bad);
+        EXPECT_FALSE(fs::exists(file()));
+        // The next flush writes a good file again and keeps the bad one.
+        ASSERT_TRUE(s->flush());
+        EXPECT_EQ(readAll(sibling(".bad-1")), bad);
+    }
+    EXPECT_EQ(open()->getInteger("A"), 1);
+    // A second corruption never replaces the first one kept aside.
+    writeAll(file(), "garbage");
+    open();
+    EXPECT_EQ(readAll(sibling(".bad-1")), bad);
+    EXPECT_EQ(readAll(sibling(".bad-2")), "garbage");
+}
+
+TEST_F(FileStoreTest, CorruptFileWithoutPreviousStartsEmpty) {
+    fs::create_directories(file().parent_path());
+    writeAll(file(), "frostlark-settings 1\ncount 1\ni 1 a 5\n");  // no checksum line
+    auto s = open();
+    EXPECT_TRUE(s->entries().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("starting empty"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(fs::exists(sibling(".bad-1")));
+}
+
+TEST_F(FileStoreTest, UnwritablePlaceKeepsValuesInMemoryAndLogsOnce) {
+    // A regular file where the folder should be: nobody (root included) can create it.
+    const fs::path blocker = dir.path() / "blocker";
+    writeAll(blocker, "x");
+    auto s = engine::openFileStore(blocker / "settings.store", log);
+    s->setInteger("HINTCOUNT", 3);
+    EXPECT_FALSE(s->flush());
+    s->setInteger("HINTCOUNT", 4);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(s->getInteger("HINTCOUNT"), 4);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("blocker"), std::string::npos) << log.lines()[0];
+}
+
+TEST_F(FileStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    fs::create_directories(file().parent_path());
+    {
+        auto s = open();
+        s->setInteger("A", 1);
+        ASSERT_TRUE(s->flush());
+    }
+    fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto s = open();
+    EXPECT_EQ(s->getInteger("A"), 1);
+    s->setInteger("A", 2);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(s->getInteger("A"), 2);
+    EXPECT_EQ(log.lines().size(), 1u);
+    fs::permissions(file().parent_path(), fs::perms::owner_all);
+}
+
+TEST(StorePath, FollowsXdgDataHomeThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(engine::defaultStorePath(), fs::path("/data/xdg/frostlark/settings.store"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(engine::defaultStorePath(),
+              fs::path("/home/player/.local/share/frostlark/settings.store"));
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace enginetest
