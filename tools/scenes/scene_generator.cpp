@@ -47,23 +47,20 @@ Picture downscale(const Picture& src, int w, int h) {
 // Lightens or darkens the ground under an object until it stands out.
 void groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
     const bool brightObject = fairnessBrightness(sprite) > 120;
-    for (int round = 1; round <= 4; ++round) {
+    for (int round = 1; round <= 10; ++round) {
         if (fairnessContrast(scene, sprite, cx, cy) >= kFairContrast) return;
         cairo_surface_t* s = scene.surface();
         cairo_t* cr = cairo_create(s);
-        const double r = std::max(sprite.width, sprite.height) * 0.62;
+        const double r = std::max(sprite.width, sprite.height) * 0.7;
         cairo_translate(cr, cx, cy + sprite.height * 0.08);
         cairo_scale(cr, 1.0, 0.85);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-        const double a = 0.22 * round;
-        if (brightObject) {
-            cairo_pattern_add_color_stop_rgba(p, 0, 0.08, 0.07, 0.2, a);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 0.08, 0.07, 0.2, a * 0.8);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.07, 0.2, 0);
-        } else {
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.98, 0.9, a);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.98, 0.9, a * 0.8);
-            cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.98, 0.9, 0);
+        // A soft pool of shade (or light), strongest in the middle, fading out smoothly.
+        const double a = 0.1 + 0.03 * round;
+        const double c = brightObject ? 0.08 : 1.0, cb = brightObject ? 0.2 : 0.9;
+        for (int k = 0; k <= 5; ++k) {
+            const double t = k / 5.0;
+            cairo_pattern_add_color_stop_rgba(p, t, c, c, cb, a * (1 - t * t));
         }
         cairo_set_source(cr, p);
         cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);

@@ -52,10 +52,8 @@ void locomotive(Painter& p, double x, double baseY) {
     p.roundRect(x + 60, baseY - 436, 120, 26, 13);
     p.roundRect(x + 600, baseY - 446, 360, 34, 17);
     cairo_fill(cr);
-    for (int i = 0; i < 4; ++i) {
-        p.colour(hex(0xE8ECF5), 0.5 - i * 0.1);
-        cairo_arc(cr, x + 120 - i * 60, baseY - 480 - i * 60, 40 + i * 16, 0, 2 * M_PI);
-        cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        p.glow(x + 120 - i * 70, baseY - 470 - i * 55, 50 + i * 18, hex(0xF0F2F8), 0.55 - i * 0.09);
     }
     for (int i = 0; i < 5; ++i) {
         const double wx = x + 90 + i * 190;
@@ -671,8 +669,30 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
                 cairo_fill(p.cr());
                 cairo_pattern_destroy(g);
             }
+            // Ski tracks curving down the slope.
+            for (int i = 0; i < 7; ++i) {
+                const double x0 = p.rng().range(1200, 2700), y0 = 1000 - x0 / W * 560 + 30;
+                p.colour(hex(0xB9CBEA), 0.6);
+                cairo_set_line_width(p.cr(), 5);
+                for (int k = 0; k < 2; ++k) {
+                    cairo_move_to(p.cr(), x0 + k * 16, y0);
+                    cairo_curve_to(p.cr(), x0 - 300 + k * 16, y0 + 200, x0 + 100 + k * 16, y0 + 400,
+                                   x0 - 500 + k * 16, H);
+                }
+                cairo_stroke(p.cr());
+            }
             skiLift(p, 300, 760, 2500, 300);
-            for (int i = 0; i < 14; ++i) {
+            p.snowman(2150, 1420, 300);
+            p.sledDecor(1500, 1440, 220, hex(0x3F7FE0));
+            p.rock(700, 1380, 180, hex(0x7A7F90));
+            p.bush(1900, 1420, 220, hex(0x2F6B4A));
+            // Skis and poles standing in the snow by the lodge.
+            for (int i = 0; i < 4; ++i) {
+                p.colour(i % 2 ? hex(0xE84545) : hex(0xF5C542));
+                p.roundRect(980 + i * 40, 1130, 18, 200, 9);
+                cairo_fill(p.cr());
+            }
+            for (int i = 0; i < 24; ++i) {
                 const double x = p.rng().range(0, W), t = x / W;
                 p.pine(x, 1000 - t * 560 + p.rng().range(40, 220), p.rng().range(200, 360), kPine);
             }
