@@ -15,7 +15,7 @@
 namespace frostlark::ui_test {
 namespace {
 
-class Fonts : public ::testing::TestWithParam<const char*> {
+class UiFonts : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
@@ -27,7 +27,7 @@ class Fonts : public ::testing::TestWithParam<const char*> {
     FT_Library lib_ = nullptr;
 };
 
-TEST_P(Fonts, LoadsAndHasTheGameCharacters) {
+TEST_P(UiFonts, LoadsAndHasTheGameCharacters) {
     FT_Face face = nullptr;
     ASSERT_EQ(FT_New_Face(lib_, assetPath(GetParam()).c_str(), 0, &face), 0) << GetParam();
     EXPECT_TRUE(FT_IS_SCALABLE(face));
@@ -44,7 +44,7 @@ TEST_P(Fonts, LoadsAndHasTheGameCharacters) {
     FT_Done_Face(face);
 }
 
-TEST_P(Fonts, LicenceLiesBesideTheFont) {
+TEST_P(UiFonts, LicenceLiesBesideTheFont) {
     std::ifstream in(assetPath(std::string(GetParam()) + ".LICENSE"));
     ASSERT_TRUE(in) << "no licence for " << GetParam();
     std::stringstream text;
@@ -52,7 +52,7 @@ TEST_P(Fonts, LicenceLiesBesideTheFont) {
     EXPECT_NE(text.str().find("OFL"), std::string::npos) << "expected the SIL Open Font License";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFonts, Fonts,
+INSTANTIATE_TEST_SUITE_P(GameFonts, UiFonts,
                          ::testing::Values("COOPBL.TTF", "ARLRDBD.TTF", "fonts/arial.ttf"));
 
 }  // namespace

@@ -93,7 +93,7 @@ const std::set<std::string>& colourKeys() {
     return keys;
 }
 
-class Particles : public ::testing::TestWithParam<const char*> {
+class UiParticles : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
@@ -103,7 +103,7 @@ class Particles : public ::testing::TestWithParam<const char*> {
     Plist p_;
 };
 
-TEST_P(Particles, HasExactlyTheEmitterKeysWithTheirTypes) {
+TEST_P(UiParticles, HasExactlyTheEmitterKeysWithTheirTypes) {
     std::set<std::string> expected = realKeys();
     expected.insert(colourKeys().begin(), colourKeys().end());
     expected.insert({"texture", "maxParticles", "additive"});
@@ -129,7 +129,7 @@ TEST_P(Particles, HasExactlyTheEmitterKeysWithTheirTypes) {
     EXPECT_GT(p_.number["life"], p_.number["lifeVariance"]);
 }
 
-TEST_P(Particles, TextureExistsAndIsGreyscale) {
+TEST_P(UiParticles, TextureExistsAndIsGreyscale) {
     Rgba tex;
     std::string error;
     ASSERT_TRUE(pngRead(assetPath(p_.text["texture"]), tex, error)) << error;
@@ -143,7 +143,7 @@ TEST_P(Particles, TextureExistsAndIsGreyscale) {
     EXPECT_GT(visible, tex.px.size() / 4 / 10) << "texture almost empty";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameParticles, Particles,
+INSTANTIATE_TEST_SUITE_P(GameParticles, UiParticles,
                          ::testing::Values("SnowPar.plist", "CompToolPar.plist",
                                            "CompToolPar1.plist"));
 
@@ -161,7 +161,7 @@ double slowestFall(Plist& p) {
     return v * t - 0.5 * p.number["gravityY"] * t * t;
 }
 
-TEST(ParticleUse, SnowIsEndlessCoversTheWidthAndFallsThroughTheScreen) {
+TEST(UiParticleUse, SnowIsEndlessCoversTheWidthAndFallsThroughTheScreen) {
     if (assetsDir().empty()) GTEST_SKIP() << "assets not generated";
     Plist snow = load("SnowPar.plist");
     EXPECT_EQ(snow.number["duration"], -1);
@@ -172,7 +172,7 @@ TEST(ParticleUse, SnowIsEndlessCoversTheWidthAndFallsThroughTheScreen) {
     EXPECT_GE(snow.number["maxParticles"], snow.number["emissionRate"] * snow.number["life"]);
 }
 
-TEST(ParticleUse, BurstAndSparkleAreShortAndFinite) {
+TEST(UiParticleUse, BurstAndSparkleAreShortAndFinite) {
     if (assetsDir().empty()) GTEST_SKIP() << "assets not generated";
     Plist burst = load("CompToolPar.plist");
     EXPECT_GE(burst.number["duration"], 1.0);

@@ -84,7 +84,7 @@ const std::vector<SizeRule>& sizeRules() {
     return rules;
 }
 
-class Pictures : public ::testing::Test {
+class UiPictures : public ::testing::Test {
   protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
@@ -105,7 +105,7 @@ double coverage(const Rgba& img) {
     return static_cast<double>(opaque) / (static_cast<double>(img.width) * img.height);
 }
 
-TEST_F(Pictures, EveryPictureDecodesWithASizeThatFitsItsPlace) {
+TEST_F(UiPictures, EveryPictureDecodesWithASizeThatFitsItsPlace) {
     for (const SizeRule& r : sizeRules()) {
         SCOPED_TRACE(r.name);
         Rgba img = load(r.name);
@@ -118,7 +118,7 @@ TEST_F(Pictures, EveryPictureDecodesWithASizeThatFitsItsPlace) {
     }
 }
 
-TEST_F(Pictures, ButtonsAndFramesHaveTransparentCorners) {
+TEST_F(UiPictures, ButtonsAndFramesHaveTransparentCorners) {
     for (const char* name : {"MsgPop.png", "LC_Popup.png", "PauseBtn.png", "MS_Play.png",
                              "UI_Next.png", "LS_LvlBtn.png", "SettingPop.png", "P1_Size2.png"}) {
         SCOPED_TRACE(name);
@@ -131,7 +131,7 @@ TEST_F(Pictures, ButtonsAndFramesHaveTransparentCorners) {
     }
 }
 
-TEST_F(Pictures, BackgroundsAreOpaqueAndTheDimmerIsTranslucent) {
+TEST_F(UiPictures, BackgroundsAreOpaqueAndTheDimmerIsTranslucent) {
     for (const char* name : {"MS_BG.png", "LS_BG.png"}) {
         Rgba img = load(name);
         if (img.px.empty()) continue;
@@ -164,7 +164,7 @@ void expectCovers(const Rgba& fill, const Rgba& frame, int dx, int dy, double ma
     EXPECT_LE(static_cast<double>(uncovered) / static_cast<double>(frameShape), maxUncovered);
 }
 
-TEST_F(Pictures, ResultStarFillMatchesItsFrame) {
+TEST_F(UiPictures, ResultStarFillMatchesItsFrame) {
     Rgba frame = load("LC_StarB.png"), fill = load("LC_StarF.png");
     ASSERT_FALSE(frame.px.empty() || fill.px.empty());
     EXPECT_EQ(frame.width, fill.width);
@@ -172,7 +172,7 @@ TEST_F(Pictures, ResultStarFillMatchesItsFrame) {
     expectCovers(fill, frame, 0, 0, 0.0);
 }
 
-TEST_F(Pictures, SmallTileStarFillsItsSocket) {
+TEST_F(UiPictures, SmallTileStarFillsItsSocket) {
     // The fill is centred at (13, 10) from the socket's bottom-left corner.
     Rgba socket = load("LS_SStar0.png"), fill = load("LS_SStar1.png");
     ASSERT_FALSE(socket.px.empty() || fill.px.empty());
@@ -181,7 +181,7 @@ TEST_F(Pictures, SmallTileStarFillsItsSocket) {
     expectCovers(fill, socket, left, top, 0.05);
 }
 
-TEST_F(Pictures, OverlayFramesShareTheClockFrameSize) {
+TEST_F(UiPictures, OverlayFramesShareTheClockFrameSize) {
     Rgba base = load("PA_TimeP.png");
     ASSERT_FALSE(base.px.empty());
     for (const char* name : {"PA_LevelP.png", "PA_HintPanel.png", "PA_ScorePanel.png"}) {

@@ -33,7 +33,7 @@ const std::vector<SoundRule>& soundRules() {
     return rules;
 }
 
-class Sounds : public ::testing::Test {
+class UiSounds : public ::testing::Test {
   protected:
     void SetUp() override {
         if (assetsDir().empty()) GTEST_SKIP() << "assets not generated: build target assets_ui";
@@ -47,7 +47,7 @@ double rmsDb(const std::vector<float>& s) {
            std::log10(std::max(sum / static_cast<double>(std::max<size_t>(s.size(), 1)), 1e-12));
 }
 
-TEST_F(Sounds, EverySoundDecodesAudibleAndUnclipped) {
+TEST_F(UiSounds, EverySoundDecodesAudibleAndUnclipped) {
     for (const SoundRule& r : soundRules()) {
         SCOPED_TRACE(r.name);
         Pcm pcm;
@@ -64,7 +64,7 @@ TEST_F(Sounds, EverySoundDecodesAudibleAndUnclipped) {
     }
 }
 
-TEST_F(Sounds, EffectsStartAndEndSilently) {
+TEST_F(UiSounds, EffectsStartAndEndSilently) {
     // A clip that starts or stops at a high level clicks.
     for (const SoundRule& r : soundRules()) {
         if (r.name == "BGSound.mp3") continue;
@@ -89,7 +89,7 @@ TEST_F(Sounds, EffectsStartAndEndSilently) {
     }
 }
 
-TEST_F(Sounds, BackgroundTuneLoopsWithoutASeam) {
+TEST_F(UiSounds, BackgroundTuneLoopsWithoutASeam) {
     Pcm pcm;
     std::string error;
     ASSERT_TRUE(mp3Read(assetPath("BGSound.mp3"), pcm, error)) << error;

@@ -137,6 +137,10 @@ int main(int argc, char** argv) {
         std::string e;
         if (!fontInstall(*f, opt.assets, e)) errors.add(e);
     }
+    if (errors.any()) {
+        errors.print();
+        return 1;
+    }
     FontPaths paths{opt.display.font, opt.rounded.font, opt.plain.font};
     std::vector<std::unique_ptr<Fonts>> fonts;
     for (int w = 0; w < workers; ++w) {

@@ -1,0 +1,81 @@
+// The interface generator's handling of bad input: a missing or corrupt font gives one clear
+// error line naming the file and a failing exit status, and no stamp is written.
+// Depends on the generator executable (FROSTLARK_UI_GEN) and GoogleTest.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace frostlark::ui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+CommandResult runCommand(const std::string& command) {
+    CommandResult r;
+    std::FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+struct BadFont {
+    const char* what;
+    bool exists;  // write the file (with `content`) or leave it missing
+    const char* content;
+    const char* message;  // expected in the error line
+};
+
+class UiGenerator : public ::testing::TestWithParam<BadFont> {};
+
+TEST_P(UiGenerator, BadFontGivesOneErrorLineNamingTheFile) {
+    const BadFont& c = GetParam();
+    fs::path dir = fs::temp_directory_path() / ("frostlark_ui_gen_test_" + std::string(c.what));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path font = dir / "broken.ttf";
+    fs::path licence = dir / "licence.txt";
+    std::ofstream(licence) << "SIL Open Font License (OFL)\n";
+    if (c.exists) std::ofstream(font) << c.content;
+    fs::path stamp = dir / "stamp";
+    std::string good = FROSTLARK_UI_TEST_FONT;
+    std::string cmd = std::string(FROSTLARK_UI_GEN) + " --assets " + (dir / "assets").string() +
+                      " --stamp " + stamp.string() + " --display-font " + font.string() +
+                      " --display-licence " + licence.string() + " --rounded-font " + good +
+                      " --rounded-licence " + licence.string() + " --plain-font " + good +
+                      " --plain-licence " + licence.string();
+    CommandResult r = runCommand(cmd);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("error: " + font.string()), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    size_t errorLines = 0;
+    for (size_t pos = r.output.find("error:"); pos != std::string::npos;
+         pos = r.output.find("error:", pos + 1)) {
+        ++errorLines;
+    }
+    EXPECT_EQ(errorLines, 1u) << r.output;
+    EXPECT_FALSE(fs::exists(stamp));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, UiGenerator,
+    ::testing::Values(BadFont{"missing", false, "", "font file missing"},
+                      BadFont{"corrupt", true, "this is not a font, only some text",
+                              "not a font FreeType can open"}),
+    [](const ::testing::TestParamInfo<BadFont>& p) { return std::string(p.param.what); });
+
+}  // namespace
+}  // namespace frostlark::ui_test
