@@ -1,6 +1,6 @@
 // store.cpp: the settings store: typed reads and writes, the versioned text format with its
 // checksum, the in-memory store and the durable file store.
-// Depends on: store.h, log.h; POSIX file calls (open, fsync, link, rename) for durability.
+// Depends on: store.h, log.h; POSIX file calls (open, fdatasync, fsync, link, rename) for durability.
 //
 // File format, one record a line, every byte covered by the checksum on the last line:
 //   frostlark-settings 1
@@ -12,6 +12,7 @@
 #include "engine/store.h"
 
 #include <cerrno>    // errno of the POSIX calls
+#include <charconv>  // to_chars for the serialised numbers
 #include <cstdlib>   // getenv for the default path
 #include <cstring>   // strerror for log lines
 #include <optional>  // the result of reading a file
@@ -321,7 +322,7 @@ bool FileStore::persist(const std::string& bytes) {
     const std::filesystem::path prev = withSuffix(path_, ".prev");
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failFlush("cannot write " + tmp.string() + ": " + std::strerror(errno));
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -410,22 +411,30 @@ bool Store::flush() {
 
 std::string Store::serialize(const std::map<std::string, StoreValue, std::less<>>& values) {
     std::string out;
-    size_t estimate = kHeader.size() + 32;
+    size_t estimate = kHeader.size() + 64;
     for (const auto& [key, value] : values) estimate += key.size() + 20;
     out.reserve(estimate);
+    char num[16];
+    auto appendNumber = [&](auto v) {
+        const auto res = std::to_chars(num, num + sizeof num, v);
+        out.append(num, res.ptr);
+    };
     out += kHeader;
     out += "count ";
-    out += std::to_string(values.size());
+    appendNumber(values.size());
     out += '\n';
     for (const auto& [key, value] : values) {
-        const bool isBool = std::holds_alternative<bool>(value);
-        out += isBool ? "b " : "i ";
-        out += std::to_string(key.size());
+        const bool* b = std::get_if<bool>(&value);
+        out += b ? "b " : "i ";
+        appendNumber(key.size());
         out += ' ';
         out += key;
         out += ' ';
-        out +=
-            isBool ? (std::get<bool>(value) ? "1" : "0") : std::to_string(std::get<int32_t>(value));
+        if (b) {
+            out += *b ? '1' : '0';
+        } else {
+            appendNumber(std::get<int32_t>(value));
+        }
         out += '\n';
     }
     const uint64_t sum = fnv1a64(out);
