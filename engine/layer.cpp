@@ -54,7 +54,8 @@ std::unique_ptr<ColorLayer> ColorLayer::create(Color4 colour) {
 }
 
 bool ColorLayer::initWithColor(Color4 colour) {
-    init();
+    // The layer's own step, not the virtual one: a subclass's init() calls this.
+    Layer::init();
     fill_ = colour;
     return true;
 }

@@ -114,6 +114,19 @@ TEST_F(DrawTest, ColorLayerFillsItsRectTimesOpacity) {
     EXPECT_TRUE(r_.calls.empty()) << "alpha 0 fills nothing";
 }
 
+// A screen layer whose own building step initialises the colour layer under it.
+class TintedScreen : public engine::ColorLayer {
+  public:
+    bool init() override { return initWithColor({255, 0, 0, 0}); }
+};
+
+TEST_F(DrawTest, AColorLayerSubclassMayInitialiseItselfFromItsOwnInit) {
+    TintedScreen screen;
+    EXPECT_TRUE(screen.init());
+    EXPECT_EQ(screen.fillColor(), (engine::Color4{255, 0, 0, 0}));
+    EXPECT_EQ(screen.contentSize(), (engine::Size{1024, 768}));
+}
+
 TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndFlushesFirst) {
     RecordingRenderer r;
     engine::Texture* t = engine_->assets().texture("a.png").get();
