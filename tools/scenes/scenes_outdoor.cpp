@@ -708,40 +708,48 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.decoyTop = 500;
             break;
         }
-        case 29: {  // Harbour at dusk.
-            p.sky(hex(0x344488), hex(0xF7B58A), 700);
+        case 29: {  // Harbour at dusk: a town on the far shore, boats, the quay in front.
+            p.sky(hex(0x344488), hex(0xF7B58A), 640);
             p.stars(50, 300);
-            p.mountains(700, 140, 300, hex(0x7078A8), 5);
-            p.sea(700, 1000, hex(0x2F5F98));
-            boat(p, 300, 930, 260, hex(0x2E8B4E));
-            boat(p, 900, 900, 200, hex(0xE8A23A));
-            boat(p, 2200, 940, 280, hex(0xD23B3B));
-            // Quay with houses.
-            p.verticalGradient(0, 1000, W, 60, hex(0x8A869A), hex(0x5A566A));
-            houseRow(p, 1000, 0.65, true, 6, 700, 950);
-            p.verticalGradient(0, 1000, W, H - 1000, hex(0xA8A4B8), hex(0x7A7690));
+            p.mountains(560, 120, 260, hex(0x7078A8), 5);
+            houseRow(p, 650, 0.6, true, 6, 500, 700);
+            p.sea(640, 1060, hex(0x2F5F98));
+            // Reflections of the lit windows.
+            for (int i = 0; i < 60; ++i) {
+                p.colour(hex(0xFFD27A), p.rng().range(0.15, 0.35));
+                p.roundRect(p.rng().range(0, W), p.rng().range(660, 760), p.rng().range(20, 60), 6, 3);
+                cairo_fill(p.cr());
+            }
+            boat(p, 250, 950, 300, hex(0x2E8B4E));
+            boat(p, 820, 900, 220, hex(0xE8A23A));
+            tallShip(p, 1400, 1000, 1000, 260);
+            // The quay.
+            p.verticalGradient(0, 1040, W, H - 1040, hex(0xA8A4B8), hex(0x7A7690));
             for (double x = 0; x < W; x += 180) {
-                for (double y = 1040; y < H; y += 90) {
+                for (double y = 1060; y < H; y += 90) {
                     p.colour(hex(0x6A667E), 0.35);
                     p.roundRect(x + (static_cast<int>(y / 90) % 2) * 90 + 4, y, 170, 84, 14);
                     cairo_stroke(p.cr());
                 }
             }
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(-20, 1030, W + 40, 26, 13);
+            cairo_fill(p.cr());
             p.snowGround(1250, hex(0xDDE6F8));
             for (int i = 0; i < 4; ++i) p.barrel(400 + i * 600, 1300, 110, 140, kWood);
             p.crate(1000, 1330, 180, 150, kWood);
             p.crate(1700, 1300, 150, 130, shade(kWood, 1.2));
             p.lampPost(150, 1240, 500);
             p.lampPost(2650, 1240, 500);
-            p.stringLights(150, 770, 2650, 770, 200, 40);
-            // Bollards and rope.
+            p.stringLights(150, 770, 1300, 800, 160, 20);
+            // Bollards.
             for (double x = 600; x < W; x += 700) {
                 p.colour(hex(0x2B2F45));
                 p.roundRect(x - 26, 1180, 52, 80, 20);
                 cairo_fill(p.cr());
             }
             p.snowPiles(1480, 8, 0, W);
-            f.decoyTop = 560;
+            f.decoyTop = 260;
             f.ambient = 0.9;
             break;
         }
