@@ -1,0 +1,158 @@
+// sdl_audio_test.cpp: the SDL_mixer audio engine on SDL's dummy driver (no sound card):
+// tracks end in real time and report it once, from update(); stop never reports; looping
+// switched on after play keeps the track going; a missing file gives -1 and one log line;
+// durations are read from the decoded sound.
+// Depends on: sdl_audio.h, log.h, GoogleTest; writes small WAV files to a temporary folder.
+#include "engine/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/log.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes a 16-bit mono 44.1 kHz WAV of the given length (a quiet square wave).
+void writeWav(const fs::path& path, double seconds) {
+    const uint32_t rate = 44100, samples = static_cast<uint32_t>(seconds * rate);
+    const uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 800 : -800));
+}
+
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string templ = (fs::temp_directory_path() / "frostlark-audio-XXXXXX").string();
+        root_ = ::mkdtemp(templ.data());
+        writeWav(root_ / "short.wav", 0.1);
+        writeWav(root_ / "long.wav", 0.3);
+        log_.keepLines(20);
+        log_.setSink([](const std::string&) {});
+        audio_ = engine::createSdlAudio(root_, log_);
+        if (!audio_) GTEST_SKIP() << "no audio device: " << log_.lines().back();
+    }
+    void TearDown() override {
+        audio_.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    /// Calls update() every 5 ms for the given wall-clock time.
+    void run(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            audio_->update(0.005);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    fs::path root_;
+    engine::Log log_;
+    std::unique_ptr<engine::Audio> audio_;
+};
+
+TEST_F(SdlAudioTest, ATrackEndsByItselfAndReportsOnce) {
+    int fired = 0;
+    std::string file;
+    const int id = audio_->play("short.wav", false, 1.0f);
+    ASSERT_GT(id, 0);
+    audio_->setFinishCallback(id, [&](int got, const std::string& f) {
+        EXPECT_EQ(got, id);
+        file = f;
+        ++fired;
+    });
+    EXPECT_EQ(audio_->activeTracks(), (std::vector<int>{id}));
+    run(1.0);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(file, "short.wav");
+    EXPECT_TRUE(audio_->activeTracks().empty());
+    EXPECT_GT(audio_->play("short.wav", false, 0.5f), id);  // ids keep increasing
+}
+
+TEST_F(SdlAudioTest, StoppedTracksNeverReport) {
+    int fired = 0;
+    const int a = audio_->play("short.wav", false, 1.0f);
+    const int b = audio_->play("long.wav", false, 1.0f);
+    audio_->setFinishCallback(a, [&](int, const std::string&) { ++fired; });
+    audio_->setFinishCallback(b, [&](int, const std::string&) { ++fired; });
+    audio_->stop(a);
+    audio_->stopAll();
+    run(0.6);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(audio_->activeTracks().empty());
+}
+
+TEST_F(SdlAudioTest, LoopSwitchedOnAfterPlayKeepsGoingUntilSwitchedOff) {
+    int fired = 0;
+    const int id = audio_->play("short.wav", false, 1.0f);
+    audio_->setLoop(id, true);
+    audio_->setFinishCallback(id, [&](int, const std::string&) { ++fired; });
+    run(0.5);  // five rounds of the sound
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(audio_->activeTracks(), (std::vector<int>{id}));
+    audio_->setLoop(id, false);
+    run(0.5);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SdlAudioTest, PausedTracksDoNotEnd) {
+    int fired = 0;
+    const int id = audio_->play("short.wav", false, 1.0f);
+    audio_->setFinishCallback(id, [&](int, const std::string&) { ++fired; });
+    audio_->pauseAll();
+    run(0.4);
+    EXPECT_EQ(fired, 0);
+    audio_->resumeAll();
+    run(0.6);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SdlAudioTest, MissingFileGivesMinusOneAndOneLogLine) {
+    const size_t before = log_.lines().size();
+    EXPECT_EQ(audio_->play("nowhere.mp3", false, 1.0f), -1);
+    EXPECT_EQ(audio_->play("nowhere.mp3", false, 1.0f), -1);
+    ASSERT_EQ(log_.lines().size(), before + 1);
+    EXPECT_NE(log_.lines().back().find("nowhere.mp3"), std::string::npos);
+}
+
+TEST_F(SdlAudioTest, DurationComesFromTheDecodedSound) {
+    EXPECT_NEAR(engine::soundDurationSeconds(root_ / "long.wav"), 0.3, 0.002);
+    EXPECT_LT(engine::soundDurationSeconds(root_ / "nowhere.wav"), 0);
+}
+
+TEST(SdlAudioDuration, WorksWithoutAnOpenEngine) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string templ = (fs::temp_directory_path() / "frostlark-dur-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(templ.data());
+    writeWav(dir / "half.wav", 0.5);
+    EXPECT_NEAR(engine::soundDurationSeconds(dir / "half.wav"), 0.5, 0.002);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace enginetest
