@@ -86,8 +86,8 @@ void ProgressSprite::draw(DrawContext& ctx, const Affine& nodeToWorld) {
     rim.push_back(rayExit(c, {std::sin(end), std::cos(end)}, s.width, s.height));
 
     auto vertex = [&](Vec2 p) {
-        const float u = s.width > 0 ? p.x / s.width : 0;
-        const float v = s.height > 0 ? 1 - p.y / s.height : 0;
+        const float u = s.width > 0 ? std::clamp(p.x / s.width, 0.0f, 1.0f) : 0;
+        const float v = s.height > 0 ? std::clamp(1 - p.y / s.height, 0.0f, 1.0f) : 0;
         return Vertex{nodeToWorld.apply(p), colour, {u, v}};
     };
     std::vector<Vertex> tris;

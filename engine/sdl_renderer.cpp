@@ -10,8 +10,9 @@
 #include <SDL.h>        // SDL_Renderer, SDL_RenderGeometry, surfaces
 #include <SDL_image.h>  // IMG_Load, IMG_SavePNG
 
-#include <cmath>    // lround for the clip rectangle
-#include <cstring>  // memcpy of surface rows
+#include <algorithm>  // clamp of texture coordinates
+#include <cmath>      // lround for the clip rectangle
+#include <cstring>    // memcpy of surface rows
 #include <vector>
 
 namespace engine {
@@ -92,7 +93,8 @@ class SdlRenderer final : public Renderer {
             const Vertex& v = vertices[i];
             SDL_Vertex& o = verts_[static_cast<size_t>(i)];
             o.position = {v.position.x, v.position.y};
-            o.tex_coord = {v.uv.x, v.uv.y};
+            // SDL refuses the whole call for a coordinate outside 0..1 (rounding gives -0.0001).
+            o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
             if (premultiplied_) {
                 const unsigned a = v.color.a;
                 o.color = {static_cast<uint8_t>((v.color.r * a + 127) / 255),

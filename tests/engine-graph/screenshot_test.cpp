@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 
+#include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/progress.h"
 #include "engine/scroll.h"
 #include "engine/sprite.h"
 #include "graph_fixture.h"
@@ -88,6 +90,79 @@ TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
     expectPixel(shot, 145, 60, {0, 0, 0}, "green clipped left of the view");
     expectPixel(shot, 160, 38, {0, 0, 0}, "green clipped above the view");
     expectPixel(shot, 160, 96, {0, 0, 0}, "green clipped below the view");
+
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
+    ASSERT_TRUE(installFont("COOPBL.TTF"));
+    // 512 x 384 window: half a pixel per design unit; labels rasterise at that scale.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 384, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    auto renderer = engine::createSdlRenderer(sdl, false);
+    writePicture("bar.png", 400, 40, {255, 200, 0, 255});
+    writePicture("ring.png", 200, 200, {0, 160, 255, 255});
+
+    auto scene = engine::Scene::create();
+    auto* title = scene->addChild(
+        engine::Label::createWithTTF("SELECT LEVEL \xE2\x80\x99", "COOPBL.TTF", 80));
+    title->setPosition(512, 650);
+    title->setTextColor({255, 255, 255, 255});
+    title->enableOutline({0, 0, 255, 255}, 6);
+    title->enableShadow({0, 0, 0, 255}, {6, -6});
+    auto* body = scene->addChild(engine::Label::createWithTTF(
+        "A wrapped paragraph of text, centred\nin a fixed box", "COOPBL.TTF", 36, {600, 200},
+        engine::HAlign::Center, engine::VAlign::Center));
+    body->setPosition(512, 420);
+    body->setTextColor({255, 80, 80, 255});
+    auto* bar = scene->addChild(
+        engine::ProgressSprite::create("bar.png", engine::ProgressSprite::Kind::Bar));
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(25);
+    bar->setPosition(300, 200);
+    auto* ring = scene->addChild(
+        engine::ProgressSprite::create("ring.png", engine::ProgressSprite::Kind::Radial));
+    ring->setPercentage(62.5f);
+    ring->setPosition(800, 200);
+
+    renderer->beginFrame({40, 40, 60, 255});
+    {
+        engine::DrawContext ctx(renderer.get(), {0.5f, 0.5f}, 384);
+        scene->visit(ctx, engine::Affine::identity(), true);
+    }
+    renderer->endFrame();
+    engine::Image shot;
+    ASSERT_TRUE(renderer->readPixels(shot));
+    const char* out = std::getenv("FROSTLARK_LABEL_SHOT");
+    engine::writePng(out ? out : (root_ / "labels.png").string(), shot);
+
+    // The title's box holds white fill, blue outline and black shadow pixels.
+    const engine::Rect box = title->boundingBox();
+    int white = 0, blue = 0, black = 0;
+    for (int y = static_cast<int>((768 - box.maxY()) / 2); y < (768 - box.minY()) / 2; ++y)
+        for (int x = static_cast<int>(box.minX() / 2); x < box.maxX() / 2 + 4; ++x) {
+            const Pixel p = at(shot, x, y);
+            if (p.r > 240 && p.g > 240 && p.b > 240) ++white;
+            if (p.r < 30 && p.g < 30 && p.b > 220) ++blue;
+            if (p.r < 15 && p.g < 15 && p.b < 15) ++black;
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(black, 20);
+    // The bar shows its left quarter: 100 of 400 units from x 100 (pixels 50..100).
+    expectPixel(shot, 60, 284, {255, 200, 0}, "bar, filled part");
+    expectPixel(shot, 110, 284, {40, 40, 60}, "bar, empty part");
+    // The radial sweep (62.5 %) covers the right half and the lower-left eighth, not the
+    // upper-left quarter. Centre at pixels (400, 284), radius 50.
+    expectPixel(shot, 430, 260, {0, 160, 255}, "ring, upper right");
+    expectPixel(shot, 430, 310, {0, 160, 255}, "ring, lower right");
+    expectPixel(shot, 380, 320, {0, 160, 255}, "ring, bottom left of the centre");
+    expectPixel(shot, 370, 260, {40, 40, 60}, "ring, upper left is not swept");
 
     renderer.reset();
     SDL_DestroyRenderer(sdl);
