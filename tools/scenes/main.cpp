@@ -5,6 +5,9 @@
 //   frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] [-j N]
 //                    [--only 3,7]
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -197,6 +200,9 @@ int main(int argc, char** argv) {
         objects += static_cast<int>(r.objects.size());
         lowest = std::min(lowest, r.lowestContrast);
     }
+    // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f, "
