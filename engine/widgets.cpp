@@ -19,6 +19,10 @@ void Widget::setSwallowTouches(bool on) {
 }
 
 bool Widget::hitTest(Vec2 world) const {
+    // A widget shrunk to nothing (its own or an ancestor's scale 0) covers no point; its
+    // transform has no inverse to map the touch with.
+    const Affine t = nodeToWorldTransform();
+    if (t.a * t.d - t.b * t.c == 0) return false;
     const Size s = contentSize();
     return Rect{0, 0, s.width, s.height}.contains(convertToNodeSpace(world));
 }

@@ -88,6 +88,9 @@ TEST_F(WidgetTest, HiddenDisabledOrTouchDisabledWidgetsTakeNoTouch) {
         {"invisible ancestor", [](engine::Button*, engine::Node* h) { h->setVisible(false); }},
         {"disabled", [](engine::Button* b, engine::Node*) { b->setEnabled(false); }},
         {"touch disabled", [](engine::Button* b, engine::Node*) { b->setTouchEnabled(false); }},
+        // A popup waiting at scale 0 holds its buttons: they cover no point at all.
+        {"scaled to nothing", [](engine::Button* b, engine::Node*) { b->setScale(0); }},
+        {"ancestor scaled to nothing", [](engine::Button*, engine::Node* h) { h->setScale(0); }},
     };
     for (const Case& c : cases) {
         std::vector<TouchEventType> ev;
@@ -152,6 +155,28 @@ TEST_F(WidgetTest, ScrollViewWithTouchOffTakesNoTouches) {
     engine_->events().addTouchListener(scene_, l);
     tap({500, 300}, {520, 320});
     EXPECT_EQ(seen, 1);
+    EXPECT_EQ(v->innerContainer()->position(), (Vec2{0, 0}));
+}
+
+TEST_F(WidgetTest, ScrollViewWithTouchOnDragsItsInnerContainerWithinBounds) {
+    auto view = engine::ScrollView::create();
+    view->setViewSize({400, 300});
+    view->setInnerContainerSize({400, 900});
+    view->setPosition(100, 100);
+    view->setDirection(engine::ScrollView::Direction::Vertical);
+    view->setTouchEnabled(true);
+    auto* v = scene_->addChild(std::move(view));
+    const float top = v->innerContainer()->position().y;
+    EXPECT_FLOAT_EQ(top, -600);
+    engine_->events().touchDown(1, px({300, 200}));
+    engine_->events().touchMove(1, px({310, 350}));  // up by 150, sideways ignored
+    EXPECT_EQ(v->innerContainer()->position(), (Vec2{0, -450}));
+    engine_->events().touchMove(1, px({310, 2000}));  // far past the end: clamped
+    EXPECT_EQ(v->innerContainer()->position(), (Vec2{0, 0}));
+    engine_->events().touchUp(1, px({310, 2000}));
+    engine_->events().touchDown(2, px({50, 50}));  // outside the view: not taken
+    engine_->events().touchMove(2, px({50, 10}));
+    engine_->events().touchUp(2, px({50, 10}));
     EXPECT_EQ(v->innerContainer()->position(), (Vec2{0, 0}));
 }
 
