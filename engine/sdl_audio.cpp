@@ -81,7 +81,12 @@ class SdlAudio : public Audio {
         tracks_.clear();
         Mix_HaltChannel(-1);
     }
-    void pauseAll() override { Mix_Pause(-1); }
+    void pauseAll() override {
+        // The mixer marks a paused channel with the tick count of the pause, and 0 means
+        // "not paused": a pause in the first millisecond after SDL starts would not hold.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        Mix_Pause(-1);
+    }
     void resumeAll() override { Mix_Resume(-1); }
     std::vector<int> activeTracks() const override {
         std::vector<int> ids;
