@@ -46,8 +46,7 @@ PanZoomLayer::~PanZoomLayer() {
 
 std::unique_ptr<PanZoomLayer> PanZoomLayer::create() {
     auto layer = std::make_unique<PanZoomLayer>();
-    // The colour layer's initialisation runs the building step (init) itself.
-    if (!layer->initWithColor(kFill)) return nullptr;
+    if (!layer->init()) return nullptr;
     return layer;
 }
 
