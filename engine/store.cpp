@@ -281,6 +281,7 @@ void FileStore::load() {
     line = "settings store " + path_.string() + ": " + what + "; ";
     if (aside.empty()) {
         mustNotOverwrite_ = true;
+        reportedFailure_ = true;  // this line already says that flushes cannot write
         line += std::string("could not move it aside (") + std::strerror(err) +
                 "), so it will not be written over; ";
     } else {

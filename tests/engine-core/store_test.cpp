@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/log.h"
@@ -298,22 +300,65 @@ TEST_F(FileStoreTest, UnwritablePlaceKeepsValuesInMemoryAndLogsOnce) {
     EXPECT_NE(log.lines()[0].find("blocker"), std::string::npos) << log.lines()[0];
 }
 
-TEST_F(FileStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-    fs::create_directories(file().parent_path());
+/// Runs check as a user without privileges (permissions do not bind root): in a child
+/// process that drops to "nobody" when the tests run as root. True when check passed.
+bool passesUnprivileged(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(FileStoreTest, ReadOnlyFolderLoadsAndKeepsNewValuesInMemory) {
     {
         auto s = open();
         s->setInteger("A", 1);
         ASSERT_TRUE(s->flush());
     }
-    fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    auto s = open();
-    EXPECT_EQ(s->getInteger("A"), 1);
-    s->setInteger("A", 2);
-    EXPECT_FALSE(s->flush());
-    EXPECT_EQ(s->getInteger("A"), 2);
-    EXPECT_EQ(log.lines().size(), 1u);
+    fs::permissions(dir.path(), fs::perms::all);  // reachable for the unprivileged check
+    fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(passesUnprivileged([&] {
+        engine::Log quiet;
+        quiet.keepLines(10);
+        quiet.setSink([](const std::string&) {});
+        auto s = engine::openFileStore(file(), quiet);
+        if (s->getInteger("A") != 1) return false;
+        s->setInteger("A", 2);
+        const bool flushed = s->flush();
+        s->setInteger("A", 3);
+        const bool again = s->flush();
+        return !flushed && !again && s->getInteger("A") == 3 && quiet.lines().size() == 1;
+    }));
     fs::permissions(file().parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(open()->getInteger("A"), 1);  // nothing was written over it
+}
+
+TEST_F(FileStoreTest, UnreadableFolderWorksInMemoryWithOneLogLine) {
+    {
+        auto s = open();
+        s->setInteger("A", 1);
+        ASSERT_TRUE(s->flush());
+    }
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(file().parent_path(), fs::perms::none);
+    EXPECT_TRUE(passesUnprivileged([&] {
+        engine::Log quiet;
+        quiet.keepLines(10);
+        quiet.setSink([](const std::string&) {});
+        auto s = engine::openFileStore(file(), quiet);
+        s->setBool("B", true);
+        const bool flushed = s->flush();
+        return !flushed && s->getBool("B") && quiet.lines().size() == 1 &&
+               quiet.lines()[0].find(file().string()) != std::string::npos;
+    }));
+    fs::permissions(file().parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(open()->getInteger("A"), 1);
 }
 
 TEST(StorePath, FollowsXdgDataHomeThenHome) {

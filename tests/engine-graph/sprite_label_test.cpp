@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <SDL_image.h>  // IMG_SaveJPG for a JPEG fixture
+
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "graph_fixture.h"
@@ -27,6 +29,20 @@ TEST_F(GraphTest, SpriteTakesThePicturePixelSizeAndFollowsSetPicture) {
     EXPECT_TRUE(s->setPicture("sub/b.png"));
     EXPECT_EQ(s->contentSize(), (Size{7, 9}));
     EXPECT_STREQ(s->typeName(), "sprite");
+}
+
+TEST_F(GraphTest, JpegPicturesDecodeToo) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SaveJPG(s, (root_ / "scene.jpg").string().c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    auto sprite = Sprite::create("scene.jpg");
+    EXPECT_EQ(sprite->contentSize(), (Size{64, 32}));
+    const engine::Image& img = engine_->assets().texture("scene.jpg")->image();
+    EXPECT_GT(img.rgba[2], 240);  // blue
+    EXPECT_LT(img.rgba[0], 15);
+    EXPECT_EQ(img.rgba[3], 255);
 }
 
 TEST_F(GraphTest, MissingOrCorruptPictureLogsOnceAndLeavesAnEmptySprite) {
@@ -147,6 +163,18 @@ TEST_F(LabelTest, FixedDimensionsWrapWordsInsideAndKeepTheirSize) {
         if (inkColumns(img, y, y + lineH).first >= 0) ++bands;
     EXPECT_GE(bands, 3);
     EXPECT_LT(inkColumns(img, 0, img.height).second, 120);
+
+    // A word wider than the box is broken between characters, multibyte ones kept whole.
+    auto word = make(
+        "\xC3\x9C"
+        "berschneeflockenwirbel\xE2\x80\x99",
+        20, {60, 0});
+    EXPECT_FLOAT_EQ(word->contentSize().width, 60);
+    EXPECT_GE(word->contentSize().height, 3 * make("U")->contentSize().height);
+    const engine::Texture* tw = render(*word);
+    ASSERT_NE(tw, nullptr);
+    EXPECT_LT(inkColumns(tw->image(), 0, tw->image().height).second, 60);
+    EXPECT_EQ(logLinesWith("error"), 0);
 }
 
 TEST_F(LabelTest, LeftAlignedLinesStartAtTheLeftEdgeAndCentredLinesAreCentred) {
