@@ -91,8 +91,8 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
             const double x = 10 + static_cast<double>(k % 2) * (cw + 10), y = 10 + static_cast<double>(k / 2) * (ch + 10);
             place(cr, r.composite, x, y);
             char text[128];
-            std::snprintf(text, sizeof text, "%d %s  (lowest contrast %.0f)", r.number, titleOf(r.number),
-                          r.lowestContrast);
+            std::snprintf(text, sizeof text, "%d %s  (lowest contrast %.0f, %d shaded)", r.number,
+                          titleOf(r.number), r.lowestContrast, r.shadedSpots);
             caption(cr, x + 16, y + 40, text, 30);
         }
         cairo_destroy(cr);

@@ -192,22 +192,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     long bytes = 0, biggest = 0;
-    int objects = 0;
+    int objects = 0, shaded = 0;
     double lowest = 1e9;
     for (const SceneResult& r : results) {
         bytes += r.jpegBytes;
         biggest = std::max(biggest, r.jpegBytes);
         objects += static_cast<int>(r.objects.size());
         lowest = std::min(lowest, r.lowestContrast);
+        shaded += r.shadedSpots;
     }
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
     cairo_debug_reset_static_data();
     FcFini();
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f, "
-                "%.1f s on %u threads\n",
-                tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest, secs,
+    std::printf("%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
+                "(%d spots shaded), %.1f s on %u threads\n",
+                tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest, shaded,
+                secs,
                 std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

@@ -44,11 +44,11 @@ Picture downscale(const Picture& src, int w, int h) {
     return out;
 }
 
-// Lightens or darkens the ground under an object until it stands out.
-void groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
+// Lightens or darkens the ground under an object until it stands out; true when it had to.
+bool groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
     const bool brightObject = fairnessBrightness(sprite) > 120;
     for (int round = 1; round <= 10; ++round) {
-        if (fairnessContrast(scene, sprite, cx, cy) >= kFairContrast) return;
+        if (fairnessContrast(scene, sprite, cx, cy) >= kFairContrast) return round > 1;
         cairo_surface_t* s = scene.surface();
         cairo_t* cr = cairo_create(s);
         const double r = std::max(sprite.width, sprite.height) * 0.7;
@@ -70,6 +70,7 @@ void groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
         cairo_surface_flush(s);
         cairo_surface_destroy(s);
     }
+    return true;
 }
 
 long fileSize(const std::string& path) {
@@ -176,7 +177,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     result.lowestContrast = 1e9;
     for (int o = 0; o < count; ++o) {
         const Picture& sp = result.objects[static_cast<size_t>(o)];
-        groundTouch(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]);
+        if (groundTouch(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)])) {
+            ++result.shadedSpots;
+        }
         result.lowestContrast = std::min(
             result.lowestContrast, fairnessContrast(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]));
     }
