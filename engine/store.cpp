@@ -1,6 +1,7 @@
 // store.cpp: the settings store: typed reads and writes, the versioned text format with its
 // checksum, the in-memory store and the durable file store.
-// Depends on: store.h, log.h; POSIX file calls (open, fdatasync, fsync, link, rename) for durability.
+// Depends on: store.h, log.h; POSIX file calls (open, fdatasync, fsync, link, rename) for
+// durability, behind StoreFiles.
 //
 // File format, one record a line, every byte covered by the checksum on the last line:
 //   frostlark-settings 1
@@ -15,7 +16,6 @@
 #include <charconv>  // to_chars for the serialised numbers
 #include <cstdlib>   // getenv for the default path
 #include <cstring>   // strerror for log lines
-#include <optional>  // the result of reading a file
 #include <system_error>
 
 #include <fcntl.h>     // open flags
@@ -106,70 +106,100 @@ bool fail(std::string* error, std::string what, size_t offset) {
 
 // --- files ---------------------------------------------------------------------------------
 
-enum class ReadStatus { Ok, Missing, TooLarge, Failed };
+using ReadStatus = StoreFiles::ReadStatus;
+using ReadResult = StoreFiles::ReadResult;
 
-struct ReadResult {
-    ReadStatus status = ReadStatus::Failed;
-    std::string bytes;
-    int err = 0;
-};
-
-ReadResult readWholeFile(const std::filesystem::path& path) {
-    ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        r.err = errno;
-        r.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
-        return r;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        r.err = errno;
-        ::close(fd);
-        return r;
-    }
-    if (static_cast<uint64_t>(st.st_size) > kMaxBytes) {
-        ::close(fd);
-        r.status = ReadStatus::TooLarge;
-        return r;
-    }
-    r.bytes.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    for (;;) {
-        if (got == r.bytes.size()) r.bytes.resize(got + 4096);  // the file may have grown
-        const ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+class SystemStoreFiles : public StoreFiles {
+  public:
+    ReadResult read(const std::filesystem::path& path, size_t maxBytes) override {
+        ReadResult r;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            r.err = errno;
+            r.status =
+                (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
+            return r;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
             r.err = errno;
             ::close(fd);
             return r;
         }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-        if (got > kMaxBytes) {
+        if (static_cast<uint64_t>(st.st_size) > maxBytes) {
             ::close(fd);
             r.status = ReadStatus::TooLarge;
             return r;
         }
-    }
-    ::close(fd);
-    r.bytes.resize(got);
-    r.status = ReadStatus::Ok;
-    return r;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+        r.bytes.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        for (;;) {
+            if (got == r.bytes.size()) r.bytes.resize(got + 4096);  // the file may have grown
+            const ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                r.err = errno;
+                ::close(fd);
+                return r;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+            if (got > maxBytes) {
+                ::close(fd);
+                r.status = ReadStatus::TooLarge;
+                return r;
+            }
         }
-        done += static_cast<size_t>(n);
+        ::close(fd);
+        r.bytes.resize(got);
+        r.status = ReadStatus::Ok;
+        return r;
     }
-    return true;
-}
+
+    int writeSynced(const std::filesystem::path& path, std::string_view bytes) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return errno;
+        int err = 0;
+        size_t done = 0;
+        while (done < bytes.size() && err == 0) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno != EINTR) err = errno;
+                continue;
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+        ::close(fd);
+        return err;
+    }
+
+    bool exists(const std::filesystem::path& name) override {
+        struct stat st {};
+        return ::lstat(name.c_str(), &st) == 0;
+    }
+    int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    int unlink(const std::filesystem::path& name) override {
+        return ::unlink(name.c_str()) == 0 ? 0 : errno;
+    }
+    int syncFolder(const std::filesystem::path& folder) override {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int err = ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        return err;
+    }
+    int createFolders(const std::filesystem::path& folder) override {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return ec.value();
+    }
+};
 
 std::filesystem::path withSuffix(const std::filesystem::path& p, const std::string& suffix) {
     std::filesystem::path r = p;
@@ -179,24 +209,60 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const std::stri
 
 /// Moves a bad file to "<file>.bad-<n>" with the first n not taken; never replaces one.
 /// Returns the new name, or empty (err set) when it could not be moved.
-std::filesystem::path keepAside(const std::filesystem::path& file, int& err) {
+std::filesystem::path keepAside(StoreFiles& files, const std::filesystem::path& file, int& err) {
     for (int n = 1; n < 100000; ++n) {
         const std::filesystem::path aside = withSuffix(file, ".bad-" + std::to_string(n));
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            ::unlink(file.c_str());
+        const int linkErr = files.link(file, aside);
+        if (linkErr == 0) {
+            files.unlink(file);
             return aside;
         }
-        if (errno == EEXIST) continue;
+        if (linkErr == EEXIST) continue;
         // No hard links here: rename, after checking that the name is free.
-        struct stat st {};
-        if (::lstat(aside.c_str(), &st) == 0) continue;
-        if (::rename(file.c_str(), aside.c_str()) == 0) return aside;
-        err = errno;
+        if (files.exists(aside)) continue;
+        err = files.rename(file, aside);
+        if (err == 0) return aside;
         return {};
     }
     err = EEXIST;
     return {};
 }
+
+/// The optional report of flushes (FROSTLARK_STORE_FLUSH_REPORT), appended with plain writes:
+/// it is read by a test after the process was killed, not after a power loss.
+class FlushReport {
+  public:
+    FlushReport() {
+        const char* file = std::getenv("FROSTLARK_STORE_FLUSH_REPORT");
+        if (file && *file) fd_ = ::open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+    ~FlushReport() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FlushReport(const FlushReport&) = delete;
+    FlushReport& operator=(const FlushReport&) = delete;
+    void begin(const std::string& bytes) {
+        if (fd_ < 0) return;
+        std::string record = "flush-begin " + std::to_string(bytes.size()) + "\n";
+        record += bytes;
+        put(record);
+    }
+    void done() {
+        if (fd_ >= 0) put("flush-done\n");
+    }
+
+  private:
+    void put(const std::string& record) {
+        size_t at = 0;
+        while (at < record.size()) {
+            const ssize_t n = ::write(fd_, record.data() + at, record.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
+    }
+    int fd_ = -1;
+};
 
 class MemoryStore : public Store {
   protected:
@@ -205,7 +271,10 @@ class MemoryStore : public Store {
 
 class FileStore : public Store {
   public:
-    FileStore(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+    FileStore(std::filesystem::path path, Log& log, StoreFiles& files)
+        : path_(std::move(path)), log_(log), files_(files) {
+        load();
+    }
 
   protected:
     bool persist(const std::string& bytes) override;
@@ -218,13 +287,15 @@ class FileStore : public Store {
 
     std::filesystem::path path_;
     Log& log_;
+    StoreFiles& files_;
+    FlushReport report_;
     bool reportedFailure_ = false;
     /// The present file could not be read nor moved aside: never write over it.
     bool mustNotOverwrite_ = false;
 };
 
 bool FileStore::loadFrom(const std::filesystem::path& p, ReadStatus& status, std::string& what) {
-    ReadResult r = readWholeFile(p);
+    ReadResult r = files_.read(p, kMaxBytes);
     status = r.status;
     switch (r.status) {
         case ReadStatus::Missing:
@@ -265,7 +336,7 @@ void FileStore::load() {
                        path_.c_str(), prev.c_str());
         } else if (prevStatus != ReadStatus::Missing) {
             int err = 0;
-            const auto aside = keepAside(prev, err);
+            const auto aside = keepAside(files_, prev, err);
             log_.error(
                 "settings store %s: missing, and the previous generation %s is %s; %s; "
                 "starting empty",
@@ -277,7 +348,7 @@ void FileStore::load() {
 
     // The present file is bad: keep it aside (never overwrite it), then try the previous one.
     int err = 0;
-    const auto aside = keepAside(path_, err);
+    const auto aside = keepAside(files_, path_, err);
     line = "settings store " + path_.string() + ": " + what + "; ";
     if (aside.empty()) {
         mustNotOverwrite_ = true;
@@ -295,7 +366,7 @@ void FileStore::load() {
         line += "no previous generation, starting empty";
     } else {
         int prevErr = 0;
-        const auto prevAside = keepAside(prev, prevErr);
+        const auto prevAside = keepAside(files_, prev, prevErr);
         line += "the previous generation " + prev.string() + " is " + prevWhat +
                 (prevAside.empty() ? std::string() : " (kept as " + prevAside.string() + ")") +
                 ", starting empty";
@@ -315,42 +386,36 @@ bool FileStore::failFlush(const std::string& what) {
 bool FileStore::persist(const std::string& bytes) {
     if (mustNotOverwrite_) return failFlush("the present file is unreadable and was kept");
     const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : ".";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return failFlush("cannot create " + dir.string() + ": " + ec.message());
+    if (const int err = files_.createFolders(dir))
+        return failFlush("cannot create " + dir.string() + ": " + std::strerror(err));
 
+    report_.begin(bytes);
     const std::filesystem::path tmp = withSuffix(path_, ".tmp");
     const std::filesystem::path prev = withSuffix(path_, ".prev");
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failFlush("cannot write " + tmp.string() + ": " + std::strerror(errno));
-    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
+    if (const int err = files_.writeSynced(tmp, bytes)) {
+        files_.unlink(tmp);
         return failFlush("cannot write " + tmp.string() + ": " + std::strerror(err));
     }
-    ::close(fd);
 
     // Keep the present generation as ".prev". A hard link keeps the file itself in place, so
     // at every moment either the old or the new complete file has the store's name.
-    struct stat st {};
-    if (::lstat(path_.c_str(), &st) == 0) {
-        if (::unlink(prev.c_str()) != 0 && errno != ENOENT) {
-            return failFlush("cannot replace " + prev.string() + ": " + std::strerror(errno));
-        }
-        if (::link(path_.c_str(), prev.c_str()) != 0 &&
-            ::rename(path_.c_str(), prev.c_str()) != 0) {
-            return failFlush("cannot keep " + prev.string() + ": " + std::strerror(errno));
+    if (files_.exists(path_)) {
+        if (const int err = files_.unlink(prev); err != 0 && err != ENOENT)
+            return failFlush("cannot replace " + prev.string() + ": " + std::strerror(err));
+        if (files_.link(path_, prev) != 0) {
+            if (const int err = files_.rename(path_, prev))
+                return failFlush("cannot keep " + prev.string() + ": " + std::strerror(err));
         }
     }
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        return failFlush("cannot rename " + tmp.string() + ": " + std::strerror(errno));
-    }
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    if (const int err = files_.rename(tmp, path_))
+        return failFlush("cannot rename " + tmp.string() + ": " + std::strerror(err));
+    // Until the folder is synced the rename may be lost with the power. A folder that cannot
+    // be opened or synced at all (no read permission, a file system without folder syncs)
+    // is no failure; an I/O error is.
+    if (const int err = files_.syncFolder(dir);
+        err != 0 && err != EACCES && err != EINVAL && err != ENOTSUP)
+        return failFlush("cannot sync " + dir.string() + ": " + std::strerror(err));
+    report_.done();
     reportedFailure_ = false;
     return true;
 }
@@ -510,7 +575,17 @@ std::unique_ptr<Store> createMemoryStore() {
 }
 
 std::unique_ptr<Store> openFileStore(const std::filesystem::path& path, Log& log) {
-    return std::make_unique<FileStore>(path, log);
+    return std::make_unique<FileStore>(path, log, systemStoreFiles());
+}
+
+std::unique_ptr<Store> openFileStore(const std::filesystem::path& path, Log& log,
+                                     StoreFiles& files) {
+    return std::make_unique<FileStore>(path, log, files);
+}
+
+StoreFiles& systemStoreFiles() {
+    static SystemStoreFiles files;
+    return files;
 }
 
 std::filesystem::path defaultStorePath() {
