@@ -339,6 +339,8 @@ bool PlayArea::init() {
         SH.GetLabel(noticePanel_, "NO NETWORK", kRed, {211, 139}, 28, SpriteHelper::kFontCooper);
     noticeText_ = SH.GetLabel(noticePanel_, "Please Connect to the Internet!", kRed, {211, 65}, 24,
                               SpriteHelper::kFontCooper);
+    noticeTitle_->setName("noticeTitle");
+    noticeText_->setName("noticeText");
     SH.SetFontScale(noticeText_, 350, SpriteHelper::kAxisWidth);
 
     // 18. Result popup, at scale 0 until the level is complete.
@@ -363,6 +365,7 @@ bool PlayArea::init() {
         pointsTitle_ = SH.GetLabel(resultPopup_, "Points Earned:", kRed, {w / 2 - 60, 185}, 26,
                                    SpriteHelper::kFontCooper);
         pointsBox_ = SH.GetSprite(resultPopup_, 1.0f, "LC_Btn1.png", {w / 2 + 100, 185});
+        pointsBox_->setName("pointsBox");
         const engine::Size box = pointsBox_->contentSize();
         pointsLabel_ = SH.GetLabel(pointsBox_, "0", kRed, {box.width / 2, box.height / 2 + 4}, 28,
                                    SpriteHelper::kFontCooper);
@@ -634,9 +637,11 @@ void PlayArea::WrongTap(Vec2 q) {
     mark->setName("wrongMark");
     mark->runAction(act::seq(act::easeBackOut(act::scaleTo(kMarkGrow, 1.0f)), act::delay(kMarkHold),
                              act::easeBackIn(act::scaleTo(kMarkShrink, 0))));
-    // 3. A short pause in which further wrong taps are silent.
+    // 3. A short pause in which further wrong taps are silent: the panel fades from 254 back
+    //    to 255 over 0.75 s. A one-step fade rounds to 255 half way through, so the panel holds
+    //    254 for the whole pause and takes the last step at its end.
     bottomPanel_->setOpacity(kWrongTapPause);
-    bottomPanel_->runAction(act::fadeIn(kWrongTapPauseSeconds));
+    bottomPanel_->runAction(act::seq(act::delay(kWrongTapPauseSeconds), act::fadeIn(0)));
 }
 
 // === clock ===================================================================================

@@ -5,6 +5,7 @@
 // Depends on: tests/play/play_fixture.h (the game on a window-less engine), GoogleTest.
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,16 @@ using playtest::PlayFixture;
 
 namespace {
 
+/// The named child; a missing node ends the test with a failure instead of a crash.
 engine::Node* byName(const engine::Node* parent, const char* name) {
+    if (parent == nullptr) throw std::runtime_error(std::string("no parent to look up ") + name);
     engine::Node* n = parent->childByName(name);
-    EXPECT_NE(n, nullptr) << name;
+    if (n == nullptr) throw std::runtime_error(std::string("no node named ") + name);
     return n;
 }
 
 class PlayAreaTest : public PlayFixture {
-protected:
+  protected:
     engine::Node* panel() const { return byName(play(), "bottomPanel"); }
     engine::Node* hintButton() const { return byName(panel(), "hintButton"); }
     engine::Node* pauseButton() const { return byName(panel(), "pauseButton"); }
@@ -115,9 +118,8 @@ TEST_F(PlayAreaTest, BuildsInEachAspectClass) {
                                                        : child->pictureName());
         }
         const std::vector<std::pair<int, std::string>> want = {
-            {0, "viewport"},      {1, "PA_BtmPanel.png"}, {5, "MsgBG.png"},
-            {5, "InfoPop.png"},   {5, "LC_Popup.png"},    {10, "MsgBG.png"},
-            {10, "MsgPop.png"},   {11, "SettingPop.png"},
+            {0, "viewport"},     {1, "PA_BtmPanel.png"}, {5, "MsgBG.png"},   {5, "InfoPop.png"},
+            {5, "LC_Popup.png"}, {10, "MsgBG.png"},      {10, "MsgPop.png"}, {11, "SettingPop.png"},
         };
         EXPECT_EQ(got, want);
 
@@ -148,8 +150,8 @@ TEST_F(PlayAreaTest, LevelsMapOntoScenesWithTheirObjectsSnowAndLayout) {
         EXPECT_EQ(picture->childByName("snow") != nullptr, c.snow);
         for (int n = 1; n <= c.objects; ++n) {
             engine::Sprite* object = pa->objectSprite(n);
-            EXPECT_EQ(object->pictureName(), "Level" + std::to_string(c.scene) + "_obj_" +
-                                                 std::to_string(n) + ".png");
+            EXPECT_EQ(object->pictureName(),
+                      "Level" + std::to_string(c.scene) + "_obj_" + std::to_string(n) + ".png");
             ASSERT_TRUE(table.position(c.scene, n).has_value());
             EXPECT_EQ(object->position(), *table.position(c.scene, n));
             EXPECT_EQ(pa->hitArea(n)->position(), object->position());
@@ -361,11 +363,13 @@ TEST_F(PlayAreaTest, GradesByElapsedSecondsAndStoresPointsAndStars) {
         run(3.0);
         EXPECT_EQ(elapsed(), c.seconds) << "the clock stopped for good";
         for (int i = 1; i <= 3; ++i) {
-            engine::Node* fill = byName(byName(resultPopup(), ("starFrame" + std::to_string(i)).c_str()),
-                                        ("starFill" + std::to_string(i)).c_str());
+            engine::Node* fill =
+                byName(byName(resultPopup(), ("starFrame" + std::to_string(i)).c_str()),
+                       ("starFill" + std::to_string(i)).c_str());
             EXPECT_EQ(fill->percentageValue(), i <= c.stars ? 100.0f : 0.0f) << i;
         }
-        EXPECT_EQ(byName(byName(resultPopup(), ""), "points")->text(), std::to_string(c.points));
+        EXPECT_EQ(byName(byName(resultPopup(), "pointsBox"), "points")->text(),
+                  std::to_string(c.points));
         total += c.points;
         EXPECT_EQ(stored("SCORECOUNT"), total);
         EXPECT_EQ(SCORECOUNT, total);
@@ -439,6 +443,8 @@ TEST_F(PlayAreaTest, TheRatePromptComesOnTheThirdCompletionOfTheDayOnly) {
 }
 
 TEST_F(PlayAreaTest, ResultButtonsReplayGoOnAndReturnToTheLevelSelect) {
+    // The third completion would bring the rate prompt over the result popup.
+    store().setBool("ISRATEACTIVE", true);
     // Next on 35 goes to 36, which plays scene 1.
     start(35);
     completeAndShowResult();
@@ -461,7 +467,7 @@ TEST_F(PlayAreaTest, ResultButtonsReplayGoOnAndReturnToTheLevelSelect) {
     EXPECT_EQ(play(), before);
     EXPECT_EQ(LEVELNO, 12);
     EXPECT_NEAR(byName(play(), "noticePanel")->position().y, 150, 1.0);
-    EXPECT_EQ(byName(byName(play(), "noticePanel"), "")->text(), "NO NETWORK");
+    EXPECT_EQ(byName(byName(play(), "noticePanel"), "noticeTitle")->text(), "NO NETWORK");
     online_ = true;
     run(2.0);
     tap(centre(byName(resultPopup(), "nextButton")));
@@ -616,7 +622,7 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     frames(1);
     tap(at);
     run(0.6);
-    EXPECT_EQ(byName(notice, "")->text(), "NO NETWORK");
+    EXPECT_EQ(byName(notice, "noticeTitle")->text(), "NO NETWORK");
     EXPECT_EQ(videosShown_, 0);
     run(2.0);
 
@@ -625,7 +631,7 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     frames(1);
     tap(at);
     run(0.6);
-    EXPECT_EQ(byName(notice, "")->text(), "NO VIDEO");
+    EXPECT_EQ(byName(notice, "noticeTitle")->text(), "NO VIDEO");
     EXPECT_EQ(videosShown_, 0);
     run(2.0);
 
