@@ -253,6 +253,11 @@ TEST(TileTap, OnlineStartsThePlayScreenForTheTilesLevelWithInputOff) {
     EXPECT_TRUE(playScreenStarted(w));  // the incoming scene
     const auto sounds = w.takeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ToolTapSFX.mp3"), sounds.end());
+    // During the fade no touch reaches either screen: another tile does not restart it.
+    engine::Node* play = w.runningScreen();
+    w.tap(w.centreOf(s->tile(4)));
+    EXPECT_EQ(LEVELNO, 28);
+    EXPECT_EQ(w.runningScreen(), play);
     w.wait(0.6);
     EXPECT_FALSE(w.inTransition());
     EXPECT_TRUE(playScreenStarted(w));
@@ -385,6 +390,17 @@ TEST(BackButton, TwoQuickTapsLeaveForTheMainMenuOnce) {
     EXPECT_FALSE(w.inTransition());
 }
 
+TEST(BackButton, ATileTappedWhileLeavingDoesNotStartALevel) {
+    LevelWorld w;
+    LevelScreen* s = w.open();
+    w.tap(w.centreOf(s->backButton()));
+    w.tap(w.centreOf(s->tile(7)));  // within the 0.1 s before the fade
+    EXPECT_EQ(LEVELNO, 1);
+    w.wait(0.7);
+    EXPECT_NE(dynamic_cast<MainScreen*>(w.runningScreen()), nullptr);
+    EXPECT_FALSE(w.inTransition());
+}
+
 TEST(BackKey, DoesNothingOnTheLevelSelect) {
     LevelWorld w;
     LevelScreen* s = w.open();
@@ -395,7 +411,8 @@ TEST(BackKey, DoesNothingOnTheLevelSelect) {
     EXPECT_FALSE(w.inTransition());
 }
 
-// --- the per-frame poll ----------------------------------------------------------------------------
+// --- the per-frame poll
+// ----------------------------------------------------------------------------
 
 TEST(Poll, ARewardReportedHereIsConsumedWithoutGrantingAndTheNetworkIsRead) {
     LevelWorld w;
@@ -630,8 +647,7 @@ TEST(Swipe, LeftArrowIsTakenBetweenTheSlideEndAndMoveEnableButTheRightOneIsNot) 
         ASSERT_EQ(s->pageNumber(), 3);
         w.wait(0.4);  // 0.35 s slide over, MoveEnable due at 0.5 s
         ASSERT_TRUE(s->isMoving());
-        ASSERT_EQ(s->pageLayer(1)->runningActionCount() + s->pageLayer(2)->runningActionCount(),
-                  0);
+        ASSERT_EQ(s->pageLayer(1)->runningActionCount() + s->pageLayer(2)->runningActionCount(), 0);
         w.takeSounds();
         w.tap(w.centreOf(leftArrow ? s->leftArrow() : s->rightArrow()));
         w.wait(0.25);
