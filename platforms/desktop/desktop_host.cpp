@@ -3,13 +3,13 @@
 //     showing it draws an overlay over the game (dimmer, "Video" panel, a countdown, a close
 //     button) that swallows touches; watching to the end earns one reward, reported once by
 //     ISREWARDGRANT; closing early earns nothing.
-//   connectivity: a cached check (refreshed about once a second) for a network interface
-//     other than loopback that is up and has an address; DesktopHostOptions::simulateOffline
-//     answers false.
+//   connectivity: a cached check (refreshed once a second of host time) for a network
+//     interface other than loopback that is up and has an address; the simulated offline
+//     state (--offline, F8) answers false.
 //   share: the game's store page goes to the clipboard, with a short note on screen.
 //   review: the store page in the system's browser (Director::openURL).
-//   reminder: each request is appended to "reminders.txt" next to the settings store and
-//     logged.
+//   reminder: each request is appended as one line to "reminders.txt" beside the settings
+//     store (DesktopHostOptions::reminderFile) and logged.
 // Depends on: engine (bridge, director overlay, layers, labels, input, log, store path),
 // host/host_names.h, app/build_settings.h (the store page), SDL2 (clipboard), POSIX
 // getifaddrs (connectivity).
@@ -20,7 +20,6 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -44,12 +43,6 @@ namespace {
 
 using engine::Vec2;
 
-/// Seconds until a (new) video counts as loaded.
-constexpr double kVideoLoadSeconds = 3.0;
-/// Seconds a video runs before its reward is earned.
-constexpr double kVideoSeconds = 5.0;
-/// Seconds between two real checks of the network interfaces.
-constexpr double kConnectivityRefreshSeconds = 1.0;
 /// Seconds the share note stays on screen (then it fades for 0.5 s).
 constexpr float kNoteSeconds = 2.0f;
 
@@ -80,8 +73,8 @@ struct HostState {
     DesktopHostOptions options;
     VideoState video;
     bool online = false;
-    std::chrono::steady_clock::time_point lastCheck{};
     bool checked = false;
+    double sinceCheck = 0;  // seconds of host time since the last real check
     // The overlay tree while a video shows (owned by the director).
     engine::Node* videoOverlay = nullptr;
     engine::Label* countdown = nullptr;
@@ -111,11 +104,9 @@ bool anyNetworkInterfaceUp() {
 bool isConnected() {
     HostState& s = state();
     if (s.options.simulateOffline) return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (!s.checked ||
-        now - s.lastCheck >= std::chrono::duration<double>(kConnectivityRefreshSeconds)) {
-        s.online = anyNetworkInterfaceUp();
-        s.lastCheck = now;
+    if (!s.checked || s.sinceCheck >= kConnectivityRefreshSeconds) {
+        s.online = s.options.probeNetwork();
+        s.sinceCheck = 0;
         s.checked = true;
     }
     return s.online;
@@ -225,7 +216,7 @@ std::string quoted(const std::string& text) {
 }
 
 void recordReminder(const std::string& text, int first, int second) {
-    const std::filesystem::path file = engine::defaultStorePath().parent_path() / "reminders.txt";
+    const std::filesystem::path& file = state().options.reminderFile;
     const std::time_t now = std::time(nullptr);
     char stamp[32] = "";
     std::tm local{};
@@ -254,6 +245,9 @@ void installDesktopHost(engine::Engine& engine, const DesktopHostOptions& option
     s = HostState{};  // a new engine: no overlay, a new video loads
     s.engine = &engine;
     s.options = options;
+    if (!s.options.probeNetwork) s.options.probeNetwork = anyNetworkInterfaceUp;
+    if (s.options.reminderFile.empty())
+        s.options.reminderFile = engine::defaultStorePath().parent_path() / "reminders.txt";
 
     namespace n = host_names;
     engine::Bridge& bridge = engine.bridge();
@@ -285,6 +279,7 @@ void installDesktopHost(engine::Engine& engine, const DesktopHostOptions& option
 void updateDesktopHost(double dt) {
     HostState& s = state();
     if (s.engine == nullptr) return;
+    s.sinceCheck += dt;
     VideoState& v = s.video;
     if (v.showing && v.closeRequested) {
         endVideo(false);  // closed early: no reward
@@ -299,6 +294,18 @@ void updateDesktopHost(double dt) {
         v.untilLoaded -= dt;
         if (v.untilLoaded <= 0) v.loaded = true;
     }
+}
+
+void toggleSimulatedOffline() {
+    HostState& s = state();
+    if (s.engine == nullptr) return;
+    s.options.simulateOffline = !s.options.simulateOffline;
+    showNote(s.options.simulateOffline ? "Offline (simulated): F8 to go back online"
+                                       : "Back online (F8 simulates offline)");
+}
+
+bool simulatedOffline() {
+    return state().options.simulateOffline;
 }
 
 }  // namespace desktop

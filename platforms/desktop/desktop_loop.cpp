@@ -85,6 +85,7 @@ void DesktopLoop::handleEvent(const SDL_Event& e) {
                 engine_.events().keyDown(engine::kKeyBack);
             break;
         case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_F8) toggleSimulatedOffline();
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 engine_.events().keyUp(engine::kKeyBack);
             break;

@@ -1,9 +1,9 @@
 // desktop_loop.h: the desktop main loop, one iteration per call (the shape a browser or a
 // phone needs: the platform owns the loop). Each iteration: SDL events to the engine (mouse
-// as touch 0 plus the gesture emulation, real fingers, Escape as the back key, minimise and
-// restore as background and foreground, quit), then the desktop host's update, one engine
-// frame of the measured time, drawing, and a sleep that caps the frame rate at the interval
-// the game asked for.
+// as touch 0 plus the gesture emulation, real fingers, Escape as the back key, F8 flips the
+// simulated offline state, minimise and restore as background and foreground, quit), then
+// the desktop host's update, one engine frame of the measured time, drawing, and a sleep
+// that caps the frame rate at the interval the game asked for.
 // Depends on: desktop_platform.h, gesture_emulator.h, desktop_host.h (updateDesktopHost),
 // the engine; SDL2 in the .cpp only.
 #pragma once

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
                               std::move(audio), std::move(store));
         desktop::DesktopHostOptions hostOptions;
         hostOptions.simulateOffline = options.offline;
+        hostOptions.reminderFile = storePath.parent_path() / "reminders.txt";
         desktop::installDesktopHost(engine, hostOptions);
 
         std::unique_ptr<engine::Application> app = createApplication();
