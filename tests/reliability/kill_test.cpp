@@ -1,0 +1,266 @@
+// kill_test.cpp: the frostlark-sim program plays (levels completed, sound settings switched,
+// hints earned from videos, restarts) and is killed with SIGKILL at a random moment. After
+// every kill the store file must hold exactly the last state whose flush completed, or the
+// one whose flush had begun, it must load without a complaint, and no level's stars and no
+// total of points may ever go down.
+//
+// The scripts are planned in this process, on a copy of the store, with the seed and date
+// the program gets; the first round runs to the end unkilled and must leave the same store
+// file as its plan, which shows that the plan is what the program plays.
+// FROSTLARK_KILL_ROUNDS sets the number of kills (default 50; the long run uses 1000).
+// Depends on: game_driver.h, flush_report.h, the engine's store, GoogleTest; POSIX spawn.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/log.h"
+#include "engine/store.h"
+#include "tests/reliability/flush_report.h"
+#include "tests/reliability/game_driver.h"
+
+extern char** environ;
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+constexpr int kRoundsPerPlan = 8;
+
+int roundsFromEnvironment() {
+    const char* env = std::getenv("FROSTLARK_KILL_ROUNDS");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 50;
+}
+
+struct Child {
+    pid_t pid = -1;
+    int error = 0;
+};
+
+Child spawnSim(const std::vector<std::string>& args, const fs::path& report,
+               const fs::path& scratch) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("FROSTLARK_STORE_FLUSH_REPORT=", 0) != 0) env.push_back(*e);
+    env.push_back("FROSTLARK_STORE_FLUSH_REPORT=" + report.string());
+    std::vector<char*> envp, argv;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> a = args;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = (scratch / "sim.out").string(), err = (scratch / "sim.err").string();
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Child c;
+    // A few tries: on a shared machine the program may be relinked at that very moment.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        c.error = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        if (c.error == 0) break;
+        c.pid = -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return c;
+}
+
+/// The stars of every level and the total points.
+struct Progress {
+    std::map<std::string, int32_t> stars;
+    int32_t points = 0;
+};
+
+Progress progressOf(const Values& v) {
+    Progress p;
+    for (const auto& [key, value] : v) {
+        if (key.rfind("STARCOUNT", 0) == 0) p.stars[key] = std::get<int32_t>(value);
+        if (key == "SCORECOUNT") p.points = std::get<int32_t>(value);
+    }
+    return p;
+}
+
+class KillTest : public ::testing::Test {
+  protected:
+    KillTest() {
+        std::string pattern = (fs::temp_directory_path() / "frostlark-kill-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        fs::create_directories(dir_ / "plan");
+    }
+    ~KillTest() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path store() const { return dir_ / "settings.store"; }
+    fs::path planStore() const { return dir_ / "plan" / "settings.store"; }
+
+    /// Plans one round on a copy of the store; returns the script ("" and a failure when the
+    /// game did not go where the plan expected).
+    std::string plan(uint32_t seed, engine::LocalDate date, std::mt19937& rng) {
+        std::error_code ec;
+        for (const char* suffix : {"", ".prev", ".tmp"}) {
+            fs::path from = store(), to = planStore();
+            from += suffix;
+            to += suffix;
+            fs::remove(to, ec);
+            if (fs::exists(from)) fs::copy_file(from, to, ec);
+        }
+        GameDriver game(planStore(), seed, date);
+        EXPECT_TRUE(game.lastError().empty()) << game.lastError();
+        game.wait(1.5);
+        const int steps = 3 + static_cast<int>(rng() % 3);
+        for (int i = 0; i < steps; ++i) {
+            bool ok = true;
+            switch (rng() % 5) {
+                case 0:
+                case 1:
+                    ok = game.completeLevel(1 + static_cast<int>(rng() % 25));
+                    break;
+                case 2:
+                    ok = game.switchSetting(static_cast<int>(rng() % 2));
+                    break;
+                case 3:
+                    ok = game.earnHints();
+                    break;
+                case 4:
+                    game.run("restart");
+                    game.wait(1.5);
+                    break;
+            }
+            if (!ok) {
+                ADD_FAILURE() << "the plan went wrong: " << game.lastError();
+                return "";
+            }
+        }
+        return game.script();
+    }
+
+    std::vector<std::string> simArgs(uint32_t seed, engine::LocalDate date,
+                                     const fs::path& script) const {
+        return {FROSTLARK_SIM_PROGRAM, "--store",      store().string(),     "--assets",
+                assetsDir().string(),  "--seed",       std::to_string(seed), "--date",
+                dateText(date),        script.string()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
+    const int rounds = roundsFromEnvironment();
+    std::mt19937 rng(4242);
+    const fs::path script = dir_ / "round.script", report = dir_ / "flushes";
+    double roundSeconds = 0;
+    int kills = 0, finishedFirst = 0, cutInFlight = 0, flushesSeen = 0;
+    Progress best;
+
+    std::string text, planned;
+    uint32_t seed = 0;
+    for (int round = 0; round <= rounds; ++round) {
+        // A new day each round: the daily count of completed levels starts again at launch,
+        // as it did in the plan, so a plan stays good for the rounds after it (planning
+        // takes as long as playing, so it is done every few rounds only).
+        const engine::LocalDate date = dayNumber(round);
+        if (round % kRoundsPerPlan == 0) {
+            seed = 100 + static_cast<uint32_t>(round);
+            text = plan(seed, date, rng);
+            ASSERT_FALSE(text.empty()) << "round " << round;
+            planned = readFile(planStore());
+            writeFile(script, text);
+        }
+        fs::remove(report);
+        const std::string before = fs::exists(store()) ? readFile(store()) : "";
+
+        const auto started = std::chrono::steady_clock::now();
+        Child child = spawnSim(simArgs(seed, date, script), report, dir_);
+        ASSERT_GT(child.pid, 0) << std::strerror(child.error);
+        const bool reference = round == 0;
+        if (!reference) {
+            // The kill's moment is random, somewhere in the whole round or just after it.
+            std::uniform_real_distribution<double> when(0, roundSeconds * 1.1);
+            std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+            ::kill(child.pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child.pid, &status, 0);
+        if (reference) {
+            roundSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "status " << status << ": " << readFile(dir_ / "sim.err");
+            ASSERT_EQ(readFile(store()), planned) << "the program did not play what was planned:\n"
+                                                  << text;
+        } else if (WIFSIGNALED(status)) {
+            ++kills;
+        } else {
+            ++finishedFirst;
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "round " << round << ": status " << status << ": " << readFile(dir_ / "sim.err");
+        }
+
+        const FlushReport flushes = parseFlushReport(readFile(report));
+        flushesSeen += static_cast<int>(flushes.done.size());
+        const std::string onDisk = fs::exists(store()) ? readFile(store()) : "";
+        const std::string& lastDone = flushes.done.empty() ? before : flushes.done.back();
+        bool whole = onDisk == lastDone;
+        for (const std::string& begun : flushes.unfinished) {
+            if (onDisk == begun && !whole) ++cutInFlight;
+            whole = whole || onDisk == begun;
+        }
+        ASSERT_TRUE(whole) << "round " << round << ": the store holds no state that was flushed ("
+                           << flushes.done.size() << " flushes completed)";
+
+        engine::Log log;
+        log.keepLines(10);
+        log.setSink([](const std::string&) {});
+        auto loaded = engine::openFileStore(store(), log);
+        ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines()[0];
+        const Progress now = progressOf(loaded->entries());
+        EXPECT_GE(now.points, best.points) << "round " << round;
+        for (const auto& [key, stars] : best.stars)
+            EXPECT_GE(now.stars.count(key) ? now.stars.at(key) : 0, stars)
+                << "round " << round << " " << key;
+        for (const auto& [key, stars] : now.stars) {
+            EXPECT_GE(stars, 0) << key;
+            EXPECT_LE(stars, 3) << key;
+        }
+        best = now;
+        if (::testing::Test::HasFailure()) break;
+    }
+    std::cout << "[ kill test ] " << kills << " kills, " << finishedFirst
+              << " rounds ended before their kill, " << rounds + 1 << " stores checked, "
+              << flushesSeen << " completed flushes seen, " << cutInFlight
+              << " stores held the flush cut off by the kill, " << best.points
+              << " points reached\n";
+    EXPECT_GT(best.points, 0) << "no level was ever completed";
+}
+
+}  // namespace
+}  // namespace reliability

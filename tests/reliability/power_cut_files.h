@@ -1,0 +1,70 @@
+// power_cut_files.h: a file layer for the settings store that stands in for a disk losing its
+// power. File data is lasting only once synced; changes to the folder (creations, links,
+// renames, removals) only once the folder is synced, and until then a power cut keeps some
+// first part of them, in order, as a journalling file system does. Every call is a moment
+// where the power may go: the test's step hook sees each one and takes the disk images a cut
+// there could leave.
+// Depends on: engine/store.h.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/store.h"
+
+namespace reliability {
+
+/// What a disk holds after a cut: file name to contents.
+using DiskImage = std::map<std::string, std::string>;
+
+class PowerCutFiles : public engine::StoreFiles {
+  public:
+    PowerCutFiles() = default;
+    /// A disk holding image, all of it lasting.
+    explicit PowerCutFiles(const DiskImage& image);
+
+    /// Called after every step of every call.
+    std::function<void()> onStep;
+    /// Changes to the folder since its last sync.
+    size_t pendingFolderChanges() const { return pending_.size(); }
+    /// The disk after a cut now that keeps the first `kept` pending folder changes.
+    DiskImage imageAfterCut(size_t kept) const;
+    /// The files as the running process sees them.
+    DiskImage visible() const;
+
+    ReadResult read(const std::filesystem::path& file, size_t maxBytes) override;
+    int writeSynced(const std::filesystem::path& file, std::string_view bytes) override;
+    bool exists(const std::filesystem::path& name) override;
+    int link(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    int unlink(const std::filesystem::path& name) override;
+    int syncFolder(const std::filesystem::path& folder) override;
+    int createFolders(const std::filesystem::path& folder) override;
+
+  private:
+    struct Inode {
+        std::string lasting, current;
+    };
+    struct Change {
+        enum Kind { Bind, Unbind } kind;
+        std::string name;
+        int inode = 0;
+    };
+    using Names = std::map<std::string, int>;
+    void change(Change c);
+    static void apply(Names& names, const Change& c);
+    void step() {
+        if (onStep) onStep();
+    }
+
+    std::map<int, Inode> inodes_;
+    int nextInode_ = 1;
+    Names names_;    // the folder as the process sees it
+    Names lasting_;  // the folder as its last sync left it on the disk
+    std::vector<Change> pending_;
+};
+
+}  // namespace reliability

@@ -1,0 +1,97 @@
+// power_loss_test.cpp: the settings store on a disk that loses its power at every step of
+// every flush (PowerCutFiles): each disk a cut can leave must load, without a complaint, the
+// last state whose flush completed or the state being flushed, never a mix and never an
+// older one; and the store must go on flushing from any such disk.
+// Depends on: power_cut_files.h, the engine's store and log, GoogleTest.
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/store.h"
+#include "tests/reliability/power_cut_files.h"
+
+namespace reliability {
+namespace {
+
+using Values = std::map<std::string, engine::StoreValue, std::less<>>;
+const std::filesystem::path kFile = "/disk/settings.store";
+
+struct QuietLog {
+    QuietLog() {
+        log.keepLines(20);
+        log.setSink([](const std::string&) {});
+    }
+    engine::Log log;
+};
+
+TEST(PowerCutFiles, LosesWhatWasNotSynced) {
+    PowerCutFiles disk;
+    disk.writeSynced("/disk/a", "one");
+    EXPECT_FALSE(disk.imageAfterCut(0).count("/disk/a")) << "its name was never synced";
+    EXPECT_EQ(disk.imageAfterCut(1).at("/disk/a"), "one");
+    disk.syncFolder("/disk");
+    disk.rename("/disk/a", "/disk/b");
+    EXPECT_EQ(disk.imageAfterCut(0), (DiskImage{{"/disk/a", "one"}}));
+    EXPECT_EQ(disk.visible(), (DiskImage{{"/disk/b", "one"}}));
+    disk.syncFolder("/disk");
+    disk.writeSynced("/disk/b", "two");
+    EXPECT_EQ(disk.imageAfterCut(0).at("/disk/b"), "two");
+}
+
+TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {
+    struct Cut {
+        DiskImage image;
+        int completed;  // the flushes that had returned true
+    };
+    PowerCutFiles disk;
+    QuietLog quiet;
+    auto store = engine::openFileStore(kFile, quiet.log, disk);
+    std::vector<Values> states{Values{}};  // states[g]: after flush g
+    std::vector<Cut> cuts;
+    int completed = 0;
+    disk.onStep = [&] {
+        for (size_t kept = 0; kept <= disk.pendingFolderChanges(); ++kept)
+            cuts.push_back({disk.imageAfterCut(kept), completed});
+    };
+    for (int g = 1; g <= 24; ++g) {
+        store->setInteger("SCORECOUNT", 100 * g);
+        store->setInteger("STARCOUNT" + std::to_string(1 + g % 5), 1 + g % 3);
+        store->setBool("odd", g % 2 == 1);
+        if (g % 4 == 0) store->setInteger("HINTCOUNT", g);  // keys come and change
+        ASSERT_TRUE(store->flush());
+        states.push_back(store->entries());
+        completed = g;
+    }
+    disk.onStep = nullptr;
+    ASSERT_GT(cuts.size(), 24u * 8);
+
+    size_t checked = 0, continued = 0;
+    for (const Cut& cut : cuts) {
+        PowerCutFiles after(cut.image);
+        QuietLog log;
+        auto reopened = engine::openFileStore(kFile, log.log, after);
+        const Values& last = states[static_cast<size_t>(cut.completed)];
+        const Values& next =
+            states[std::min(static_cast<size_t>(cut.completed) + 1, states.size() - 1)];
+        EXPECT_TRUE(reopened->entries() == last || reopened->entries() == next)
+            << "after flush " << cut.completed << " the disk held another state";
+        EXPECT_TRUE(log.log.lines().empty()) << log.log.lines().front();
+        ++checked;
+        // From the disk the cut left (a stale temporary file, a previous generation or
+        // none), the store goes on: a new value flushed is there after the next cut.
+        if (checked % 5 == 0) {
+            reopened->setInteger("SCORECOUNT", 999999);
+            ASSERT_TRUE(reopened->flush());
+            PowerCutFiles again(after.imageAfterCut(0));
+            QuietLog log2;
+            EXPECT_EQ(engine::openFileStore(kFile, log2.log, again)->getInteger("SCORECOUNT"),
+                      999999);
+            EXPECT_TRUE(log2.log.lines().empty());
+            ++continued;
+        }
+    }
+    std::cout << "[ power loss ] " << checked << " disks after a cut checked, " << continued
+              << " flushed again\n";
+}
+
+}  // namespace
+}  // namespace reliability
