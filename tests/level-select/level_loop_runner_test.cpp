@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,10 @@ struct PageShot {
     float squeeze;  // the level select's horizontal scale
     bool lastPage;
 };
+
+void PrintTo(const PageShot& c, std::ostream* os) {
+    *os << c.name << " " << c.frame;
+}
 
 class PagesInAspectClasses : public ::testing::TestWithParam<PageShot> {};
 
