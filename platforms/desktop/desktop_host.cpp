@@ -43,8 +43,13 @@ namespace {
 
 using engine::Vec2;
 
-/// Seconds the share note stays on screen (then it fades for 0.5 s).
+/// Seconds a note stays on screen, then the seconds of its fade.
 constexpr float kNoteSeconds = 2.0f;
+constexpr float kNoteFadeSeconds = 0.5f;
+constexpr float kNoteFontSize = 26;
+constexpr float kNotePadding = 16;  // design units around the text
+constexpr Vec2 kNoteCentre{512, 60};
+constexpr engine::Color4 kNoteColour{16, 28, 52, 215};
 
 constexpr const char* kHostFont = "fonts/arial.ttf";
 
@@ -182,10 +187,23 @@ void showVideo() {
     s.videoOverlay = overlayRoot()->addChild(std::move(dimmer), 10);
 }
 
+/// A short line near the bottom edge on a dark box, so that it reads over snow as well as
+/// over sky; it fades away after kNoteSeconds.
 void showNote(const std::string& text) {
     using namespace engine::act;
-    engine::Label* note = addText(overlayRoot(), text, 26, {512, 60});
-    note->runAction(seq(delay(kNoteSeconds), fadeOut(0.5f), removeSelf()));
+    auto label = engine::Label::createWithTTF(text, kHostFont, kNoteFontSize);
+    label->setTextColor(kTextColour);
+    const engine::Size textSize = label->contentSize();
+    const engine::Size boxSize{textSize.width + 2 * kNotePadding, textSize.height + kNotePadding};
+    auto box = engine::ColorLayer::create(kNoteColour);
+    box->setContentSize(boxSize);
+    box->setPosition({kNoteCentre.x - boxSize.width / 2, kNoteCentre.y - boxSize.height / 2});
+    label->setPosition({boxSize.width / 2, boxSize.height / 2});
+    // Opacity does not pass to children: the text and its box fade together.
+    label->runAction(seq(delay(kNoteSeconds), fadeOut(kNoteFadeSeconds)));
+    box->runAction(seq(delay(kNoteSeconds), fadeOut(kNoteFadeSeconds), removeSelf()));
+    box->addChild(std::move(label));
+    overlayRoot()->addChild(std::move(box));
 }
 
 void shareApp() {
