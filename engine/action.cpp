@@ -11,9 +11,10 @@
 #include "engine/action.h"
 
 #include <algorithm>  // min/max of durations and progress
-#include <charconv>   // to_chars/from_chars for the decimal widening
 #include <cmath>      // pow, cos, lround, fmod
 #include <limits>     // infinity for repeat-forever
+
+#include "engine/shortest_decimal.h"  // the decimal widening of float seconds
 
 namespace engine {
 
@@ -26,11 +27,7 @@ constexpr double kPi = 3.14159265358979323846;
 /// float seconds -> the double with the same shortest decimal spelling.
 double secondsOf(float seconds) {
     if (!(seconds > 0)) return 0;
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, seconds);
-    double d = static_cast<double>(seconds);
-    std::from_chars(buf, res.ptr, d);
-    return d;
+    return widenThroughShortestDecimal(seconds);
 }
 
 float lerp(float a, float b, float t) {

@@ -5,10 +5,10 @@
 // end), so a callback may schedule, replace or unschedule anything, itself included.
 #include "engine/scheduler.h"
 
-#include <charconv>  // shortest decimal of float seconds
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/shortest_decimal.h"  // shortest decimal of float seconds
 
 namespace engine {
 
@@ -22,11 +22,7 @@ double secondsOf(double s) {
     if (!(s > 0)) return 0;
     const float f = static_cast<float>(s);
     if (static_cast<double>(f) != s) return s;
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
-    double d = s;
-    std::from_chars(buf, res.ptr, d);
-    return d;
+    return widenThroughShortestDecimal(f);
 }
 
 }  // namespace

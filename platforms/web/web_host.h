@@ -1,0 +1,29 @@
+// web_host.h: the host application's services in the browser, registered on the host bridge
+// under the names of host/host_names.h:
+//   rewarded video: a video counts as loaded a few seconds after start and after each show;
+//     showing it draws an overlay over the game (dimmer, "Video" panel, a countdown, a close
+//     button) that takes every touch; watching to the end earns one reward, reported once by
+//     ISREWARDGRANT; closing early earns nothing.
+//   connectivity: the browser's online state (navigator.onLine), read on each question.
+//   share: the Web Share API where the browser has it, else the store page goes to the
+//     clipboard, with a short note on screen.
+//   review: the store page in a new tab.
+//   reminder: a browser notification when the player has allowed them; every request is also
+//     recorded in localStorage ("frostlark.reminders", a JSON list).
+// Every call is also appended to window.frostlarkHost.calls, for the end-to-end tests.
+// Depends on: engine (bridge, director overlay, layers, labels, input, log).
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace web {
+
+/// Registers every host method on engine.bridge(). Call once after the engine exists.
+void installWebHost(engine::Engine& engine);
+/// Called once a frame by the web main loop with the frame's dt (seconds): keeps the video
+/// readiness and overlay up to date.
+void updateWebHost(double dt);
+
+}  // namespace web

@@ -1,0 +1,173 @@
+// web_loop.cpp: the page's events to touches and keys, the frame and drawing.
+// Depends on: web_loop.h, web_platform.h, web_host.h, engine (engine, director, input,
+// application), SDL2 (event queue), emscripten/html5.h (touch, mouse, key, visibility).
+#include "platforms/web/web_loop.h"
+
+#include <SDL.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "platforms/web/web_host.h"
+#include "platforms/web/web_platform.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+    auto* loop = static_cast<WebLoop*>(user);
+    WebLoop::TouchPhase phase = WebLoop::TouchPhase::Moved;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) phase = WebLoop::TouchPhase::Began;
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) phase = WebLoop::TouchPhase::Ended;
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) phase = WebLoop::TouchPhase::Cancelled;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (t.isChanged) loop->touch(phase, t.identifier, t.targetX, t.targetY);
+    }
+    return EM_TRUE;  // no scrolling, no browser zoom, no mouse events made from the touch
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    auto* loop = static_cast<WebLoop*>(user);
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    WebLoop::TouchPhase phase = WebLoop::TouchPhase::Moved;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) phase = WebLoop::TouchPhase::Began;
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP || type == EMSCRIPTEN_EVENT_MOUSELEAVE)
+        phase = WebLoop::TouchPhase::Ended;
+    loop->mouse(phase, e->targetX, e->targetY);
+    return EM_TRUE;
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+    if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->repeat) return EM_TRUE;
+    static_cast<WebLoop*>(user)->backKey(type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return EM_TRUE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    static_cast<WebLoop*>(user)->visibility(e->hidden != 0);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebLoop::WebLoop(engine::Engine& engine, engine::Application& app, WebPlatform& platform)
+    : engine_(engine), app_(app), platform_(platform) {}
+
+WebLoop::~WebLoop() {
+    emscripten_html5_remove_all_event_listeners();
+}
+
+void WebLoop::listen() {
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(kCanvas, this, EM_TRUE, onMouse);
+    emscripten_set_mouseleave_callback(kCanvas, this, EM_TRUE, onMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+}
+
+int WebLoop::touchIdFor(long identifier, bool create) {
+    auto it = fingers_.find(identifier);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    const int id = nextFinger_++;
+    fingers_.emplace(identifier, id);
+    return id;
+}
+
+void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY) {
+    const engine::Vec2 at = platform_.cssToPixels(cssX, cssY);
+    const int id = touchIdFor(identifier, phase == TouchPhase::Began);
+    if (id < 0) return;
+    engine::EventDispatcher& events = engine_.events();
+    switch (phase) {
+        case TouchPhase::Began:
+            events.touchDown(id, at);
+            return;
+        case TouchPhase::Moved:
+            events.touchMove(id, at);
+            return;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            if (phase == TouchPhase::Ended)
+                events.touchUp(id, at);
+            else
+                events.touchCancel(id, at);
+            fingers_.erase(identifier);
+            if (fingers_.empty()) nextFinger_ = kFirstFingerTouch;
+            return;
+    }
+}
+
+void WebLoop::mouse(TouchPhase phase, double cssX, double cssY) {
+    const engine::Vec2 at = platform_.cssToPixels(cssX, cssY);
+    engine::EventDispatcher& events = engine_.events();
+    if (phase == TouchPhase::Began && !mouseDown_) {
+        mouseDown_ = true;
+        events.touchDown(kMouseTouch, at);
+    } else if (phase == TouchPhase::Moved && mouseDown_) {
+        events.touchMove(kMouseTouch, at);
+    } else if (phase == TouchPhase::Ended && mouseDown_) {
+        mouseDown_ = false;
+        events.touchUp(kMouseTouch, at);
+    }
+}
+
+void WebLoop::backKey(bool down) {
+    if (down)
+        engine_.events().keyDown(engine::kKeyBack);
+    else
+        engine_.events().keyUp(engine::kKeyBack);
+}
+
+void WebLoop::visibility(bool hidden) {
+    if (hidden && !background_) {
+        background_ = true;
+        app_.didEnterBackground();
+    } else if (!hidden && background_) {
+        background_ = false;
+        lastMs_ = -1;  // the hidden time is not game time
+        app_.willEnterForeground();
+    }
+}
+
+bool WebLoop::step(double nowMs) {
+    if (done_) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        // Only the queue's side effects matter (the renderer follows canvas resizes).
+    }
+    if (engine_.director().hasEnded()) {
+        done_ = true;
+        return false;
+    }
+    // The first frame (and the first after the page was hidden) takes one interval.
+    double dt = lastMs_ < 0 ? platform_.frameInterval() : (nowMs - lastMs_) / 1000.0;
+    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    lastMs_ = nowMs;
+    updateWebHost(dt);
+    engine_.frame(dt);
+    if (engine_.director().hasEnded()) {
+        done_ = true;
+        return false;
+    }
+    engine_.render();
+    return true;
+}
+
+}  // namespace web

@@ -1,0 +1,109 @@
+// web_platform.cpp: the canvas window, its WebGL renderer and the platform services.
+// Depends on: web_platform.h, engine/sdl_renderer.h (createSdlRenderer), engine/log.h,
+// SDL2 (window, renderer), emscripten (canvas sizes, window.open).
+#include "platforms/web/web_platform.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/log.h"
+#include "engine/sdl_renderer.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// clang-format off
+EM_JS(void, web_open_url, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
+
+}  // namespace
+
+engine::Size canvasCssSize() {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 ||
+        h < 1)
+        return {1024, 768};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+WebPlatform::WebPlatform(engine::Log& log) : log_(log) {}
+
+WebPlatform::~WebPlatform() {
+    renderer_.reset();  // before the SDL renderer it draws with
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WebPlatform::createWindow(const std::string& title) {
+    if (window_) return true;
+    const engine::Size css = canvasCssSize();
+    // Resizable with a CSS size: SDL follows the page's size and the device pixel ratio.
+    window_ = SDL_CreateWindow(title.c_str(), 0, 0, static_cast<int>(std::lround(css.width)),
+                               static_cast<int>(std::lround(css.height)),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log_.error("web: cannot use the canvas: %s", SDL_GetError());
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer_) {
+        log_.debug("web: no WebGL renderer (%s); drawing in software", SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        log_.error("web: cannot make a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer_, &info);
+    const bool accelerated = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    renderer_ = engine::createSdlRenderer(sdlRenderer_, /*premultiplied=*/accelerated);
+    emscripten_set_window_title(title.c_str());
+    log_.debug("web: canvas \"%s\", renderer %s", title.c_str(), info.name);
+    return true;
+}
+
+engine::Size WebPlatform::frameSize() const {
+    int w = 0, h = 0;
+    if (sdlRenderer_ && SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0)
+        return {static_cast<float>(w), static_cast<float>(h)};
+    const engine::Size css = canvasCssSize();
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return {static_cast<float>(std::floor(css.width * ratio)),
+            static_cast<float>(std::floor(css.height * ratio))};
+}
+
+engine::Vec2 WebPlatform::cssToPixels(double x, double y) const {
+    const engine::Size css = canvasCssSize();
+    const engine::Size px = frameSize();
+    return {static_cast<float>(x * px.width / css.width),
+            static_cast<float>(y * px.height / css.height)};
+}
+
+void WebPlatform::openURL(const std::string& url) {
+    web_open_url(url.c_str());
+}
+
+void WebPlatform::setFrameInterval(double seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) interval_ = seconds;
+}
+
+engine::LocalDate WebPlatform::today() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon, local.tm_year};
+}
+
+}  // namespace web

@@ -1,0 +1,164 @@
+// harness.mjs: what the end-to-end tests stand on: a static server for the built site on
+// 127.0.0.1, Debian's Chromium driven through playwright-core (a fresh profile, a
+// phone-shaped landscape viewport with touch), and helpers that read the game through the
+// page's test hooks and touch it in design units (1024 x 768, origin bottom-left).
+import { createServer } from "node:http";
+import { readFile, mkdir, mkdtemp, rm } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+export const SITE = process.env.FROSTLARK_WEB_SITE;
+export const SHOTS = process.env.FROSTLARK_WEB_SHOTS || path.join(tmpdir(), "frostlark-e2e");
+const CHROMIUM = process.env.FROSTLARK_CHROMIUM || "/usr/bin/chromium";
+
+// A phone held sideways: 844 x 390 CSS pixels at 3 device pixels each (2532 x 1170 frame).
+export const PHONE = { width: 844, height: 390, deviceScaleFactor: 3 };
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+};
+
+/** Serves SITE on an ephemeral port of 127.0.0.1; resolves to { url, close, bytesServed }. */
+export async function serveSite() {
+  if (!SITE || !existsSync(path.join(SITE, "index.html")))
+    throw new Error(`FROSTLARK_WEB_SITE (${SITE}) holds no built site: run scripts/web --build-only`);
+  const served = { bytes: 0 };
+  const server = createServer(async (req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = path.join(SITE, name === "/" ? "index.html" : path.normalize(name));
+    if (!file.startsWith(SITE)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      served.bytes += body.length;
+      res.writeHead(200, {
+        "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+        "Cache-Control": "no-store",
+      });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    served,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+/** Chromium with a fresh user-data dir and a phone context; close() removes everything. */
+export async function launchPhone() {
+  const profile = await mkdtemp(path.join(tmpdir(), "frostlark-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      "--headless",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-sandbox",
+      "--use-angle=swiftshader",
+      "--enable-unsafe-swiftshader",
+    ],
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.deviceScaleFactor,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const logs = [];
+  page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
+  page.on("pageerror", (e) => logs.push(`pageerror: ${e.message}`));
+  return {
+    context,
+    page,
+    logs,
+    close: async () => {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/** Polls fn (in Node) until it returns a truthy value; fails with `what` after timeoutMs. */
+export async function until(what, fn, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  for (;;) {
+    last = await fn();
+    if (last) return last;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+export const tree = (page) => page.evaluate(() => window.frostlarkTest.tree());
+export const globals = (page) => page.evaluate(() => window.frostlarkTest.globals());
+export const store = (page) => page.evaluate(() => window.frostlarkTest.store());
+
+/** Every node of a dumped tree, depth first, each with its parent chain's visibility. */
+export function nodes(root) {
+  const out = [];
+  const walk = (n, shown) => {
+    if (!n) return;
+    const visible = shown && n.visible && n.opacity > 0;
+    out.push({ ...n, shown: visible });
+    for (const c of n.children) walk(c, visible);
+  };
+  walk(root, true);
+  return out;
+}
+
+export const find = (root, pred) => nodes(root).find(pred);
+export const findAll = (root, pred) => nodes(root).filter(pred);
+
+/** The centre of a node's world box, in design units. */
+export function centre(node) {
+  const [x, y, w, h] = node.box;
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+/** Design units (origin bottom-left) to the page's CSS pixels (origin top-left). */
+export async function designToCss(page, { x, y }) {
+  const size = await page.evaluate(() => ({ w: window.innerWidth, h: window.innerHeight }));
+  return { x: (x / 1024) * size.w, y: (1 - y / 768) * size.h };
+}
+
+/** A one-finger tap at design point p, through the browser's real touch events. */
+export async function tap(page, p) {
+  const at = await designToCss(page, p);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+/** Waits for n animation frames of the page (the game's own frame loop). */
+export function frames(page, n) {
+  return page.evaluate(
+    (count) =>
+      new Promise((resolve) => {
+        const step = (left) => (left <= 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+        step(count);
+      }),
+    n,
+  );
+}
+
+export async function screenshot(page, name) {
+  await mkdir(SHOTS, { recursive: true });
+  const file = path.join(SHOTS, `${name}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}
