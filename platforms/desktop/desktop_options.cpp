@@ -19,7 +19,7 @@ bool parseCount(std::string_view text, long long lo, long long hi, long long& ou
 std::string desktopUsage() {
     return "usage: frostlark [--frame WxH] [--offline] [--seed N] [--store FILE]\n"
            "  --frame WxH   window size in pixels (default 1024x768)\n"
-           "  --offline     the game sees no network connection\n"
+           "  --offline     the game sees no network connection (F8 in the game flips it)\n"
            "  --seed N      fixed seed of the random generator\n"
            "  --store FILE  the settings store file\n";
 }
