@@ -29,6 +29,8 @@ class SdlRenderer final : public Renderer {
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                                 SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         if (premultiplied_ && !supportsCustomBlend()) premultiplied_ = false;
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
 
     Size outputSize() const override {
@@ -72,6 +74,7 @@ class SdlRenderer final : public Renderer {
     }
 
     void setClip(std::optional<Rect> px) override {
+        clip_ = px;
         if (!px) {
             SDL_RenderSetClipRect(r_, nullptr);
             return;
@@ -113,7 +116,12 @@ class SdlRenderer final : public Renderer {
         } else {
             SDL_SetRenderDrawBlendMode(r_, mode);
         }
-        SDL_RenderGeometry(r_, t, verts_.data(), count - count % 3, nullptr, 0);
+        const int n = count - count % 3;
+        if (!software_) {
+            SDL_RenderGeometry(r_, t, verts_.data(), n, nullptr, 0);
+            return;
+        }
+        drawSoftware(t, n);
     }
 
     void endFrame() override { SDL_RenderPresent(r_); }
@@ -135,6 +143,112 @@ class SdlRenderer final : public Renderer {
         return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     }
 
+    // SDL's software triangle rasteriser maps a large picture (a screen background, the
+    // play screen's scene) with a shift between the two triangles of its quad: a seam along
+    // the diagonal, one half showing another part of the picture. So on that renderer every
+    // axis-aligned quad of the draw context (bl, br, tr, bl, tr, tl) is cut down to the
+    // target and the clip rectangle, its texture rectangle following, and drawn as one
+    // scaled copy; other triangles (rotated sprites, particles, radial progress) still go
+    // through SDL_RenderGeometry, in their order.
+    void drawSoftware(SDL_Texture* t, int count) {
+        const Size out = outputSize();
+        float bx0 = 0, by0 = 0, bx1 = out.width, by1 = out.height;
+        if (clip_) {
+            bx0 = std::max(bx0, clip_->minX());
+            by0 = std::max(by0, clip_->minY());
+            bx1 = std::min(bx1, clip_->maxX());
+            by1 = std::min(by1, clip_->maxY());
+        }
+        int tw = 0, th = 0;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        int runStart = 0;  // first vertex of the triangles not yet drawn
+        const auto drawRun = [&](int end) {
+            if (end > runStart)
+                SDL_RenderGeometry(r_, t, verts_.data() + runStart, end - runStart, nullptr, 0);
+        };
+        for (int i = 0; i < count;) {
+            const SDL_Vertex* q = verts_.data() + i;
+            if (!(i + 6 <= count && isQuad(q))) {
+                i += 3;
+                continue;
+            }
+            drawRun(i);
+            float x0 = q[0].position.x, x1 = q[1].position.x;
+            float u0 = q[0].tex_coord.x, u1 = q[1].tex_coord.x;
+            float yt = q[2].position.y, yb = q[0].position.y;
+            float vt = q[2].tex_coord.y, vb = q[0].tex_coord.y;
+            if (cutSpan(x0, x1, u0, u1, bx0, bx1) && cutSpan(yt, yb, vt, vb, by0, by1))
+                copyQuad(t, tw, th, q[0].color, x0, x1, u0, u1, yt, yb, vt, vb);
+            i += 6;
+            runStart = i;
+        }
+        drawRun(count);
+    }
+
+    // One quad as a scaled copy: x0..x1 and yt..yb in window pixels, u and v in 0..1 (a
+    // reversed pair flips the picture).
+    void copyQuad(SDL_Texture* t, int tw, int th, SDL_Color c, float x0, float x1, float u0,
+                  float u1, float yt, float yb, float vt, float vb) {
+        const SDL_FRect dst{std::min(x0, x1), std::min(yt, yb), std::fabs(x1 - x0),
+                            std::fabs(yb - yt)};
+        if (!t) {
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r_, &dst);
+            return;
+        }
+        const int flip = ((u0 > u1) != (x0 > x1) ? SDL_FLIP_HORIZONTAL : 0) |
+                         ((vt > vb) != (yt > yb) ? SDL_FLIP_VERTICAL : 0);
+        const float su0 = std::min(u0, u1) * static_cast<float>(tw);
+        const float su1 = std::max(u0, u1) * static_cast<float>(tw);
+        const float sv0 = std::min(vt, vb) * static_cast<float>(th);
+        const float sv1 = std::max(vt, vb) * static_cast<float>(th);
+        SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(su1)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(sv1)) - src.y);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_RenderCopyExF(r_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+
+    // The draw context's quad: two triangles bl, br, tr and bl, tr, tl, axis-aligned, one
+    // colour, not empty.
+    static bool isQuad(const SDL_Vertex* q) {
+        return sameVertex(q[0], q[3]) && sameVertex(q[2], q[4]) &&
+               q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+               q[2].position.y == q[5].position.y && q[5].position.x == q[0].position.x &&
+               q[0].tex_coord.y == q[1].tex_coord.y && q[1].tex_coord.x == q[2].tex_coord.x &&
+               q[2].tex_coord.y == q[5].tex_coord.y && q[5].tex_coord.x == q[0].tex_coord.x &&
+               q[0].position.x != q[1].position.x && q[0].position.y != q[5].position.y &&
+               sameColour(q[0], q[1]) && sameColour(q[0], q[2]) && sameColour(q[0], q[5]);
+    }
+
+    static bool sameColour(const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+               a.color.a == b.color.a;
+    }
+
+    static bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+    }
+
+    // Narrows the span a..b (either order) to lo..hi, moving its texture coordinates ta..tb
+    // along; false when nothing is left.
+    static bool cutSpan(float& a, float& b, float& ta, float& tb, float lo, float hi) {
+        const float from = a, to = b, tFrom = ta, tTo = tb;
+        const float len = to - from;
+        const auto at = [&](float p) { return tFrom + (tTo - tFrom) * ((p - from) / len); };
+        const float mn = std::min(from, to), mx = std::max(from, to);
+        if (mx <= lo || mn >= hi) return false;
+        if (mn < lo) (from < to ? a : b) = lo;
+        if (mx > hi) (from < to ? b : a) = hi;
+        ta = at(a);
+        tb = at(b);
+        return true;
+    }
+
     // Whether the renderer accepts a composed blend mode on a texture.
     bool supportsCustomBlend() {
         SDL_Texture* t =
@@ -150,6 +264,8 @@ class SdlRenderer final : public Renderer {
     SDL_BlendMode premulBlend_;
     SDL_BlendMode premulAdd_;
     std::vector<SDL_Vertex> verts_;
+    std::optional<Rect> clip_;  // window pixels, as last set
+    bool software_ = false;     // SDL's software renderer: quads drawn as copies
 };
 
 }  // namespace

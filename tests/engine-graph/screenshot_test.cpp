@@ -169,4 +169,64 @@ TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
     SDL_FreeSurface(surface);
 }
 
+TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
+    // A 1400 x 800 picture whose red grows from left to right and green from top to bottom,
+    // one pixel per design unit on a 1024 x 768 window, reaching past the left, right and
+    // bottom edges (as a screen background does): every window pixel must show the
+    // picture's pixel at its own place, on both sides of the quad's diagonal.
+    constexpr int kW = 1400, kH = 800;
+    constexpr float kLeft = -188, kBottom = -16;
+    engine::Image img;
+    img.width = kW;
+    img.height = kH;
+    img.rgba.reserve(static_cast<size_t>(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            img.rgba.insert(img.rgba.end(), {static_cast<uint8_t>(x * 255 / (kW - 1)),
+                                             static_cast<uint8_t>(y * 255 / (kH - 1)), 0, 255});
+    ASSERT_TRUE(engine::writePng(root_ / "gradient.png", img));
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    auto renderer = engine::createSdlRenderer(sdl, false);
+
+    auto scene = engine::Scene::create();
+    auto* picture = scene->addChild(engine::Sprite::create("gradient.png"));
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(kLeft, kBottom);
+
+    renderer->beginFrame({0, 0, 255, 255});
+    {
+        engine::DrawContext ctx(renderer.get(), {1, 1}, 768);
+        scene->visit(ctx, engine::Affine::identity(), true);
+    }
+    renderer->endFrame();
+    engine::Image shot;
+    ASSERT_TRUE(renderer->readPixels(shot));
+
+    // Window pixel (px, py) is design (px, 768 - py), which is the picture's pixel
+    // (px - left, top - (768 - py)) from its top-left corner, the top at bottom + 800.
+    int wrong = 0;
+    for (int py = 4; py < 768; py += 16) {
+        for (int px = 4; px < 1024; px += 16) {
+            const float tx = px - kLeft, ty = (kBottom + kH) - (768 - py);
+            const Pixel want{static_cast<int>(tx * 255 / (kW - 1)),
+                             static_cast<int>(ty * 255 / (kH - 1)), 0};
+            const Pixel got = at(shot, px, py);
+            if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || got.b > 3) {
+                if (++wrong <= 5)
+                    ADD_FAILURE() << "at " << px << "," << py << " got " << got.r << "," << got.g
+                                  << "," << got.b << " want " << want.r << "," << want.g << ",0";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "window pixels showing another part of the picture";
+
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
