@@ -347,6 +347,9 @@ TEST_P(PagesInAspectClasses, OpenOnTheirPageWithStarsArrowsAndHeaderAndAreCaptur
     EXPECT_FLOAT_EQ(screen["scale"][0].get<float>(), c.squeeze);
     EXPECT_FLOAT_EQ(screen["scale"][1].get<float>(), 1.0f);
 
+    for (const char* name : {"rightArrow", "leftArrow", "hintLabel", "scoreLabel"})
+        ASSERT_NE(named(tree, name), nullptr) << name;
+
     EXPECT_EQ(levelsInView(tree), range(firstLevel, firstLevel + 24));
     for (size_t k = 0; k < expectedStars.size(); ++k) {
         const json* tile = tileInView(tree, firstLevel + static_cast<int>(k));
