@@ -201,7 +201,14 @@ double soundDurationSeconds(const std::filesystem::path& file) {
     std::string error;
     if (!ensureMixerOpen(opened, error)) return -1;
     double seconds = -1;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+    // The music decoders take the length from the file's headers and frames, so a long track
+    // (the background music) is not decoded whole just to be timed; what they cannot time is.
+    if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
+        seconds = Mix_MusicDuration(music);
+        Mix_FreeMusic(music);
+    }
+    Mix_Chunk* chunk = seconds > 0 ? nullptr : Mix_LoadWAV(file.c_str());
+    if (chunk) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
@@ -211,9 +218,6 @@ double soundDurationSeconds(const std::filesystem::path& file) {
                       (static_cast<double>(freq) * channels * bytesPerSample);
         }
         Mix_FreeChunk(chunk);
-    } else if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
-        seconds = Mix_MusicDuration(music);
-        Mix_FreeMusic(music);
     }
     if (opened) {
         Mix_CloseAudio();

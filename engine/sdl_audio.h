@@ -17,7 +17,8 @@ class Log;
 /// with one log line, when no device can be opened.
 std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log);
 
-/// Duration in seconds of a sound file, decoded with SDL_mixer; negative when unreadable.
+/// Duration in seconds of a sound file, from SDL_mixer (the music decoders' length where they
+/// give one, else the whole file decoded); negative when unreadable.
 double soundDurationSeconds(const std::filesystem::path& file);
 
 }  // namespace engine

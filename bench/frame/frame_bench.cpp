@@ -140,6 +140,12 @@ double residentMegabytes() {
     return 0;
 }
 
+/// A store file and its previous generation, so the next start is a first start.
+void removeStore(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", ".prev"}) fs::remove(file.string() + suffix, ec);
+}
+
 // --- recording what the engine draws --------------------------------------------------------
 
 /// Passes every call to the real renderer and, while a recording is open, writes the
@@ -350,6 +356,7 @@ class GameRun {
     }
     /// Records n frames into folder.
     void record(const fs::path& folder, int n) {
+        if (!platform_->renderer()) return;
         platform_->recorder().start(folder, namedTextures());
         frames(n);
         platform_->recorder().stop();
@@ -484,7 +491,7 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
 
 void screens(const Settings& s) {
     const fs::path store = s.work / "screens.store";
-    fs::remove(store);
+    removeStore(store);
     GameRun run(s, store);
     engine::Engine& e = run.engine();
 
@@ -652,7 +659,7 @@ void builds(const Settings& s) {
 
 void store(const Settings& s) {
     const fs::path file = s.work / "flush.store";
-    for (const char* suffix : {"", ".prev"}) fs::remove(file.string() + suffix);
+    removeStore(file);
     engine::Log log;
     std::unique_ptr<engine::Store> st = engine::openFileStore(file, log);
     for (int level = 1; level <= 3500; ++level) st->setInteger(keys::starCountKey(level), level % 4);
@@ -736,14 +743,14 @@ void startups(const Settings& s) {
         Settings offscreen = s;
         offscreen.window = false;
         const fs::path storeFile = s.work / "first.store";
-        fs::remove(storeFile);
+        removeStore(storeFile);
         GameRun run(offscreen, storeFile);
         run.record(first, 1);
     }
     const fs::path script = s.work / "first_frame.sim";
     std::ofstream(script) << "frames 1\nscreenshot " << (s.work / "sim.png").string() << "\n";
     const std::string simStore = (s.work / "sim.store").string();
-    fs::remove(simStore);
+    removeStore(simStore);
     reportStartup("offscreen",
                   startup(s, {FROSTLARK_SIM_PROGRAM, "--assets", FROSTLARK_ASSETS_DIR, "--store",
                               simStore, "--frame", "1024x768", script.string()}),
@@ -755,7 +762,7 @@ void startups(const Settings& s) {
         return;
     }
     const std::string deskStore = (s.work / "desktop.store").string();
-    fs::remove(deskStore);
+    removeStore(deskStore);
     const std::string music = (fs::path(FROSTLARK_ASSETS_DIR) / "BGSound.mp3").string();
     reportStartup("window",
                   startup(s, {FROSTLARK_DESKTOP_PROGRAM, "--store", deskStore, "--frame",
