@@ -32,7 +32,7 @@ namespace gametest {
 /// An audio engine that plays nothing and records every operation; finish callbacks fire
 /// only through finish().
 class FakeAudio : public engine::Audio {
-public:
+  public:
     struct Op {
         std::string op;
         std::string file;
@@ -97,7 +97,7 @@ public:
     }
     std::vector<Op> ops;
 
-private:
+  private:
     int next_ = 1;
     std::map<int, std::pair<std::string, bool>> active_;
     std::map<int, FinishCallback> callbacks_;
@@ -105,7 +105,7 @@ private:
 
 /// A store kept in memory that counts flushes and keeps the last durable contents.
 class CountingStore : public engine::Store {
-public:
+  public:
     int flushes = 0;
     std::string durable;  // the serialisation of the last flush
     /// Parsed durable contents.
@@ -115,7 +115,7 @@ public:
         return out;
     }
 
-protected:
+  protected:
     bool persist(const std::string& bytes) override {
         ++flushes;
         durable = bytes;
@@ -165,7 +165,7 @@ struct FakeHost {
 
 /// The whole game in-process. Construct, optionally prepare the store/date, then launch().
 class Game {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 120.0;
 
     explicit Game(engine::Size frame = {1024, 768}, engine::LocalDate today = {23, 11, 126},
@@ -230,7 +230,7 @@ public:
     FakeHost host;
     std::unique_ptr<engine::Application> app;
 
-private:
+  private:
     void start(const std::map<std::string, engine::StoreValue, std::less<>>* entries) {
         platform.setFrameSize(frame_);
         platform.setToday(today_);
@@ -249,8 +249,9 @@ private:
             s->flush();
             s->flushes = 0;
         }
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineConfig{FROSTLARK_ASSETS_DIR, seed_}, std::move(a), std::move(s));
+        engine = std::make_unique<engine::Engine>(platform,
+                                                  engine::EngineConfig{FROSTLARK_ASSETS_DIR, seed_},
+                                                  std::move(a), std::move(s));
         host = FakeHost{};
         host.install(engine->bridge());
     }

@@ -23,8 +23,8 @@ TEST(FirstLaunch, WritesExactlyTheFirstRunKeysAndMakesThemDurable) {
     Game game({1024, 768}, {23, 11, 126});
     ASSERT_TRUE(game.launch());
 
-    std::set<std::string> expected = {"FIRSTTIME", "SECONDTIME", "PROMOFLAG",       "MUSIC",
-                                      "EFFECTFLAG", "DAY",       "MONTH",           "YEAR",
+    std::set<std::string> expected = {"FIRSTTIME",       "SECONDTIME", "PROMOFLAG", "MUSIC",
+                                      "EFFECTFLAG",      "DAY",        "MONTH",     "YEAR",
                                       "FIRSTLOGINOFDAY", "HINTCOUNT"};
     for (int level = 1; level <= 50; ++level) {
         expected.insert("STARCOUNT" + std::to_string(level));
@@ -149,10 +149,11 @@ struct AspectCase {
 
 TEST(AspectClasses, FollowTheFrameSizeInSinglePrecision) {
     const AspectCase cases[] = {
-        {2048, 1536, false, false}, {1024, 768, false, false}, {1920, 1200, true, false},
-        {1920, 1080, true, false},  {2280, 1080, false, true}, {1080, 2280, false, true},
+        {2048, 1536, false, false}, {1024, 768, false, false},
+        {1920, 1200, true, false},  {1920, 1080, true, false},
+        {2280, 1080, false, true},  {1080, 2280, false, true},
         {2340, 1080, false, true},  {1536, 1536, false, false},
-        {1520, 800, true, false},  // 19:10: 1.89999998f is below 1.9 in double precision
+        {1520, 800, true, false},   // 19:10: 1.89999998f is below 1.9 in double precision
         {1500, 1000, true, false},  // exactly 1.5
         {1499, 1000, false, false},
     };

@@ -310,7 +310,7 @@ TEST(SettingsPopup, OpensOnlyAtFullScaleTogglesStoreAndOnlyCloseClosesIt) {
     ASSERT_TRUE(settings.isOpen());
     EXPECT_FLOAT_EQ(settings.panel()->scale(), 1.5f);
 
-    m.game.tap({60, 700});  // outside the panel
+    m.game.tap({60, 700});        // outside the panel
     m.tap(m.menu->rateButton());  // covered by nothing but the popup takes all taps
     EXPECT_TRUE(settings.isOpen());
     EXPECT_EQ(m.game.platform.openedUrls().size(), 1u);
