@@ -50,6 +50,14 @@ GameDriver::GameDriver(const fs::path& storeFile, uint32_t seed, engine::LocalDa
     runner_ = std::make_unique<offscreen::SimRunner>(config, today, out_, err_);
     std::string error;
     if (!runner_->start(&error)) lastError_ = "launch: " + error;
+    quietDebugLines();
+}
+
+void GameDriver::quietDebugLines() {
+    // The pan-zoom layer's debug lines would flood a long run; errors still go to stderr.
+    runner_->session().engine().log().setSink([](const std::string& line) {
+        if (line.rfind("error: ", 0) == 0) std::fprintf(stderr, "%s\n", line.c_str());
+    });
 }
 
 GameDriver::~GameDriver() = default;
@@ -61,8 +69,9 @@ bool GameDriver::run(const std::string& line) {
     if (!command) return true;
     err_.str("");
     if (!runner_->execute(*command)) return fail(line + ": " + err_.str());
+    if (command->op == offscreen::SimOp::Restart) quietDebugLines();
     const bool isDump = line.rfind("dump", 0) == 0;
-    if (!isDump) script_ += line + "\n";
+    if (!isDump && recording_) script_ += line + "\n";
     return true;
 }
 
@@ -136,6 +145,16 @@ std::vector<Seen> GameDriver::listedObjects() const {
     visit(runner_->session().engine().director().runningScene(), [&](const engine::Node& n) {
         // The panel's copies carry the object number as tag; the scene's own have none.
         if (n.tag() != -1 || n.opacity() != 255 || !isSceneObjectPicture(n.pictureName())) return;
+        const Seen s = seenOf(n);
+        if (s.width > 0.5f && s.height > 0.5f) out.push_back(s);
+    });
+    return out;
+}
+
+std::vector<Seen> GameDriver::pictures() const {
+    std::vector<Seen> out;
+    visit(runner_->session().engine().director().runningScene(), [&](const engine::Node& n) {
+        if (n.pictureName().empty()) return;
         const Seen s = seenOf(n);
         if (s.width > 0.5f && s.height > 0.5f) out.push_back(s);
     });
@@ -250,6 +269,31 @@ bool GameDriver::earnHints() {
         wait(0.8);
     }
     return true;
+}
+
+bool GameDriver::tapToMainMenu(int maxTaps) {
+    auto widest = [this](const std::string& picture) {
+        std::optional<Seen> best;
+        for (const Seen& s : find(picture))
+            if (s.opacity > 0 && (!best || s.width > best->width)) best = s;
+        return best;
+    };
+    for (int taps = 0; taps < maxTaps; ++taps) {
+        if (screen() == Screen::MainMenu) return true;
+        std::optional<Seen> target;
+        for (const char* picture :
+             {"MsgOkay.png", "RatePopupNoBtn.png", "LC_Close.png", "P_Close.png", "UI_Menu.png"}) {
+            if ((target = widest(picture))) break;
+        }
+        if (!target && screen() == Screen::Play) target = widest("PauseBtn.png");
+        if (!target && screen() == Screen::LevelSelect) {
+            for (const Seen& s : find("BackBtn.png"))
+                if (!target || s.centre.y > target->centre.y) target = s;
+        }
+        if (target) tap(target->centre);
+        wait(1.0);
+    }
+    return screen() == Screen::MainMenu;
 }
 
 }  // namespace reliability

@@ -55,6 +55,8 @@ class GameDriver {
     void tap(engine::Vec2 at);
     void wait(double seconds);
     const std::string& script() const { return script_; }
+    /// Off: lines are run but not kept (long runs).
+    void setRecording(bool on) { recording_ = on; }
     const std::string& lastError() const { return lastError_; }
 
     /// The running scene's nodes showing picture, drawn with a non-empty box.
@@ -63,6 +65,10 @@ class GameDriver {
     Screen screen() const;
     /// Objects of the find list still to be found (listed, opacity 255) in the scene picture.
     std::vector<Seen> listedObjects() const;
+    /// Every node with a picture drawn with a non-empty box (what a player could aim at).
+    std::vector<Seen> pictures() const;
+    /// The game ended itself (the back key on the main menu).
+    bool ended() { return runner_->session().ended(); }
     nlohmann::json globals();
     const Values& store() const;
     offscreen::SimRunner& runner() { return *runner_; }
@@ -77,15 +83,21 @@ class GameDriver {
     bool switchSetting(int which);
     /// From the main menu: a ready video, watched to the end (two more hints).
     bool earnHints();
+    /// Taps what leads back (OK, no thanks, close, pause then menu, the result's menu, the
+    /// level select's back button) until the main menu shows; false when maxTaps were not
+    /// enough.
+    bool tapToMainMenu(int maxTaps);
 
   private:
     bool fail(const std::string& why);
+    void quietDebugLines();
     bool waitFor(Screen s, double seconds);
 
     std::ostringstream out_, err_;
     std::unique_ptr<offscreen::SimRunner> runner_;
     std::string script_;
     std::string lastError_;
+    bool recording_ = true;
 };
 
 }  // namespace reliability

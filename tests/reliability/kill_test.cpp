@@ -8,12 +8,11 @@
 // the program gets; the first round runs to the end unkilled and must leave the same store
 // file as its plan, which shows that the plan is what the program plays.
 // FROSTLARK_KILL_ROUNDS sets the number of kills (default 50; the long run uses 1000).
-// Depends on: game_driver.h, flush_report.h, the engine's store, GoogleTest; POSIX spawn.
+// Depends on: game_driver.h, flush_report.h, the engine's store, GoogleTest; POSIX signals.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,25 +28,12 @@
 #include "engine/store.h"
 #include "tests/reliability/flush_report.h"
 #include "tests/reliability/game_driver.h"
-
-extern char** environ;
+#include "tests/reliability/sim_process.h"
 
 namespace reliability {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 constexpr int kRoundsPerPlan = 8;
 
@@ -55,41 +41,6 @@ int roundsFromEnvironment() {
     const char* env = std::getenv("FROSTLARK_KILL_ROUNDS");
     const int n = env ? std::atoi(env) : 0;
     return n > 0 ? n : 50;
-}
-
-struct Child {
-    pid_t pid = -1;
-    int error = 0;
-};
-
-Child spawnSim(const std::vector<std::string>& args, const fs::path& report,
-               const fs::path& scratch) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("FROSTLARK_STORE_FLUSH_REPORT=", 0) != 0) env.push_back(*e);
-    env.push_back("FROSTLARK_STORE_FLUSH_REPORT=" + report.string());
-    std::vector<char*> envp, argv;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> a = args;
-    for (auto& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = (scratch / "sim.out").string(), err = (scratch / "sim.err").string();
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Child c;
-    // A few tries: on a shared machine the program may be relinked at that very moment.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        c.error = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        if (c.error == 0) break;
-        c.pid = -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return c;
 }
 
 /// The stars of every level and the total points.
@@ -163,11 +114,9 @@ class KillTest : public ::testing::Test {
         return game.script();
     }
 
-    std::vector<std::string> simArgs(uint32_t seed, engine::LocalDate date,
-                                     const fs::path& script) const {
-        return {FROSTLARK_SIM_PROGRAM, "--store",      store().string(),     "--assets",
-                assetsDir().string(),  "--seed",       std::to_string(seed), "--date",
-                dateText(date),        script.string()};
+    std::vector<std::string> simArgs(uint32_t seed, engine::LocalDate date) const {
+        return {"--store", store().string(),     "--assets", assetsDir().string(),
+                "--seed",  std::to_string(seed), "--date",   dateText(date)};
     }
 
     fs::path dir_;
@@ -199,7 +148,8 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
         const std::string before = fs::exists(store()) ? readFile(store()) : "";
 
         const auto started = std::chrono::steady_clock::now();
-        Child child = spawnSim(simArgs(seed, date, script), report, dir_);
+        SimProcess child = startSim(simArgs(seed, date), script,
+                                    {"FROSTLARK_STORE_FLUSH_REPORT=" + report.string()}, dir_);
         ASSERT_GT(child.pid, 0) << std::strerror(child.error);
         const bool reference = round == 0;
         if (!reference) {
@@ -208,21 +158,18 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
             std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
             ::kill(child.pid, SIGKILL);
         }
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
+        const SimOutcome ended = waitSim(child, dir_);
         if (reference) {
             roundSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << "status " << status << ": " << readFile(dir_ / "sim.err");
+            ASSERT_EQ(ended.exitCode, 0) << ended.err;
             ASSERT_EQ(readFile(store()), planned) << "the program did not play what was planned:\n"
                                                   << text;
-        } else if (WIFSIGNALED(status)) {
+        } else if (ended.signal == SIGKILL) {
             ++kills;
         } else {
             ++finishedFirst;
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << "round " << round << ": status " << status << ": " << readFile(dir_ / "sim.err");
+            ASSERT_EQ(ended.exitCode, 0) << "round " << round << ": " << ended.err;
         }
 
         const FlushReport flushes = parseFlushReport(readFile(report));

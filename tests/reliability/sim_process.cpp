@@ -1,0 +1,107 @@
+// sim_process.cpp: fork and exec, with a few tries (on a shared machine the program may be
+// relinked at that very moment).
+// Depends on: sim_process.h.
+#include "tests/reliability/sim_process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace reliability {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+SimProcess startSim(const std::vector<std::string>& args, const fs::path& script,
+                    const std::vector<std::string>& env, const fs::path& work, bool unprivileged) {
+    std::vector<std::string> a{FROSTLARK_SIM_PROGRAM};
+    a.insert(a.end(), args.begin(), args.end());
+    a.push_back(script.string());
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const std::string out = (work / "sim.out").string(), err = (work / "sim.err").string();
+    if (unprivileged) {
+        std::error_code ec;
+        fs::permissions(work, fs::perms::all, ec);  // the child must write its output
+        for (const std::string& f : {out, err}) {
+            writeFile(f, "");
+            fs::permissions(f, fs::perms::all, ec);
+        }
+    }
+
+    SimProcess p;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (::access(argv[0], X_OK) != 0) {
+            p.error = errno;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            continue;
+        }
+        p.pid = ::fork();
+        if (p.pid < 0) {
+            p.error = errno;
+            return p;
+        }
+        if (p.pid == 0) {
+            for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+            const int in = ::open("/dev/null", O_RDONLY);
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (in < 0 || o < 0 || e < 0) ::_exit(126);
+            ::dup2(in, 0);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            if (unprivileged && ::geteuid() == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
+            }
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        p.error = 0;
+        return p;
+    }
+    return p;
+}
+
+SimOutcome waitSim(SimProcess p, const fs::path& work) {
+    SimOutcome r;
+    int status = 0;
+    if (p.pid > 0 && ::waitpid(p.pid, &status, 0) == p.pid) {
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    }
+    r.out = readFile(work / "sim.out");
+    r.err = readFile(work / "sim.err");
+    return r;
+}
+
+SimOutcome runSim(const std::vector<std::string>& args, const std::string& script,
+                  const fs::path& work, bool unprivileged) {
+    const fs::path file = work / "run.script";
+    writeFile(file, script);
+    if (unprivileged) {
+        std::error_code ec;
+        fs::permissions(file, fs::perms::all, ec);
+    }
+    return waitSim(startSim(args, file, {}, work, unprivileged), work);
+}
+
+}  // namespace reliability
