@@ -1,5 +1,6 @@
-// desktop_main.cpp: the desktop game frostlark: options, the display check, the engine with
-// SDL audio and the file store, the desktop host, the game's application, and the loop.
+// desktop_main.cpp: the desktop game frostlark: options, the display check, the render
+// surface it asks for, the engine with SDL audio and the file store, the desktop host, the
+// game's application, and the loop.
 // Depends on: desktop_platform.h, desktop_loop.h, desktop_options.h, desktop_host.h, the
 // engine (engine, audio, sdl_audio, store, log, application), SDL2 (init, base path).
 // FROSTLARK_DEFAULT_ASSETS_DIR (a compile definition) is the build's generated asset tree.
@@ -43,6 +44,20 @@ bool displayMissing() {
     return usual && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
+/// The render surface the game asks for before it launches: 8 bits a channel with alpha,
+/// a 24-bit depth buffer, an 8-bit stencil buffer and no multisampling (used when SDL draws
+/// through OpenGL; the other renderers ignore it).
+void requestRenderSurface() {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+}
+
 std::filesystem::path executableFolder() {
     char* base = SDL_GetBasePath();
     if (!base) return {};
@@ -77,6 +92,7 @@ int main(int argc, char** argv) {
                      kNoDisplayHint);
         return 1;
     }
+    requestRenderSurface();
 
     int status = 0;
     {
