@@ -355,20 +355,24 @@ void drawButtonBar(Canvas& cv, const Fonts&) {
 void drawHintCounter(Canvas& cv, const Fonts&) {
     double w = cv.width(), h = cv.height();
     cairo_t* cr = cv.cr();
-    auto body = [&](cairo_t* c) { pathRoundedRect(c, 6, 14, w - 30, h - 22, 30); };
+    // The top stays clear: on phone shapes the menu stretches the counter upwards and its top
+    // ten units fall past the screen's edge.
+    const double top = 26;
+    auto body = [&](cairo_t* c) { pathRoundedRect(c, 6, top, w - 30, h - top - 8, 28); };
     paintSoftShadow(cr, cv.width(), cv.height(), body, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     body(cr);
-    fillVertical(cr, 14, h - 8, Colour::hex(0x7fcdf4), palette::iceDeep);
+    fillVertical(cr, top, h - 8, Colour::hex(0x7fcdf4), palette::iceDeep);
     strokeKeep(cr, 3, palette::navy);
     cairo_new_path(cr);
-    drawSnowCap(cv, 22, w - 40, 16, 10, 93);
+    drawSnowCap(cv, 22, w - 40, top + 2, 9, 93);
     // Bulb.
+    const double bulbY = 63;
     fillIcon(
-        cv, [&](cairo_t* m) { icon::bulb(m, 54, 58, 74); }, Colour::hex(0xfff07a), 0.5);
+        cv, [&](cairo_t* m) { icon::bulb(m, 54, bulbY, 62); }, Colour::hex(0xfff07a), 0.5);
     cairo_new_path(cr);
-    pathRoundedRect(cr, 54 - 11.5, 58 + 18.5, 23, 7, 2.5);
-    pathRoundedRect(cr, 54 - 9.5, 58 + 26.5, 19, 6, 2.5);
+    pathRoundedRect(cr, 54 - 10, bulbY + 15.5, 20, 6, 2.5);
+    pathRoundedRect(cr, 54 - 8, bulbY + 22.5, 16, 5, 2.5);
     colourSet(cr, Colour::hex(0xb8c4d0));
     cairo_fill(cr);
     // White badge for the count at (112, 25) from the bottom-left.
