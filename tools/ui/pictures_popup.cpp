@@ -296,7 +296,7 @@ std::vector<PictureRecipe> popupPictures() {
          [](Canvas& cv, const Fonts& f) { drawTextButton(cv, f, palette::green, "RATE US", 28); }},
         {"RatePopupNoBtn.png", 164, 66,
          [](Canvas& cv, const Fonts& f) {
-             drawTextButton(cv, f, Colour::hex(0x6f86a3), "NO THANKS", 24);
+             drawTextButton(cv, f, Colour::hex(0x6f86a3), "NO THANKS", 21);
          }},
     };
 }
