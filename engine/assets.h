@@ -28,8 +28,11 @@ public:
     /// root / name.
     std::filesystem::path resolve(const std::string& name) const;
     bool exists(const std::string& name) const;
-    /// The picture's texture, decoded on first use; null when missing or corrupt.
+    /// The picture's texture, decoded on first use; null when missing or corrupt. Its CPU
+    /// pixels are freed once a renderer has its copy.
     std::shared_ptr<Texture> texture(const std::string& picture);
+    /// The file name a cached texture was loaded from; empty when it is not one of them.
+    std::string nameOf(const Texture* texture) const;
     /// A file's bytes; empty optional (and one log line) when it cannot be read.
     std::optional<std::string> readFile(const std::string& name);
     /// Drops cached textures that no node holds.

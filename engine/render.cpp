@@ -25,6 +25,7 @@ void* Texture::handleFor(Renderer& r) {
     owner_ = &r;
     ownerLife_ = r.lifeToken();
     if (!image_.rgba.empty()) handle_ = r.createTextureHandle(image_);
+    if (handle_ && dropOnUpload_) dropPixels();
     return handle_;
 }
 

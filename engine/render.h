@@ -39,6 +39,9 @@ public:
     void* handleFor(Renderer& r);
     /// Frees the CPU pixels once uploaded (keeps the size).
     void dropPixels();
+    /// From now on the CPU pixels go as soon as a renderer holds its own copy (pictures that
+    /// are loaded from a file: the renderer's copy is all that is drawn).
+    void dropPixelsOnUpload() { dropOnUpload_ = true; }
 
 private:
     int width_ = 0, height_ = 0;
@@ -46,6 +49,7 @@ private:
     Renderer* owner_ = nullptr;
     std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;
+    bool dropOnUpload_ = false;
 };
 
 /// A vertex in window pixels (origin top-left), with colour and texture coordinates 0..1.

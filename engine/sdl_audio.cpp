@@ -27,6 +27,7 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkBytes = 2048;
+constexpr int kMeasureChunkBytes = 256;
 constexpr int kMixChannels = 32;
 constexpr int kMaxMixChannels = 256;
 
@@ -170,7 +171,8 @@ bool ensureMixerOpen(bool& opened, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+    // Opened only to decode: a short buffer, since closing the device waits out two of them.
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kMeasureChunkBytes) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

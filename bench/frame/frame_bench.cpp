@@ -149,17 +149,16 @@ void removeStore(const fs::path& file) {
 // --- recording what the engine draws --------------------------------------------------------
 
 /// Passes every call to the real renderer and, while a recording is open, writes the
-/// frames to a draw list: textures by picture file where a node names one, else as PNG.
+/// frames to a draw list: pictures by their file, other textures (labels) as PNG.
 class RecordingRenderer final : public engine::Renderer {
   public:
     void wrap(engine::Renderer* inner) { inner_ = inner; }
     engine::Renderer* inner() const { return inner_; }
 
-    void start(const fs::path& folder, std::map<const engine::Texture*, std::string> named) {
+    void start(const fs::path& folder) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         folder_ = folder;
-        named_ = std::move(named);
         ids_.clear();
         out_.open(folder / "draws.txt");
         const engine::Size s = inner_->outputSize();
@@ -215,9 +214,10 @@ class RecordingRenderer final : public engine::Renderer {
         const int id = static_cast<int>(ids_.size());
         ids_.emplace(key, id);
         std::string path;
-        auto n = named_.find(t);
-        if (n != named_.end()) {
-            path = n->second;
+        engine::Assets& assets = engine::Engine::current().assets();
+        const std::string name = assets.nameOf(t);
+        if (!name.empty()) {
+            path = assets.resolve(name).string();
         } else {
             path = (folder_ / ("tex" + std::to_string(id) + ".png")).string();
             engine::writePng(path, t->image());
@@ -270,7 +270,6 @@ class RecordingRenderer final : public engine::Renderer {
     engine::Renderer* inner_ = nullptr;
     fs::path folder_;
     std::ofstream out_;
-    std::map<const engine::Texture*, std::string> named_;
     std::map<Key, int> ids_;
 };
 
@@ -312,9 +311,9 @@ class GameRun {
         }
         platform_ = std::make_unique<BenchPlatform>(*inner_);
         resetApplicationGlobals();
-        engine_ = std::make_unique<engine::Engine>(
-            *platform_, engine::EngineConfig{FROSTLARK_ASSETS_DIR, 1u}, nullptr,
-            engine::openFileStore(storeFile, log_));
+        engine_ = std::make_unique<engine::Engine>(*platform_,
+                                                   engine::EngineConfig{FROSTLARK_ASSETS_DIR, 1u},
+                                                   nullptr, engine::openFileStore(storeFile, log_));
         host_.install(engine_->bridge());
         app_ = createApplication();
         app_->didFinishLaunching();
@@ -357,7 +356,7 @@ class GameRun {
     /// Records n frames into folder.
     void record(const fs::path& folder, int n) {
         if (!platform_->renderer()) return;
-        platform_->recorder().start(folder, namedTextures());
+        platform_->recorder().start(folder);
         frames(n);
         platform_->recorder().stop();
     }
@@ -373,22 +372,6 @@ class GameRun {
     }
 
   private:
-    /// Every picture a node of the running scene shows, by texture.
-    std::map<const engine::Texture*, std::string> namedTextures() {
-        std::map<const engine::Texture*, std::string> out;
-        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-            const std::string name = n->pictureName();
-            const bool picture = name.size() > 4 && (name.ends_with(".png") || name.ends_with(".jpg"));
-            if (picture) {
-                if (auto t = engine_->assets().texture(name))
-                    out[t.get()] = engine_->assets().resolve(name).string();
-            }
-            for (engine::Node* c : n->children()) walk(c);
-        };
-        if (engine::Scene* s = engine_->director().runningScene()) walk(s);
-        return out;
-    }
-
     const Settings& settings_;
     engine::Log log_;
     std::unique_ptr<offscreen::OffscreenPlatform> offscreen_;
@@ -433,7 +416,8 @@ int runChild(const std::vector<std::string>& argv, const std::vector<std::string
     if (out && pipeFds[0] >= 0) {
         char buf[4096];
         ssize_t n;
-        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) out->append(buf, static_cast<size_t>(n));
+        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0)
+            out->append(buf, static_cast<size_t>(n));
         close(pipeFds[0]);
     }
     int status = 0;
@@ -552,8 +536,7 @@ void screens(const Settings& s) {
     const size_t before = e.assets().textureBytes();
     e.director().replaceScene(LevelScreen::createScene(), 0.5f);
     run.frames(70);
-    figure("play_left_texture_mb_before",
-           static_cast<double>(before) / (1024.0 * 1024.0), "MB");
+    figure("play_left_texture_mb_before", static_cast<double>(before) / (1024.0 * 1024.0), "MB");
     figure("play_left_texture_mb_after",
            static_cast<double>(e.assets().textureBytes()) / (1024.0 * 1024.0), "MB");
     const bool released = scenePicture.expired();
@@ -569,8 +552,8 @@ class BuildWorld {
   public:
     BuildWorld() {
         resetApplicationGlobals();
-        engine_ = std::make_unique<engine::Engine>(
-            platform_, engine::EngineConfig{FROSTLARK_ASSETS_DIR, 1u});
+        engine_ = std::make_unique<engine::Engine>(platform_,
+                                                   engine::EngineConfig{FROSTLARK_ASSETS_DIR, 1u});
         engine_->director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
         AppDelegate::classifyAspect(1024, 768);
         host_.install(engine_->bridge());
@@ -588,9 +571,8 @@ void builds(const Settings& s) {
     const std::string picture = "PA_LvlBG_" + std::to_string(kSnowSceneLevel) + ".jpg";
     std::vector<double> decodes;
     for (int i = 0; i < std::max(3, runs / 3); ++i) {
-        decodes.push_back(timeMicroseconds([&] {
-            engine::decodeImageFile(fs::path(FROSTLARK_ASSETS_DIR) / picture, nullptr);
-        }));
+        decodes.push_back(timeMicroseconds(
+            [&] { engine::decodeImageFile(fs::path(FROSTLARK_ASSETS_DIR) / picture, nullptr); }));
     }
     const double decode = percentile(decodes, 0.5);
     figure("play_picture_decode_us", decode, "us");
@@ -610,8 +592,8 @@ void builds(const Settings& s) {
         walk(scene.get());
         double allDecodes = 0;
         for (const std::string& n : names)
-            allDecodes += timeMicroseconds(
-                [&] { engine::decodeImageFile(e.assets().resolve(n), nullptr); });
+            allDecodes +=
+                timeMicroseconds([&] { engine::decodeImageFile(e.assets().resolve(n), nullptr); });
         figure("play_build_cold_us", cold, "us");
         figure("play_build_cold_all_decodes_us", allDecodes, "us");
         limited("play_build_cold_beyond_decodes_ms", (cold - allDecodes) / 1000, "ms", 10);
@@ -662,7 +644,8 @@ void store(const Settings& s) {
     removeStore(file);
     engine::Log log;
     std::unique_ptr<engine::Store> st = engine::openFileStore(file, log);
-    for (int level = 1; level <= 3500; ++level) st->setInteger(keys::starCountKey(level), level % 4);
+    for (int level = 1; level <= 3500; ++level)
+        st->setInteger(keys::starCountKey(level), level % 4);
     for (int i = 0; i < 100; ++i) st->setInteger("OTHER" + std::to_string(i), i);
     const double first = timeMicroseconds([&] { st->flush(); });
     figure("store_keys", static_cast<double>(st->entries().size()), "keys");
@@ -764,11 +747,11 @@ void startups(const Settings& s) {
     const std::string deskStore = (s.work / "desktop.store").string();
     removeStore(deskStore);
     const std::string music = (fs::path(FROSTLARK_ASSETS_DIR) / "BGSound.mp3").string();
-    reportStartup("window",
-                  startup(s, {FROSTLARK_DESKTOP_PROGRAM, "--store", deskStore, "--frame",
-                              "1024x768"}),
-                  startup(s, {FROSTLARK_RAW_PROGRAM, "--startup", first.string(), "--window",
-                              "--music", music}));
+    reportStartup(
+        "window",
+        startup(s, {FROSTLARK_DESKTOP_PROGRAM, "--store", deskStore, "--frame", "1024x768"}),
+        startup(
+            s, {FROSTLARK_RAW_PROGRAM, "--startup", first.string(), "--window", "--music", music}));
 }
 
 }  // namespace

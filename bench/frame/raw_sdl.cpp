@@ -181,7 +181,8 @@ class RawPainter {
         const SDL_BlendMode blend = tri.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         scratch_.clear();
         for (const drawlist::LooseVertex& v : tri.vertices)
-            scratch_.push_back({{v.position.x, v.position.y}, sdlColour(v.colour), {v.uv.x, v.uv.y}});
+            scratch_.push_back(
+                {{v.position.x, v.position.y}, sdlColour(v.colour), {v.uv.x, v.uv.y}});
         if (t) {
             SDL_SetTextureBlendMode(t, blend);
         } else {
@@ -270,8 +271,8 @@ int main(int argc, char** argv) {
             if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
     } else {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     }
     if (!renderer) {

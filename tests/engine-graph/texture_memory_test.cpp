@@ -1,0 +1,109 @@
+// texture_memory_test.cpp: what textures keep in memory. A picture loaded from a file gives
+// up its CPU pixels once the renderer holds its copy, and still draws frame after frame; a
+// label's texture keeps its pixels (they are its only source); a picture that never met a
+// renderer keeps them too.
+// Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, label.h, layer.h, assets.h, SDL2.
+#include <SDL.h>
+
+#include "engine/assets.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "graph_fixture.h"
+
+namespace {
+
+using graphtest::GraphTest;
+
+TEST_F(GraphTest, PicturesFreeTheirPixelsOnceUploadedAndStillDraw) {
+    ASSERT_TRUE(installFont("COOPBL.TTF"));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    auto renderer = engine::createSdlRenderer(sdl, false);
+    writePicture("red.png", 40, 40, {255, 0, 0, 255});
+    writePicture("unused.png", 8, 8, {0, 0, 255, 255});
+
+    auto scene = engine::Scene::create();
+    auto* red = scene->addChild(engine::Sprite::create("red.png"));
+    red->setPosition(180, 180);
+    red->setScale(4);
+    auto* label = scene->addChild(engine::Label::createWithTTF("17", "COOPBL.TTF", 60));
+    label->setPosition(700, 500);
+    const auto unused = engine_->assets().texture("unused.png");
+    const auto picture = engine_->assets().texture("red.png");
+    ASSERT_FALSE(picture->image().rgba.empty()) << "decoded, not yet drawn";
+
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame({0, 0, 0, 255});
+        {
+            engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, 192);
+            scene->visit(ctx, engine::Affine::identity(), true);
+        }
+        renderer->endFrame();
+        engine::Image shot;
+        ASSERT_TRUE(renderer->readPixels(shot));
+        const uint8_t* p = &shot.rgba[(static_cast<size_t>(150) * shot.width + 40) * 4];
+        EXPECT_EQ(p[0], 255) << "the red picture draws in frame " << frame;
+        EXPECT_EQ(p[1], 0) << "frame " << frame;
+        EXPECT_TRUE(picture->image().rgba.empty()) << "the renderer's copy is enough";
+        EXPECT_EQ(picture->width(), 40) << "the size stays";
+    }
+    EXPECT_FALSE(unused->image().rgba.empty()) << "never drawn: pixels kept";
+    EXPECT_EQ(engine_->assets().nameOf(picture.get()), "red.png");
+    EXPECT_EQ(engine_->assets().nameOf(nullptr), "");
+
+    scene.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
+    ASSERT_TRUE(installFont("COOPBL.TTF"));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    auto renderer = engine::createSdlRenderer(sdl, false);
+
+    // A recording renderer stands in front of the real one and sees each label's texture.
+    struct Seen final : engine::Renderer {
+        engine::Renderer* inner = nullptr;
+        std::vector<engine::Texture*> textures;
+        engine::Size outputSize() const override { return inner->outputSize(); }
+        void* createTextureHandle(const engine::Image& i) override {
+            return inner->createTextureHandle(i);
+        }
+        void destroyTextureHandle(void* h) override { inner->destroyTextureHandle(h); }
+        void beginFrame(engine::Color4 c) override { inner->beginFrame(c); }
+        void setClip(std::optional<engine::Rect> r) override { inner->setClip(r); }
+        void drawTriangles(engine::Texture* t, const engine::Vertex* v, int n,
+                           engine::Blend b) override {
+            textures.push_back(t);
+            inner->drawTriangles(t, v, n, b);
+        }
+        void endFrame() override { inner->endFrame(); }
+        bool readPixels(engine::Image& out) override { return inner->readPixels(out); }
+    } seen;
+    seen.inner = renderer.get();
+
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::Label::createWithTTF("17", "COOPBL.TTF", 60))->setPosition(500, 400);
+    seen.beginFrame({0, 0, 0, 255});
+    {
+        engine::DrawContext ctx(&seen, {0.25f, 0.25f}, 192);
+        scene->visit(ctx, engine::Affine::identity(), true);
+    }
+    seen.endFrame();
+    ASSERT_EQ(seen.textures.size(), 1u);
+    EXPECT_FALSE(seen.textures[0]->image().rgba.empty());
+
+    scene.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
