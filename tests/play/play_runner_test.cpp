@@ -212,8 +212,10 @@ TEST_P(PlayRunner, PinchZoomsInAHintZoomsOutAndPauseHoldsTheClock) {
     const json* pause = named(start, "pauseButton");
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(pause, nullptr);
+    // Mid-level: the two highest-numbered listed objects found first.
     const std::vector<int> listed = objectsWithOpacity(start, 255);
-    ASSERT_FALSE(listed.empty());
+    ASSERT_EQ(listed.size(), 5u);
+    const std::string findTwo = tapObjects(start, {listed[3], listed[4]}) + "wait 1\n";
 
     // Two fingers spreading from 100 to 310 units apart over the scene.
     const std::string pinch =
@@ -221,23 +223,26 @@ TEST_P(PlayRunner, PinchZoomsInAHintZoomsOutAndPauseHoldsTheClock) {
         "move 1 400 420\nmove 2 560 420\nmove 1 360 420\nmove 2 600 420\n"
         "move 1 330 420\nmove 2 640 420\nup 1 330 420\nup 2 640 420\nwait 0.5\n";
     const std::vector<json> d =
-        run(pinch + "screenshot " + shot("2-zoomed") + "\ndump tree\n" + tapLine(centre(*hint)) +
-            "wait 0.6\nscreenshot " + shot("3-hint") + "\ndump tree\n" + tapLine(centre(*pause)) +
-            "wait 0.6\nscreenshot " + shot("4-paused") +
+        run(findTwo + pinch + "screenshot " + shot("2-zoomed") + "\ndump tree\n" +
+            tapLine(centre(*hint)) + "wait 0.6\nscreenshot " + shot("3-hint") + "\ndump tree\n" +
+            tapLine(centre(*pause)) + "wait 0.6\nscreenshot " + shot("4-paused") +
             "\ndump tree\nwait 5\ndump tree\ndump store\n");
     for (const char* step : {"2-zoomed", "3-hint", "4-paused"}) expectShot(step);
     ASSERT_EQ(d.size(), 5u);
 
-    // The pinch zoomed in (to the maximum, 2.0) and no tap counted: nothing found or marked.
+    // The pinch zoomed in (to the maximum, 2.0) and none of its fingers counted as a tap:
+    // only the two found before, no wrong-tap mark.
     const json& zoomed = d[0];
     EXPECT_NEAR((*named(zoomed, "panZoom"))["scale"][0].get<double>(), 2.0, 1e-3);
-    EXPECT_EQ(objectsWithOpacity(zoomed, 253).size(), 0u);
+    EXPECT_EQ(objectsWithOpacity(zoomed, 253), (std::vector<int>{listed[3], listed[4]}));
     EXPECT_EQ(named(zoomed, "wrongMark"), nullptr);
+    const std::vector<int> listedNow = objectsWithOpacity(zoomed, 255);
+    ASSERT_EQ(listedNow.size(), 5u) << "the panel refilled";
 
     // The hint rings the lowest-numbered listed object, zooms out and spends one hint.
     const json& hinted = d[1];
     EXPECT_NEAR((*named(hinted, "panZoom"))["scale"][0].get<double>(), 1.0, 1e-3);
-    const json* object = named(hinted, "object" + std::to_string(listed.front()));
+    const json* object = named(hinted, "object" + std::to_string(listedNow.front()));
     ASSERT_NE(object, nullptr);
     EXPECT_EQ((*named(hinted, "hintCircle"))["position"], (*object)["position"]);
     EXPECT_EQ((*named(hinted, "hintCount"))["text"], "0");
