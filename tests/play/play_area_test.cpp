@@ -660,6 +660,24 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
 
 // --- pause popup ---------------------------------------------------------------------------
 
+TEST_F(PlayAreaTest, ThePauseButtonIsDeadOnceTheLevelIsCompleteAndTheBackKeyDoesNothing) {
+    PlayArea* pa = start(1);
+    engine_->events().keyDown(engine::kKeyBack);
+    engine_->events().keyUp(engine::kKeyBack);
+    frames(1);
+    EXPECT_EQ(play(), pa) << "the back key leaves nothing";
+    EXPECT_EQ(pausePopup()->scale(), 0.0f);
+
+    findAll();
+    const Vec2 pause = centre(pauseButton());
+    tap(pause);  // before the result popup has grown: the play's own buttons are locked
+    run(0.5);
+    EXPECT_EQ(pausePopup()->scale(), 0.0f);
+    EXPECT_EQ(played("ButtonTapSFX.mp3"), 0);
+    run(1.5);
+    EXPECT_FLOAT_EQ(resultPopup()->scale(), 1.2f);
+}
+
 TEST_F(PlayAreaTest, PauseStopsTheClockAndHoldsTheScene) {
     PlayArea* pa = start(1);
     run(5.5);
