@@ -56,7 +56,11 @@ export async function serveSite() {
   };
 }
 
-/** Chromium with a fresh user-data dir and a phone context; close() removes everything. */
+/**
+ * Chromium with a fresh user-data dir and a phone context. The page is read through `probe`,
+ * which evaluates without a user gesture (playwright's own evaluate counts as one, and the
+ * game must be seen to wait for the player's first touch before it makes a sound).
+ */
 export async function launchPhone() {
   const profile = await mkdtemp(path.join(tmpdir(), "frostlark-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
@@ -80,12 +84,26 @@ export async function launchPhone() {
     hasTouch: true,
   });
   const page = context.pages()[0] || (await context.newPage());
+  const cdp = await context.newCDPSession(page);
   const logs = [];
   page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on("pageerror", (e) => logs.push(`pageerror: ${e.message}`));
+  const probe = async (expression) => {
+    const r = await cdp.send("Runtime.evaluate", {
+      expression,
+      returnByValue: true,
+      awaitPromise: true,
+      userGesture: false,
+    });
+    if (r.exceptionDetails)
+      throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  };
   return {
     context,
     page,
+    cdp,
+    probe,
     logs,
     close: async () => {
       await context.close();
@@ -106,16 +124,17 @@ export async function until(what, fn, timeoutMs = 15000) {
   }
 }
 
-export const tree = (page) => page.evaluate(() => window.frostlarkTest.tree());
-export const globals = (page) => page.evaluate(() => window.frostlarkTest.globals());
-export const store = (page) => page.evaluate(() => window.frostlarkTest.store());
+export const tree = (phone) => phone.probe("window.frostlarkTest.tree()");
+export const globals = (phone) => phone.probe("window.frostlarkTest.globals()");
+export const store = (phone) => phone.probe("window.frostlarkTest.store()");
 
-/** Every node of a dumped tree, depth first, each with its parent chain's visibility. */
+/** Every node of a dumped tree, depth first; `shown` when it and its parents are visible,
+ * not transparent and not shrunk to nothing. */
 export function nodes(root) {
   const out = [];
   const walk = (n, shown) => {
     if (!n) return;
-    const visible = shown && n.visible && n.opacity > 0;
+    const visible = shown && n.visible && n.opacity > 0 && n.scale[0] !== 0 && n.scale[1] !== 0;
     out.push({ ...n, shown: visible });
     for (const c of n.children) walk(c, visible);
   };
@@ -133,32 +152,28 @@ export function centre(node) {
 }
 
 /** Design units (origin bottom-left) to the page's CSS pixels (origin top-left). */
-export async function designToCss(page, { x, y }) {
-  const size = await page.evaluate(() => ({ w: window.innerWidth, h: window.innerHeight }));
+export async function designToCss(phone, { x, y }) {
+  const size = await phone.probe("({ w: innerWidth, h: innerHeight })");
   return { x: (x / 1024) * size.w, y: (1 - y / 768) * size.h };
 }
 
 /** A one-finger tap at design point p, through the browser's real touch events. */
-export async function tap(page, p) {
-  const at = await designToCss(page, p);
-  await page.touchscreen.tap(at.x, at.y);
+export async function tap(phone, p) {
+  const at = await designToCss(phone, p);
+  await phone.page.touchscreen.tap(at.x, at.y);
 }
 
 /** Waits for n animation frames of the page (the game's own frame loop). */
-export function frames(page, n) {
-  return page.evaluate(
-    (count) =>
-      new Promise((resolve) => {
-        const step = (left) => (left <= 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
-        step(count);
-      }),
-    n,
-  );
+export function frames(phone, n) {
+  return phone.probe(`new Promise((resolve) => {
+    const step = (left) => (left <= 0 ? resolve(true) : requestAnimationFrame(() => step(left - 1)));
+    step(${Number(n)});
+  })`);
 }
 
-export async function screenshot(page, name) {
+export async function screenshot(phone, name) {
   await mkdir(SHOTS, { recursive: true });
   const file = path.join(SHOTS, `${name}.png`);
-  await page.screenshot({ path: file });
+  await phone.page.screenshot({ path: file });
   return file;
 }

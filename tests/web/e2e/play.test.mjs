@@ -1,0 +1,291 @@
+// play.test.mjs: the web version played in Chromium on a phone-shaped landscape screen with
+// real touch events: the menus, a level with a two-finger pinch, finding all ten objects,
+// stars kept over a reload, the offline message, the page hidden and shown again, and
+// leaving with the back key. The steps run in order on one page, as a player would go; each
+// leaves a screenshot in SHOTS.
+import { describe, it, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { writeFile } from "node:fs/promises";
+import {
+  serveSite,
+  launchPhone,
+  until,
+  tree,
+  globals,
+  store,
+  find,
+  findAll,
+  centre,
+  designToCss,
+  tap,
+  frames,
+  screenshot,
+  PHONE,
+  SHOTS,
+} from "./harness.mjs";
+
+const shown = (pred) => (n) => n.shown && pred(n);
+const byPicture = (picture) => shown((n) => n.picture === picture);
+const byName = (name) => (n) => n.name === name;
+const labelText = (text) => shown((n) => n.text === text);
+
+async function waitForNode(phone, what, pred, timeoutMs) {
+  return until(what, async () => find(await tree(phone), pred), timeoutMs);
+}
+
+async function tapNode(phone, what, pred) {
+  const node = await waitForNode(phone, what, pred);
+  await tap(phone, centre(node));
+  return node;
+}
+
+/** The centre of the part of box that is on screen above the bottom panel; null if none. */
+function visiblePart([x, y, w, h], [, panelY, , panelH]) {
+  const left = Math.max(x, 0);
+  const right = Math.min(x + w, 1024);
+  const bottom = Math.max(y, panelY + panelH);
+  const top = Math.min(y + h, 768);
+  if (right <= left || top <= bottom) return null;
+  return { x: (left + right) / 2, y: (bottom + top) / 2 };
+}
+
+/** Shown stars (filled star sprites) on level tile `level` of the level select. */
+function starsOnTile(root, level) {
+  const tile = find(root, shown((n) => n.name === "tile" && n.tag === level));
+  if (!tile) return -1;
+  return findAll(tile, (n) => n.shown && n.picture === "LS_SStar1.png").length;
+}
+
+/** Two fingers through CDP: from a gap of `from` to `to` CSS pixels about the page centre. */
+async function pinch(phone, from, to, steps = 12) {
+  const { cdp } = phone;
+  const size = await phone.probe("({ w: innerWidth, h: innerHeight })");
+  const cx = size.w / 2;
+  const cy = size.h / 2;
+  const points = (gap) => [
+    { x: cx - gap / 2, y: cy, id: 1 },
+    { x: cx + gap / 2, y: cy, id: 2 },
+  ];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
+  for (let i = 1; i <= steps; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove",
+      touchPoints: points(from + ((to - from) * i) / steps),
+    });
+    await frames(phone, 1);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+const panZoomScale = async (phone) => find(await tree(phone), byName("panZoom")).scale[0];
+
+describe("the web version on a phone", () => {
+  // A step that fails leaves a screenshot and the scene's tree beside the others.
+  const step = (name, fn) =>
+    it(name, async () => {
+      try {
+        await fn();
+      } catch (e) {
+        const file = `failed-${name.replace(/[^a-z0-9]+/gi, "-").slice(0, 40)}`;
+        await screenshot(phone, file).catch(() => {});
+        const root = await tree(phone).catch(() => null);
+        await writeFile(`${SHOTS}/${file}.json`, JSON.stringify(root, null, 1)).catch(() => {});
+        throw e;
+      }
+    });
+
+  let site;
+  let phone;
+  let page;
+  let starsEarned = 0;
+
+  before(async () => {
+    site = await serveSite();
+    phone = await launchPhone();
+    page = phone.page;
+  });
+
+  after(async () => {
+    if (phone) {
+      if (process.exitCode) console.log(phone.logs.join("\n"));
+      await phone.close();
+    }
+    if (site) await site.close();
+  });
+
+  step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
+    const start = Date.now();
+    await page.goto(`${site.url}?e2e`);
+    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 30000);
+    const ready = Date.now() - start;
+    // The bar ran to the end and gave way to the game.
+    const bar = await phone.probe(`({
+      value: document.getElementById("bar").getAttribute("aria-valuenow"),
+      hidden: getComputedStyle(document.getElementById("loading")).display === "none",
+    })`);
+    assert.deepEqual(bar, { value: "100", hidden: true });
+    await waitForNode(phone, "the main menu's play button", byPicture("MS_Play.png"));
+    console.log(`# ready after ${ready} ms, ${(site.served.bytes / 1048576).toFixed(1)} MiB served`);
+
+    const canvas = await phone.probe(
+      `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
+    );
+    assert.deepEqual(canvas, {
+      width: PHONE.width * PHONE.deviceScaleFactor,
+      height: PHONE.height * PHONE.deviceScaleFactor,
+    });
+    // 844 x 390 is a long phone (2.16): the tall-phone layout class, not the medium one.
+    const g = await globals(phone);
+    assert.equal(g.IPhone10, true);
+    assert.equal(g.IPhone5, false);
+    await screenshot(phone, "1-main-menu");
+  });
+
+  step("starts its sound at the first touch and opens level 1 from the menus", async () => {
+    // A phone's browser holds the page's audio until the first touch. Headless Chromium does
+    // not, whatever its autoplay flag says, so the test holds it as a phone would.
+    const audioState = () => phone.probe("window.frostlarkTest.audioState()");
+    await phone.probe("window.Module.SDL2.audioContext.suspend()");
+    assert.equal(await audioState(), "suspended");
+    await tapNode(phone, "the play button", byPicture("MS_Play.png"));
+    await until("the audio to run", async () => (await audioState()) === "running");
+    await waitForNode(phone, "the level select", shown((n) => n.name === "tile" && n.tag === 1));
+    await frames(phone, 40); // the page's entry animation settles
+    await screenshot(phone, "2-level-select");
+
+    await tapNode(phone, "tile 1", shown((n) => n.name === "tile" && n.tag === 1));
+    const picture = await waitForNode(phone, "the scene picture", byName("scenePicture"));
+    assert.equal(picture.picture, "PA_LvlBG_1.jpg");
+    await waitForNode(phone, "the panel's first object", shown((n) => n.name === "item1" && n.tag > 0));
+    await frames(phone, 40);
+    await screenshot(phone, "3-level-1");
+  });
+
+  step("zooms the scene with a real two-finger pinch and back out", async () => {
+    const before = await panZoomScale(phone);
+    await pinch(phone, 80, 320);
+    const zoomed = await until("the layer to zoom in", async () => {
+      const s = await panZoomScale(phone);
+      return s > before * 1.5 ? s : 0;
+    });
+    await frames(phone, 10);
+    await screenshot(phone, "4-pinched");
+    await pinch(phone, 320, 40);
+    const back = await until("the layer to zoom out", async () => {
+      const s = await panZoomScale(phone);
+      return s < zoomed / 1.5 ? s : 0;
+    });
+    // Zooming out stops at the scale that shows the whole picture.
+    assert.ok(Math.abs(back - before) < 0.01, `scale ${back} after zooming out, ${before} before`);
+  });
+
+  step("stops the clock while the page is hidden and goes on when it shows again", async () => {
+    const clock = async () => find(await tree(phone), byName("clockLabel")).text;
+    const setHidden = (hidden) =>
+      phone.probe(`(() => {
+        const h = ${hidden};
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", {
+          configurable: true,
+          get: () => (h ? "hidden" : "visible"),
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+      })()`);
+
+    await setHidden(true);
+    const stopped = await clock();
+    await frames(phone, 150); // well over a second of animation frames
+    assert.equal(await clock(), stopped);
+    await setHidden(false);
+    await until("the clock to tick again", async () => (await clock()) !== stopped);
+  });
+
+  step("finds the ten listed objects by tapping them and completes the level", async () => {
+    // Object sprites keep their state in their opacity: 255 listed, 254 not listed, 253 found.
+    const objectState = (root, tag) => find(root, byName(`object${tag}`))?.opacity;
+    for (let found = 0; found < 10; ++found) {
+      // A panel slot whose object is still to be found (a found one first shrinks away).
+      let root;
+      const listed = await until(`a listed object to find after ${found} finds`, async () => {
+        root = await tree(phone);
+        const isListed = (n) => /^item[1-5]$/.test(n.name) && n.tag > 0 && objectState(root, n.tag) === 255;
+        return find(root, shown(isListed));
+      });
+      const object = listed.tag;
+      const hit = find(root, byName(`hitArea${object}`));
+      assert.ok(hit, `the hit area of object ${object}`);
+      const target = visiblePart(hit.box, find(root, byName("bottomPanel")).box);
+      assert.ok(target, `object ${object} (hit area ${hit.box}) is on screen`);
+      // Right after a find the screen is busy for a moment and takes no taps: tap again
+      // until the object is found (a player would), a few times at most.
+      const isFound = async () => objectState(await tree(phone), object) === 253;
+      let taps = 0;
+      for (; taps < 5 && !(await isFound()); ++taps) {
+        await tap(phone, target);
+        await until(`object ${object} to be found`, isFound, 1500).catch(() => false);
+      }
+      assert.ok(await isFound(), `object ${object} not found after ${taps} taps at ${JSON.stringify(target)}`);
+      if (found === 4) await screenshot(phone, "5-half-found");
+    }
+    await until("the result popup", async () => {
+      // Grown in and settled (its final size depends on the screen's shape).
+      const popup = find(await tree(phone), byName("resultPopup"));
+      return popup && popup.shown && popup.actions === 0;
+    });
+    await frames(phone, 30);
+    await screenshot(phone, "6-level-complete");
+
+    const s = await store(phone);
+    assert.ok(s.STARCOUNT1 >= 1 && s.STARCOUNT1 <= 3, `stars stored: ${s.STARCOUNT1}`);
+    assert.ok(s.SCORECOUNT >= 60, `points stored: ${s.SCORECOUNT}`);
+    starsEarned = s.STARCOUNT1;
+  });
+
+  step("keeps the stars over a reload of the page", async () => {
+    await page.reload();
+    await until("the game to start again", () => phone.probe("window.frostlarkReady === true"), 30000);
+    assert.equal((await store(phone)).STARCOUNT1, starsEarned);
+    await tapNode(phone, "the play button", byPicture("MS_Play.png"));
+    const stars = await until("tile 1's stars", async () => {
+      const n = starsOnTile(await tree(phone), 1);
+      return n >= 1 ? n : 0;
+    });
+    assert.equal(stars, starsEarned);
+    await frames(phone, 40);
+    await screenshot(phone, "7-stars-after-reload");
+  });
+
+  step('offline, the play button says "NO NETWORK"', async () => {
+    await tapNode(phone, "the back button", shown(byName("backButton")));
+    await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
+    await frames(phone, 40);
+    await page.context().setOffline(true);
+    try {
+      await until("the game to see the network gone", async () => (await globals(phone)).ISNETWORK === false);
+      await tapNode(phone, "the play button", byPicture("MS_Play.png"));
+      await waitForNode(phone, "the NO NETWORK message", labelText("NO NETWORK"));
+      await frames(phone, 40);
+      await screenshot(phone, "8-offline");
+      // The menu stays: no level select opened behind the message.
+      assert.equal(find(await tree(phone), (n) => n.name === "tile"), undefined);
+    } finally {
+      await page.context().setOffline(false);
+    }
+  });
+
+  step("leaves with Escape on the main menu and records the reminder", async () => {
+    await page.keyboard.press("Escape");
+    await until("the game to end", () => phone.probe("window.frostlarkEnded === true"));
+    const { reminders, calls } = await phone.probe(`({
+      reminders: JSON.parse(localStorage.getItem("frostlark.reminders") || "[]"),
+      calls: window.frostlarkHost.calls,
+    })`);
+    assert.equal(reminders.length, 1);
+    assert.deepEqual(
+      { text: reminders[0].text, first: reminders[0].first, second: reminders[0].second },
+      { text: "", first: 1, second: 1 },
+    );
+    assert.equal(calls.filter((c) => c === "NotifyManager.showLocalNotification").length, 1);
+    await screenshot(phone, "9-ended");
+  });
+});
