@@ -87,6 +87,9 @@ bool Assets::exists(const std::string& name) const {
 std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     auto it = textures_.find(picture);
     if (it != textures_.end()) return it->second;
+    // A bad picture is tried once: decoding it again on every sprite would repeat the
+    // decoder's own complaints and the work.
+    if (auto bad = reported_.find(picture); bad != reported_.end() && bad->second) return nullptr;
     std::string why;
     std::optional<Image> img;
     const auto size = picture.empty() ? std::nullopt : announcedSize(resolve(picture));
@@ -134,6 +137,13 @@ std::optional<std::string> Assets::readFile(const std::string& name) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+bool Assets::firstReport(const std::string& what) {
+    bool& reported = reported_["report:" + what];
+    const bool first = !reported;
+    reported = true;
+    return first;
 }
 
 void Assets::purgeUnused() {

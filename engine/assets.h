@@ -21,7 +21,7 @@ class Texture;
 class TextFonts;
 
 class Assets {
-public:
+  public:
     Assets(std::filesystem::path root, Log& log);
     ~Assets();
     const std::filesystem::path& root() const { return root_; }
@@ -35,6 +35,9 @@ public:
     std::string nameOf(const Texture* texture) const;
     /// A file's bytes; empty optional (and one log line) when it cannot be read.
     std::optional<std::string> readFile(const std::string& name);
+    /// True only the first time it is asked about what: callers that find a file bad log
+    /// one line per file, however often the file is used.
+    bool firstReport(const std::string& what);
     /// Drops cached textures that no node holds.
     void purgeUnused();
     /// Bytes of decoded pixels held by cached textures.
@@ -42,7 +45,7 @@ public:
     /// The font cache labels rasterise with (fonts opened once per file, size and style).
     TextFonts& fonts();
 
-private:
+  private:
     std::filesystem::path root_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

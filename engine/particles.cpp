@@ -8,6 +8,7 @@
 #include <algorithm>  // clamp, min
 #include <cmath>      // sin, cos, isfinite
 #include <numbers>    // pi
+#include <string>
 #include <vector>
 
 #include "engine/assets.h"  // Assets::readFile, texture
@@ -52,12 +53,17 @@ struct Particle {
     ColorF color, colorDelta;
 };
 
-// A finite number from the dict, or fallback.
-float numberOf(const PlistDict& d, const char* key, float fallback) {
+// The value under key, or fallback when there is none; a value that is not a number in
+// [lo, hi] is brought into it (a non-number gives fallback) and its key noted in clamped.
+float numberOf(const PlistDict& d, const char* key, float fallback, float lo, float hi,
+               std::vector<std::string>& clamped) {
     auto it = d.find(key);
     if (it == d.end()) return fallback;
-    const double v = it->second.number(fallback);
-    return std::isfinite(v) ? static_cast<float>(v) : fallback;
+    const double v = it->second.number(std::nan(""));
+    if (v >= lo && v <= hi) return static_cast<float>(v);
+    clamped.push_back(key);
+    if (!std::isfinite(v) && !std::isinf(v)) return fallback;
+    return v < lo ? lo : hi;
 }
 
 ColorF colorOf(const PlistDict& d, const char* key, ColorF fallback) {
@@ -66,37 +72,49 @@ ColorF colorOf(const PlistDict& d, const char* key, ColorF fallback) {
     const PlistArray& a = *it->second.array();
     float c[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
     for (size_t i = 0; i < 4 && i < a.size(); ++i) {
+        // Components are brought into 0..1 when particles are made.
         const double v = a[i].number(c[i]);
-        if (std::isfinite(v)) c[i] = static_cast<float>(v);
+        if (std::isfinite(v)) c[i] = static_cast<float>(std::clamp(v, -1.0, 2.0));
     }
     return {c[0], c[1], c[2], c[3]};
 }
 
-Settings readSettings(const PlistDict& d) {
+// Sane ranges: counts and rates as below, times up to an hour, sizes up to 4096 units,
+// speeds, accelerations and spreads up to 100000 units (a second), angles and spins up to
+// 100 turns.
+constexpr float kMaxSeconds = 3600, kMaxSize = 4096, kMaxReach = 1e5f, kMaxDegrees = 36000;
+
+Settings readSettings(const PlistDict& d, std::vector<std::string>& clamped) {
     Settings s;
     if (auto it = d.find("texture"); it != d.end() && it->second.string())
         s.texture = *it->second.string();
-    s.maxParticles = static_cast<int>(
-        std::clamp(numberOf(d, "maxParticles", 0), 0.0f, static_cast<float>(kMaxParticles)));
-    s.duration = numberOf(d, "duration", -1);
-    s.life = std::clamp(numberOf(d, "life", 1), 0.0f, 3600.0f);
-    s.lifeVar = std::clamp(numberOf(d, "lifeVariance", 0), 0.0f, 3600.0f);
+    auto number = [&](const char* key, float fallback, float lo, float hi) {
+        return numberOf(d, key, fallback, lo, hi, clamped);
+    };
+    s.maxParticles =
+        static_cast<int>(number("maxParticles", 0, 0, static_cast<float>(kMaxParticles)));
+    s.duration = number("duration", -1, -1e30f, kMaxSeconds * 24);
+    if (s.duration < 0) s.duration = -1;  // endless
+    s.life = number("life", 1, 0, kMaxSeconds);
+    s.lifeVar = number("lifeVariance", 0, 0, kMaxSeconds);
     const float fallbackRate = s.life > 0 ? static_cast<float>(s.maxParticles) / s.life : 0;
-    s.emissionRate = std::clamp(numberOf(d, "emissionRate", fallbackRate), 0.0f, 1e6f);
-    s.angle = numberOf(d, "angle", 0);
-    s.angleVar = numberOf(d, "angleVariance", 0);
-    s.speed = numberOf(d, "speed", 0);
-    s.speedVar = numberOf(d, "speedVariance", 0);
-    s.gravity = {numberOf(d, "gravityX", 0), numberOf(d, "gravityY", 0)};
-    s.sourceVar = {numberOf(d, "sourceVarianceX", 0), numberOf(d, "sourceVarianceY", 0)};
-    s.startSize = std::max(0.0f, numberOf(d, "startSize", 0));
-    s.startSizeVar = numberOf(d, "startSizeVariance", 0);
-    s.endSize = numberOf(d, "endSize", -1);
-    s.endSizeVar = numberOf(d, "endSizeVariance", 0);
-    s.startSpin = numberOf(d, "startSpin", 0);
-    s.startSpinVar = numberOf(d, "startSpinVariance", 0);
-    s.endSpin = numberOf(d, "endSpin", 0);
-    s.endSpinVar = numberOf(d, "endSpinVariance", 0);
+    s.emissionRate = number("emissionRate", fallbackRate, 0, 1e6f);
+    s.angle = number("angle", 0, -kMaxDegrees, kMaxDegrees);
+    s.angleVar = number("angleVariance", 0, -kMaxDegrees, kMaxDegrees);
+    s.speed = number("speed", 0, -kMaxReach, kMaxReach);
+    s.speedVar = number("speedVariance", 0, -kMaxReach, kMaxReach);
+    s.gravity = {number("gravityX", 0, -kMaxReach, kMaxReach),
+                 number("gravityY", 0, -kMaxReach, kMaxReach)};
+    s.sourceVar = {number("sourceVarianceX", 0, -kMaxReach, kMaxReach),
+                   number("sourceVarianceY", 0, -kMaxReach, kMaxReach)};
+    s.startSize = number("startSize", 0, 0, kMaxSize);
+    s.startSizeVar = number("startSizeVariance", 0, -kMaxSize, kMaxSize);
+    s.endSize = number("endSize", -1, -1, kMaxSize);
+    s.endSizeVar = number("endSizeVariance", 0, -kMaxSize, kMaxSize);
+    s.startSpin = number("startSpin", 0, -kMaxDegrees, kMaxDegrees);
+    s.startSpinVar = number("startSpinVariance", 0, -kMaxDegrees, kMaxDegrees);
+    s.endSpin = number("endSpin", 0, -kMaxDegrees, kMaxDegrees);
+    s.endSpinVar = number("endSpinVariance", 0, -kMaxDegrees, kMaxDegrees);
     s.startColor = colorOf(d, "startColor", {1, 1, 1, 1});
     s.startColorVar = colorOf(d, "startColorVariance", {0, 0, 0, 0});
     s.endColor = colorOf(d, "endColor", s.startColor);
@@ -171,11 +189,19 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     PlistDict dict;
     std::string why;
     if (!parsePlist(*bytes, dict, &why)) {
-        engine.log().error("particle file %s: %s",
-                           engine.assets().resolve(plistFile).string().c_str(), why.c_str());
+        if (engine.assets().firstReport("particles " + plistFile))
+            engine.log().error("particle file %s: %s",
+                               engine.assets().resolve(plistFile).string().c_str(), why.c_str());
         return e;
     }
-    e->impl_->settings = readSettings(dict);
+    std::vector<std::string> clamped;
+    e->impl_->settings = readSettings(dict, clamped);
+    if (!clamped.empty() && engine.assets().firstReport("particles " + plistFile)) {
+        std::string keys;
+        for (const std::string& k : clamped) keys += (keys.empty() ? "" : ", ") + k;
+        engine.log().error("particle file %s: values out of range, brought into range: %s",
+                           engine.assets().resolve(plistFile).string().c_str(), keys.c_str());
+    }
     e->impl_->valid = true;
     e->impl_->active = true;
     if (!e->impl_->settings.texture.empty())

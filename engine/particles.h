@@ -8,8 +8,10 @@
 //   startSize/startSizeVariance, endSize/endSizeVariance (units, diameter; endSize -1 = same
 //   as start), startSpin/startSpinVariance, endSpin/endSpinVariance (degrees),
 //   startColor/startColorVariance/endColor/endColorVariance (arrays r g b a, 0..1),
-//   additive (bool). Values are sanity-clamped (counts to 0..10000, rates >= 0); a missing
-//   or malformed file logs one line naming it and gives an emitter that emits nothing.
+//   additive (bool). Values are brought into sane ranges (at most 10000 particles, rates
+//   >= 0, times up to an hour, sizes up to 4096 units, speeds up to 100000 units/s); a file
+//   with values out of range, a missing or a malformed file logs one line naming it (once per
+//   file), and a malformed or missing one gives an emitter that emits nothing.
 #pragma once
 
 #include <memory>
@@ -20,7 +22,7 @@
 namespace engine {
 
 class ParticleEmitter : public Node {
-public:
+  public:
     ParticleEmitter();
     ~ParticleEmitter() override;
     /// An emitter from the file (relative to the assets root); it starts emitting when it
@@ -39,7 +41,7 @@ public:
     std::string pictureName() const override { return file_; }
     const char* typeName() const override { return "particles"; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string file_;

@@ -39,10 +39,10 @@ engine::LocalDate dayNumber(int days) {
 }
 
 GameDriver::GameDriver(const fs::path& storeFile, uint32_t seed, engine::LocalDate today,
-                       engine::Size framePixels) {
+                       engine::Size framePixels, const fs::path& assets) {
     offscreen::SimLaunchConfig config;
     config.framePixels = framePixels;
-    config.assetsRoot = assetsDir();
+    config.assetsRoot = assets;
     config.seed = seed;
     config.storeFile = storeFile;
     // A new driver is a new process of the game: the globals start at their load values.
@@ -55,8 +55,10 @@ GameDriver::GameDriver(const fs::path& storeFile, uint32_t seed, engine::LocalDa
 
 void GameDriver::quietDebugLines() {
     // The pan-zoom layer's debug lines would flood a long run; errors still go to stderr.
-    runner_->session().engine().log().setSink([](const std::string& line) {
-        if (line.rfind("error: ", 0) == 0) std::fprintf(stderr, "%s\n", line.c_str());
+    runner_->session().engine().log().setSink([this](const std::string& line) {
+        if (line.rfind("error: ", 0) != 0) return;
+        errorLines_.push_back(line);
+        std::fprintf(stderr, "%s\n", line.c_str());
     });
 }
 

@@ -46,7 +46,8 @@ enum class Screen { None, MainMenu, LevelSelect, Play };
 class GameDriver {
   public:
     GameDriver(const std::filesystem::path& storeFile, uint32_t seed, engine::LocalDate today,
-               engine::Size framePixels = {1024, 768});
+               engine::Size framePixels = {1024, 768},
+               const std::filesystem::path& assets = assetsDir());
     ~GameDriver();
 
     /// Runs one script line; kept in the script unless it is a dump. False (with the runner's
@@ -58,6 +59,8 @@ class GameDriver {
     /// Off: lines are run but not kept (long runs).
     void setRecording(bool on) { recording_ = on; }
     const std::string& lastError() const { return lastError_; }
+    /// The game's error lines so far (missing or corrupt files), in order.
+    const std::vector<std::string>& errorLines() const { return errorLines_; }
 
     /// The running scene's nodes showing picture, drawn with a non-empty box.
     std::vector<Seen> find(const std::string& picture) const;
@@ -98,6 +101,7 @@ class GameDriver {
     std::string script_;
     std::string lastError_;
     bool recording_ = true;
+    std::vector<std::string> errorLines_;
 };
 
 }  // namespace reliability

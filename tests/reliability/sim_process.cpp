@@ -4,6 +4,7 @@
 #include "tests/reliability/sim_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +85,9 @@ SimProcess startSim(const std::vector<std::string>& args, const fs::path& script
 SimOutcome waitSim(SimProcess p, const fs::path& work) {
     SimOutcome r;
     int status = 0;
-    if (p.pid > 0 && ::waitpid(p.pid, &status, 0) == p.pid) {
+    struct rusage usage {};
+    if (p.pid > 0 && ::wait4(p.pid, &status, 0, &usage) == p.pid) {
+        r.peakKilobytes = usage.ru_maxrss;
         if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
     }

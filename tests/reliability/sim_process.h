@@ -1,6 +1,6 @@
 // sim_process.h: the frostlark-sim program as a child process: started with a script file,
 // extra environment and its output in files; waited for, or killed.
-// Depends on: POSIX (fork, exec, waitpid, setuid).
+// Depends on: POSIX (fork, exec, wait4, setuid).
 #pragma once
 
 #include <sys/types.h>
@@ -17,8 +17,9 @@ struct SimProcess {
 };
 
 struct SimOutcome {
-    int exitCode = -1;  // -1 when it did not exit by itself
-    int signal = 0;     // the signal that ended it, if any
+    int exitCode = -1;       // -1 when it did not exit by itself
+    int signal = 0;          // the signal that ended it, if any
+    long peakKilobytes = 0;  // its largest resident memory
     std::string out, err;
 };
 
