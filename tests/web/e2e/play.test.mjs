@@ -114,10 +114,36 @@ describe("the web version on a phone", () => {
   });
 
   step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
-    const start = Date.now();
+    // A slow line (16 MiB/s) makes the download take long enough to watch the bar move.
+    await phone.cdp.send("Network.enable");
+    await phone.cdp.send("Network.emulateNetworkConditions", {
+      offline: false,
+      latency: 0,
+      downloadThroughput: 16 * 1048576,
+      uploadThroughput: 16 * 1048576,
+    });
     await page.goto(`${site.url}?e2e`);
-    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 30000);
-    const ready = Date.now() - start;
+    const seen = new Set();
+    let midway = false;
+    await until("the game to start", async () => {
+      const now = await phone.probe(
+        `({ value: document.getElementById("bar").getAttribute("aria-valuenow"), ready: window.frostlarkReady === true })`,
+      );
+      if (now.value !== null) seen.add(Number(now.value));
+      if (!midway && now.value !== null && Number(now.value) > 10 && Number(now.value) < 90) {
+        midway = true;
+        await screenshot(phone, "0-loading");
+      }
+      return now.ready;
+    }, 60000);
+    await phone.cdp.send("Network.emulateNetworkConditions", {
+      offline: false,
+      latency: 0,
+      downloadThroughput: -1,
+      uploadThroughput: -1,
+    });
+    const between = [...seen].filter((v) => v > 0 && v < 100);
+    assert.ok(between.length >= 2, `the bar moved through the download (values seen: ${[...seen]})`);
     // The bar ran to the end and gave way to the game.
     const bar = await phone.probe(`({
       value: document.getElementById("bar").getAttribute("aria-valuenow"),
@@ -125,7 +151,7 @@ describe("the web version on a phone", () => {
     })`);
     assert.deepEqual(bar, { value: "100", hidden: true });
     await waitForNode(phone, "the main menu's play button", byPicture("MS_Play.png"));
-    console.log(`# ready after ${ready} ms, ${(site.served.bytes / 1048576).toFixed(1)} MiB served`);
+    console.log(`# ${(site.served.bytes / 1048576).toFixed(1)} MiB served for the first load`);
 
     const canvas = await phone.probe(
       `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
@@ -242,8 +268,11 @@ describe("the web version on a phone", () => {
   });
 
   step("keeps the stars over a reload of the page", async () => {
+    const start = Date.now();
     await page.reload();
     await until("the game to start again", () => phone.probe("window.frostlarkReady === true"), 30000);
+    await waitForNode(phone, "the main menu's play button", byPicture("MS_Play.png"));
+    console.log(`# main menu up ${Date.now() - start} ms after the reload (localhost, no cache)`);
     assert.equal((await store(phone)).STARCOUNT1, starsEarned);
     await tapNode(phone, "the play button", byPicture("MS_Play.png"));
     const stars = await until("tile 1's stars", async () => {
