@@ -47,7 +47,6 @@ TEST(StoreDurability, KilledWhileFlushingAlwaysLoadsAWholeFlushedState) {
     const fs::path file = dir / "settings.store";
     std::mt19937 rng(20261223);
     int32_t lastLoaded = 0;
-    int flushedRounds = 0;
 
     for (int round = 0; round < kKills; ++round) {
         int fds[2];
@@ -59,13 +58,16 @@ TEST(StoreDurability, KilledWhileFlushingAlwaysLoadsAWholeFlushedState) {
             flushForever(file, fds[1]);
         }
         ::close(fds[1]);
+        // The kill comes at a random moment after the child's first completed flush (waiting
+        // for it, not for a time, keeps a slow machine from killing every child too early).
+        int32_t reported = 0, gen = 0;
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof gen));
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 15000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
 
-        int32_t reported = 0, gen = 0;
         while (::read(fds[0], &gen, sizeof gen) == sizeof gen) reported = gen;
         ::close(fds[0]);
 
@@ -76,17 +78,10 @@ TEST(StoreDurability, KilledWhileFlushingAlwaysLoadsAWholeFlushedState) {
         const int32_t loaded = store->getInteger("gen");
         EXPECT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines()[0];
         // The flush in progress when the kill came may or may not have completed.
-        if (reported > 0) {
-            EXPECT_GE(loaded, reported) << "round " << round;
-            EXPECT_LE(loaded, reported + 1) << "round " << round;
-            ++flushedRounds;
-        }
+        EXPECT_GE(loaded, reported) << "round " << round;
+        EXPECT_LE(loaded, reported + 1) << "round " << round;
         EXPECT_GE(loaded, lastLoaded) << "round " << round;
         lastLoaded = loaded;
-        if (loaded == 0) {
-            EXPECT_TRUE(store->entries().empty());
-            continue;
-        }
         ASSERT_EQ(store->entries().size(), static_cast<size_t>(kKeysPerGeneration + 2));
         EXPECT_EQ(store->getBool("odd"), loaded % 2 == 1);
         for (int k = 0; k < kKeysPerGeneration; ++k) {
@@ -97,7 +92,6 @@ TEST(StoreDurability, KilledWhileFlushingAlwaysLoadsAWholeFlushedState) {
     for (const auto& entry : fs::directory_iterator(dir)) {
         EXPECT_EQ(entry.path().string().find(".bad-"), std::string::npos) << entry.path();
     }
-    EXPECT_GT(flushedRounds, kKills / 2) << "too few rounds got to flush before the kill";
     std::printf("%d kills, %d generations flushed in all\n", kKills, lastLoaded);
     std::error_code ec;
     fs::remove_all(dir, ec);
