@@ -284,8 +284,22 @@ describe("the web version on a phone", () => {
     await screenshot(phone, "7-stars-after-reload");
   });
 
-  step('offline, the play button says "NO NETWORK"', async () => {
+  step("a rewarded video from the main menu, watched to its end, grants two hints", async () => {
     await tapNode(phone, "the back button", shown(byName("backButton")));
+    await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
+    await until("a video to be ready", async () => (await globals(phone)).ISREWARDLOADED === true);
+    const hints = (await store(phone)).HINTCOUNT;
+    await tapNode(phone, "the free-hints button", byPicture("ShopPanBtn8.png"));
+    // The host draws the video over the game; nothing of the game reacts meanwhile.
+    await until("the video to show", async () =>
+      (await phone.probe("window.frostlarkHost.calls")).includes("ADActivity.ShowRewardedVideoAd"),
+    );
+    await frames(phone, 30);
+    await screenshot(phone, "8-video");
+    await until("the reward", async () => (await store(phone)).HINTCOUNT === hints + 2, 20000);
+  });
+
+  step('offline, the play button says "NO NETWORK"', async () => {
     await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
     await frames(phone, 40);
     await page.context().setOffline(true);
@@ -294,7 +308,7 @@ describe("the web version on a phone", () => {
       await tapNode(phone, "the play button", byPicture("MS_Play.png"));
       await waitForNode(phone, "the NO NETWORK message", labelText("NO NETWORK"));
       await frames(phone, 40);
-      await screenshot(phone, "8-offline");
+      await screenshot(phone, "9-offline");
       // The menu stays: no level select opened behind the message.
       assert.equal(find(await tree(phone), (n) => n.name === "tile"), undefined);
     } finally {
@@ -315,6 +329,6 @@ describe("the web version on a phone", () => {
       { text: "", first: 1, second: 1 },
     );
     assert.equal(calls.filter((c) => c === "NotifyManager.showLocalNotification").length, 1);
-    await screenshot(phone, "9-ended");
+    await screenshot(phone, "10-ended");
   });
 });
