@@ -180,7 +180,7 @@ std::string brokenInvariant(GameDriver& game, int32_t& lastPoints) {
 TEST(Monkey, RandomPlayOnEveryScreenKeepsTheInvariantsAndNeverWedges) {
     const long events = envNumber("FROSTLARK_MONKEY_EVENTS", 1500);
     const auto seed = static_cast<uint32_t>(envNumber("FROSTLARK_MONKEY_SEED", 2026));
-    constexpr long kEscapeEvery = 250;
+    constexpr long kEscapeEvery = 100;
     constexpr int kEscapeTaps = 12;
 
     std::string pattern = (fs::temp_directory_path() / "frostlark-monkey-XXXXXX").string();
