@@ -6,6 +6,7 @@
 // host/ad_helper.h, host/local_notification.h, app/ (globals, keys, build settings, share).
 #include "menus/main_screen.h"
 
+#include <algorithm>  // std::min for the stored hints' limit
 #include <cstdint>
 #include <string>
 
@@ -323,7 +324,9 @@ void MainScreen::grantFreeHints() {
     engine::Store& store = engine::Engine::current().store();
     const int held = store.getInteger(keys::kHintCount);
     displayedHintCount_ = held;
-    store.setInteger(keys::kHintCount, held + kRewardHints);
+    // Never past the largest stored integer (a store edited by hand could start near it).
+    store.setInteger(keys::kHintCount,
+                     static_cast<int>(std::min<int64_t>(int64_t{held} + kRewardHints, INT32_MAX)));
     store.flush();
 
     constexpr float kIconStagger = 0.25f;
@@ -347,7 +350,7 @@ void MainScreen::grantFreeHints() {
                 delay(kIconWaitSeconds),
                 easeIn(bezierTo(kFlightSeconds, from, secondControl, to), 1.0f),
                 scaleTo(0.0f, 0.0f), call([this] {
-                    ++displayedHintCount_;
+                    if (displayedHintCount_ < INT32_MAX) ++displayedHintCount_;
                     hintCountLabel_->setString(std::to_string(displayedHintCount_));
                     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
                 })));

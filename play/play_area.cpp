@@ -9,6 +9,7 @@
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max
+#include <cstdint>    // the stored totals' limit
 #include <cstdio>     // snprintf for the file and clock formats
 
 #include "app/globals.h"
@@ -121,6 +122,13 @@ constexpr float kHintBusySeconds = 0.5f;
 constexpr float kHintCircleTurnSeconds = 1.5f;
 constexpr int kHintCircleZ = 10;
 constexpr int kRewardHints = 2;
+
+// A stored total plus more, stopping at the largest integer the store holds (a store edited
+// by hand could start near it; the sum must never wrap round to a negative total).
+int addUpToLimit(int total, int more) {
+    return static_cast<int>(std::min<int64_t>(int64_t{total} + more, INT32_MAX));
+}
+
 constexpr int kRewardGranted = 100;
 
 // --- notice ---------------------------------------------------------------------------------
@@ -737,7 +745,7 @@ void PlayArea::GrantReward() {
     // 1. Granted once.
     rewardPending_ = kRewardGranted;
     // 2. Two more hints, from the stored value.
-    HINTCOUNT = e.store().getInteger(keys::kHintCount) + kRewardHints;
+    HINTCOUNT = addUpToLimit(e.store().getInteger(keys::kHintCount), kRewardHints);
     e.store().setInteger(keys::kHintCount, HINTCOUNT);
     e.store().flush();
     // 3. The button is used up and shrinks away.
@@ -797,7 +805,7 @@ void PlayArea::CompleteLevel() {
     // 7. Points.
     pointsLabel_->setString(format("%d", grade.points));
     // 8. Points added to the total.
-    SCORECOUNT = store.getInteger(keys::kScoreCount) + grade.points;
+    SCORECOUNT = addUpToLimit(store.getInteger(keys::kScoreCount), grade.points);
     store.setInteger(keys::kScoreCount, SCORECOUNT);
     store.flush();
     // 9. Best stars of the level; never lowered.

@@ -310,5 +310,53 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
     }
 }
 
+TEST_F(BadStoreTest, TotalsNearTheLargestIntegerStopThereInsteadOfWrapping) {
+    // Only a store edited by hand holds such totals; the sums must not wrap to negative ones
+    // (which would also be undefined behaviour, caught by the sanitizer build).
+    constexpr int32_t kLargest = 2147483647;
+    const fs::path file = dir_ / "settings.store";
+    writeFile(file, engine::Store::serialize({{"FIRSTTIME", true},
+                                              {"SECONDTIME", true},
+                                              {"PROMOFLAG", true},
+                                              {"MUSIC", 1},
+                                              {"EFFECTFLAG", 1},
+                                              {"HINTCOUNT", kLargest - 1},
+                                              {"SCORECOUNT", kLargest - 50}}));
+    GameDriver game(file, 5, dayNumber(9));
+    ASSERT_TRUE(game.lastError().empty()) << game.lastError();
+    game.wait(1.5);
+    ASSERT_TRUE(game.earnHints()) << game.lastError();  // from the main menu
+    EXPECT_EQ(std::get<int32_t>(game.store().at("HINTCOUNT")), kLargest);
+    ASSERT_TRUE(game.completeLevel(1)) << game.lastError();
+    EXPECT_EQ(std::get<int32_t>(game.store().at("SCORECOUNT")), kLargest);
+
+    // The result popup's free hints, from one hint below the largest again.
+    game.session().engine().store().setInteger("HINTCOUNT", kLargest - 1);
+    auto play = game.first("MS_Play.png");
+    ASSERT_TRUE(play);
+    game.tap(play->centre);
+    game.wait(1.5);
+    std::optional<Seen> tile;
+    for (const Seen& s : game.find("LS_LvlBtn.png"))
+        if (s.tag == 2) tile = s;
+    ASSERT_TRUE(tile);
+    game.tap(tile->centre);
+    game.wait(1.5);
+    ASSERT_TRUE(game.findAll()) << game.lastError();
+    game.wait(2.0);
+    game.run("video ready");
+    game.wait(0.1);
+    std::optional<Seen> free;
+    for (const Seen& s : game.find("ShopPanBtn8.png"))
+        if (s.width > 20) free = s;
+    ASSERT_TRUE(free) << "no free-hints button on the result popup";
+    game.tap(free->centre);
+    game.wait(0.5);
+    game.run("reward");
+    game.wait(1.0);
+    EXPECT_EQ(std::get<int32_t>(game.store().at("HINTCOUNT")), kLargest);
+    EXPECT_EQ(std::get<int32_t>(game.store().at("SCORECOUNT")), kLargest);
+}
+
 }  // namespace
 }  // namespace reliability

@@ -186,6 +186,21 @@ bool GameDriver::waitFor(Screen s, double seconds) {
     return screen() == s || fail("the expected screen did not come");
 }
 
+bool GameDriver::findAll() {
+    int found = 0;
+    for (int guard = 0; guard < 400 && found < 10; ++guard) {
+        const auto listed = listedObjects();
+        if (listed.empty()) {  // the panel refills after a find's animation
+            wait(0.1);
+            continue;
+        }
+        tap(listed.front().centre);
+        wait(0.05);
+        ++found;
+    }
+    return listedObjects().empty() || fail("objects left to find");
+}
+
 bool GameDriver::completeLevel(int level) {
     run("net on");
     if (!waitFor(Screen::MainMenu, 3)) return fail("not on the main menu: " + lastError_);
@@ -201,18 +216,7 @@ bool GameDriver::completeLevel(int level) {
     tap(tile->centre);
     if (!waitFor(Screen::Play, 3)) return fail("the play screen did not open");
     wait(0.6);
-    int found = 0;
-    for (int guard = 0; guard < 400 && found < 10; ++guard) {
-        const auto listed = listedObjects();
-        if (listed.empty()) {
-            wait(0.1);
-            continue;
-        }
-        tap(listed.front().centre);
-        wait(0.05);
-        ++found;
-    }
-    if (!listedObjects().empty()) return fail("objects left to find");
+    if (!findAll()) return false;
     wait(2.0);  // the result popup grows in (and a rate prompt may come)
     if (auto no = first("RatePopupNoBtn.png")) {
         tap(no->centre);

@@ -82,6 +82,8 @@ class GameDriver {
     /// From the main menu: into the level select, level `level` of the first page, all ten
     /// objects, the result's menu button, back to the main menu.
     bool completeLevel(int level);
+    /// On the play screen: taps the ten objects of the find list as they are listed.
+    bool findAll();
     /// From the main menu: the settings popup, one of its two switches, closed again.
     bool switchSetting(int which);
     /// From the main menu: a ready video, watched to the end (two more hints).
