@@ -116,12 +116,7 @@ class SdlRenderer final : public Renderer {
         } else {
             SDL_SetRenderDrawBlendMode(r_, mode);
         }
-        const int n = count - count % 3;
-        if (!software_) {
-            SDL_RenderGeometry(r_, t, verts_.data(), n, nullptr, 0);
-            return;
-        }
-        drawSoftware(t, n);
+        drawSoftware(t, count - count % 3);
     }
 
     void endFrame() override { SDL_RenderPresent(r_); }
@@ -149,7 +144,8 @@ class SdlRenderer final : public Renderer {
     // axis-aligned quad of the draw context (bl, br, tr, bl, tr, tl) is cut down to the
     // target and the clip rectangle, its texture rectangle following, and drawn as one
     // scaled copy; other triangles (rotated sprites, particles, radial progress) still go
-    // through SDL_RenderGeometry, in their order.
+    // through SDL_RenderGeometry, in their order. GPU renderers take the same copies (uncut:
+    // the GPU clips), which cost SDL and the driver less main-thread time than triangles.
     void drawSoftware(SDL_Texture* t, int count) {
         const Size out = outputSize();
         float bx0 = 0, by0 = 0, bx1 = out.width, by1 = out.height;
@@ -177,7 +173,8 @@ class SdlRenderer final : public Renderer {
             float u0 = q[0].tex_coord.x, u1 = q[1].tex_coord.x;
             float yt = q[2].position.y, yb = q[0].position.y;
             float vt = q[2].tex_coord.y, vb = q[0].tex_coord.y;
-            if (cutSpan(x0, x1, u0, u1, bx0, bx1) && cutSpan(yt, yb, vt, vb, by0, by1))
+            if (!software_ ||
+                (cutSpan(x0, x1, u0, u1, bx0, bx1) && cutSpan(yt, yb, vt, vb, by0, by1)))
                 copyQuad(t, tw, th, q[0].color, x0, x1, u0, u1, yt, yb, vt, vb);
             i += 6;
             runStart = i;

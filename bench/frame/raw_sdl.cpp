@@ -4,9 +4,10 @@
 // upright sprite is SDL_RenderCopyF, a turned one SDL_RenderCopyExF, anything else a
 // four-corner SDL_RenderGeometry. No engine code is linked.
 //
-//   frostlark-raw --replay FOLDER [--frames N] [--window]
+//   frostlark-raw --replay FOLDER [--frames N] [--window] [--geometry]
 //       draws the recorded frames over and over (N frames in all) and prints the main
 //       thread's CPU time a frame: "raw_frame_cpu_median_us V us", "..._p95_us".
+//       --geometry draws every sprite as four corners through SDL_RenderGeometry instead.
 //   frostlark-raw --startup FOLDER [--window] [--music FILE]
 //       starts up like the game (SDL, optionally the music, the renderer, every picture
 //       loaded from its file) and draws the first recorded frame, then waits for a key or
@@ -46,11 +47,12 @@ struct Options {
     std::string mode, folder, music;
     int frames = 600;
     bool window = false;
+    bool geometry = false;
 };
 
 class RawPainter {
   public:
-    explicit RawPainter(SDL_Renderer* r) : r_(r) {}
+    RawPainter(SDL_Renderer* r, bool geometry) : r_(r), geometry_(geometry) {}
 
     bool load(const drawlist::DrawList& list) {
         for (const std::string& path : list.textures) {
@@ -110,6 +112,11 @@ class RawPainter {
         const float ex = br.x - bl.x, ey = br.y - bl.y;  // along the bottom edge
         const float fx = tl.x - bl.x, fy = tl.y - bl.y;  // up the left edge
         const bool upright = std::fabs(ey) < 0.01f && std::fabs(fx) < 0.01f;
+        if (geometry_) {
+            drawCorners(q, q.texture < 0 ? nullptr : textures_[static_cast<size_t>(q.texture)],
+                        q.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            return;
+        }
         const SDL_BlendMode blend = q.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (q.texture < 0) {
             if (upright) {
@@ -192,6 +199,7 @@ class RawPainter {
     }
 
     SDL_Renderer* r_;
+    bool geometry_;
     std::vector<SDL_Texture*> textures_;
     std::vector<std::pair<int, int>> sizes_;
     std::vector<SDL_Vertex> scratch_;
@@ -216,6 +224,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.music = v;
         } else if (a == "--window") {
             o.window = true;
+        } else if (a == "--geometry") {
+            o.geometry = true;
         } else {
             return false;
         }
@@ -282,7 +292,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        RawPainter painter(renderer);
+        RawPainter painter(renderer, o.geometry);
         if (!painter.load(list)) {
             status = 1;
         } else if (o.mode == "startup") {
