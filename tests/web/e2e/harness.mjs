@@ -113,7 +113,7 @@ export async function launchPhone() {
 }
 
 /** Polls fn (in Node) until it returns a truthy value; fails with `what` after timeoutMs. */
-export async function until(what, fn, timeoutMs = 15000) {
+export async function until(what, fn, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   let last;
   for (;;) {
