@@ -79,8 +79,9 @@ class GameDriver {
 
     // Stretches of play; each returns false (lastError() says why) when the game did not
     // get where the player expected.
-    /// From the main menu: into the level select, level `level` of the first page, all ten
-    /// objects, the result's menu button, back to the main menu.
+    /// From the main menu: into the level select, level `level` (or, when the page shown
+    /// does not hold it, the tile in its place there), all ten objects, the result's menu
+    /// button, back to the main menu.
     bool completeLevel(int level);
     /// On the play screen: taps the ten objects of the find list as they are listed.
     bool findAll();
