@@ -87,6 +87,9 @@ constexpr Vec2 kPanelOrigin{212, 204};
 constexpr engine::Size kPanelSize{600, 360};
 constexpr Vec2 kCloseOrigin{692, 510};  // inside the panel's top-right corner
 constexpr engine::Size kCloseSize{110, 44};
+constexpr engine::Color4 kNoteBandColour{10, 22, 40, 210};
+constexpr Vec2 kNoteCentre{512, 700};
+constexpr float kNotePadding = 16;
 
 struct VideoState {
     bool loaded = false;
@@ -176,10 +179,20 @@ void showVideo() {
     s.videoOverlay = overlayRoot()->addChild(std::move(dimmer), 10);
 }
 
+/// A short line on a dark band near the top of the screen (clear of the menus' buttons).
 void showNote(const std::string& text) {
     using namespace engine::act;
-    engine::Label* note = addText(overlayRoot(), text, 26, {512, 60});
-    note->runAction(seq(delay(kNoteSeconds), fadeOut(0.5f), removeSelf()));
+    auto band = engine::ColorLayer::create(kNoteBandColour);
+    engine::ColorLayer* bandNode = band.get();
+    engine::Label* note = addText(bandNode, text, 26, {});
+    const engine::Size size{note->contentSize().width + 2 * kNotePadding,
+                            note->contentSize().height + kNotePadding};
+    bandNode->setContentSize(size);
+    bandNode->setPosition({kNoteCentre.x - size.width / 2, kNoteCentre.y - size.height / 2});
+    note->setPosition({size.width / 2, size.height / 2});
+    overlayRoot()->addChild(std::move(band), 5);
+    note->runAction(seq(delay(kNoteSeconds), fadeOut(0.5f)));
+    bandNode->runAction(seq(delay(kNoteSeconds), fadeOut(0.5f), removeSelf()));
 }
 
 void shareApp() {

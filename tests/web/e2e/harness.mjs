@@ -83,6 +83,10 @@ export async function launchPhone() {
     isMobile: true,
     hasTouch: true,
   });
+  // Nothing leaves this machine: the game's links (store pages) go nowhere.
+  await context.route("**/*", (route) =>
+    new URL(route.request().url()).hostname === "127.0.0.1" ? route.continue() : route.abort(),
+  );
   const page = context.pages()[0] || (await context.newPage());
   const cdp = await context.newCDPSession(page);
   const logs = [];

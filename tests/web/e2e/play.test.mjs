@@ -299,6 +299,32 @@ describe("the web version on a phone", () => {
     await until("the reward", async () => (await store(phone)).HINTCOUNT === hints + 2, 20000);
   });
 
+  step("shares through the Web Share API, else the clipboard, and rates on the store page", async () => {
+    await phone.probe(`(() => {
+      window.testShared = [];
+      window.testOpened = [];
+      navigator.share = (data) => { window.testShared.push(data); return Promise.resolve(); };
+      window.open = (url, target) => { window.testOpened.push([url, target]); return null; };
+    })()`);
+    await tapNode(phone, "the share button", byPicture("MS_Share.png"));
+    const shared = await until("the share sheet", () => phone.probe("window.testShared[0]"));
+    assert.equal(shared.title, "Frostlark");
+    assert.match(shared.url, /^https:\/\//);
+
+    // A browser without the Web Share API: the store page goes to the clipboard.
+    await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: site.url });
+    await phone.probe("delete navigator.share; navigator.share = undefined");
+    await frames(phone, 30); // the share button's bounce ends
+    await tapNode(phone, "the share button", byPicture("MS_Share.png"));
+    await until("the clipboard", async () => (await page.evaluate(() => navigator.clipboard.readText())) === shared.url);
+    await frames(phone, 10);
+    await screenshot(phone, "8-shared-to-clipboard");
+
+    await tapNode(phone, "the rate button", byPicture("MS_Rate.png"));
+    const opened = await until("the store page to open", () => phone.probe("window.testOpened[0]"));
+    assert.deepEqual(opened, [shared.url, "_blank"]);
+  });
+
   step('offline, the play button says "NO NETWORK"', async () => {
     await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
     await frames(phone, 40);
@@ -316,7 +342,15 @@ describe("the web version on a phone", () => {
     }
   });
 
-  step("leaves with Escape on the main menu and records the reminder", async () => {
+  step("leaves with Escape on the main menu: a reminder notification, also recorded", async () => {
+    // The player has allowed notifications; the stand-in records what would be shown.
+    await phone.probe(`(() => {
+      window.testNotified = [];
+      window.Notification = class {
+        constructor(title, options) { window.testNotified.push({ title, body: options.body }); }
+        static get permission() { return "granted"; }
+      };
+    })()`);
     await page.keyboard.press("Escape");
     await until("the game to end", () => phone.probe("window.frostlarkEnded === true"));
     const { reminders, calls } = await phone.probe(`({
@@ -329,6 +363,9 @@ describe("the web version on a phone", () => {
       { text: "", first: 1, second: 1 },
     );
     assert.equal(calls.filter((c) => c === "NotifyManager.showLocalNotification").length, 1);
+    const notified = await phone.probe("window.testNotified");
+    assert.equal(notified.length, 1);
+    assert.equal(notified[0].title, "Frostlark");
     await screenshot(phone, "10-ended");
   });
 });
