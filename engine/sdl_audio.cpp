@@ -31,15 +31,23 @@ constexpr int kMeasureChunkBytes = 256;
 constexpr int kMixChannels = 32;
 constexpr int kMaxMixChannels = 256;
 
+/// The "channel" of the one track streamed through SDL_mixer's music stream.
+constexpr int kStreamChannel = -2;
+
 class SdlAudio : public Audio {
   public:
-    SdlAudio(std::filesystem::path root, Log& log) : root_(std::move(root)), log_(log) {
+    SdlAudio(std::filesystem::path root, Log& log, double streamFromSeconds)
+        : root_(std::move(root)), log_(log), streamFromSeconds_(streamFromSeconds) {
         allocated_ = Mix_AllocateChannels(kMixChannels);
     }
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (auto& [file, chunk] : chunks_) {
             if (chunk) Mix_FreeChunk(chunk);
+        }
+        for (auto& [file, music] : streams_) {
+            if (music) Mix_FreeMusic(music);
         }
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,6 +55,16 @@ class SdlAudio : public Audio {
 
     int play(const std::string& file, bool loop, float volume) override {
         reap();
+        // A long sound (the background music) streams from its file instead of being decoded
+        // whole into memory; one stream at a time, any further long sound takes a channel.
+        if (Mix_Music* music = streamFor(file); music && !streaming()) {
+            Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+            if (Mix_PlayMusic(music, 0) == 0) {
+                const int id = nextId_++;
+                tracks_[id] = Track{file, nullptr, kStreamChannel, loop, volume, nullptr};
+                return id;
+            }
+        }
         Mix_Chunk* chunk = chunkFor(file);
         if (!chunk) return -1;
         int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -76,19 +94,28 @@ class SdlAudio : public Audio {
         if (it == tracks_.end()) return;
         const int channel = it->second.channel;
         tracks_.erase(it);  // forgotten first: its end is never reported
-        Mix_HaltChannel(channel);
+        if (channel == kStreamChannel) {
+            Mix_HaltMusic();
+        } else {
+            Mix_HaltChannel(channel);
+        }
     }
     void stopAll() override {
         tracks_.clear();
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
     void pauseAll() override {
         // The mixer marks a paused channel with the tick count of the pause, and 0 means
         // "not paused": a pause in the first millisecond after SDL starts would not hold.
         while (SDL_GetTicks() == 0) SDL_Delay(1);
         Mix_Pause(-1);
+        Mix_PauseMusic();
     }
-    void resumeAll() override { Mix_Resume(-1); }
+    void resumeAll() override {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
     std::vector<int> activeTracks() const override {
         std::vector<int> ids;
         for (const auto& [id, t] : tracks_) ids.push_back(id);
@@ -124,11 +151,18 @@ class SdlAudio : public Audio {
     void reap() {
         for (auto it = tracks_.begin(); it != tracks_.end();) {
             Track& t = it->second;
-            if (Mix_Playing(t.channel)) {
+            const bool stream = t.channel == kStreamChannel;
+            if (stream ? Mix_PlayingMusic() != 0 : Mix_Playing(t.channel) != 0) {
                 ++it;
                 continue;
             }
-            if (t.loop) {
+            if (t.loop && stream) {
+                Mix_VolumeMusic(static_cast<int>(t.volume * MIX_MAX_VOLUME));
+                if (Mix_PlayMusic(streams_[t.file], 0) == 0) {
+                    ++it;
+                    continue;
+                }
+            } else if (t.loop) {
                 const int channel = Mix_PlayChannel(t.channel, t.chunk, 0);
                 if (channel >= 0) {
                     Mix_Volume(channel, static_cast<int>(t.volume * MIX_MAX_VOLUME));
@@ -140,6 +174,25 @@ class SdlAudio : public Audio {
             ended_.push_back({it->first, t.file, std::move(t.onFinish)});
             it = tracks_.erase(it);
         }
+    }
+
+    bool streaming() const {
+        for (const auto& [id, t] : tracks_)
+            if (t.channel == kStreamChannel) return true;
+        return false;
+    }
+
+    /// The file's stream when it plays for streamFromSeconds_ or longer; else null.
+    Mix_Music* streamFor(const std::string& file) {
+        auto it = streams_.find(file);
+        if (it != streams_.end()) return it->second;
+        Mix_Music* music = Mix_LoadMUS((root_ / file).c_str());
+        if (music && Mix_MusicDuration(music) < streamFromSeconds_) {
+            Mix_FreeMusic(music);
+            music = nullptr;
+        }
+        streams_[file] = music;  // short or unreadable: decided once
+        return music;
     }
 
     Mix_Chunk* chunkFor(const std::string& file) {
@@ -154,7 +207,9 @@ class SdlAudio : public Audio {
 
     std::filesystem::path root_;
     Log& log_;
+    double streamFromSeconds_;
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Music*> streams_;
     std::map<int, Track> tracks_;
     std::vector<Ended> ended_;
     int nextId_ = 1;
@@ -183,7 +238,8 @@ bool ensureMixerOpen(bool& opened, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log) {
+std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log,
+                                      double streamFromSeconds) {
     // Both are counted by SDL: the engine's destructor closes what this opened.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.error("audio: cannot start SDL audio (%s); sounds are silent", SDL_GetError());
@@ -195,7 +251,7 @@ std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, L
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    return std::make_unique<SdlAudio>(assetsRoot, log);
+    return std::make_unique<SdlAudio>(assetsRoot, log, streamFromSeconds);
 }
 
 double soundDurationSeconds(const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 // sdl_audio.h: the audio engine on SDL_mixer (the audio seam: only its .cpp includes SDL).
-// Depends on: audio.h, log.h. Sounds are decoded once and cached by file name. SDL_mixer's
-// channel-finished notice arrives on the audio thread; it is queued and delivered as a
-// finish callback on the main thread in update().
+// Depends on: audio.h, log.h. Sounds are decoded once and cached by file name (long ones
+// stream instead, see createSdlAudio). SDL_mixer's channel-finished notice arrives on the
+// audio thread; it is queued and delivered as a finish callback on the main thread in update().
 #pragma once
 
 #include <filesystem>
@@ -13,9 +13,15 @@ namespace engine {
 
 class Log;
 
+/// Sounds this long or longer stream from their file (seconds).
+inline constexpr double kStreamFromSeconds = 8.0;
+
 /// Opens the audio device (SDL_AUDIODRIVER=dummy works without a sound card). Returns null,
-/// with one log line, when no device can be opened.
-std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log);
+/// with one log line, when no device can be opened. A sound of streamFromSeconds or longer
+/// (the background music) streams from its file, one such track at a time, instead of being
+/// decoded whole into memory.
+std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log,
+                                      double streamFromSeconds = kStreamFromSeconds);
 
 /// Duration in seconds of a sound file, from SDL_mixer (the music decoders' length where they
 /// give one, else the whole file decoded); negative when unreadable.

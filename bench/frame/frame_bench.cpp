@@ -78,6 +78,8 @@ constexpr double kFrameSeconds = 1.0 / 120.0;
 constexpr double kBudgetMicroseconds = 1e6 / 120.0;
 constexpr int kSnowSceneLevel = 28;  // scene 28: the ski slope, 30 objects, falling snow
 constexpr float kZoom = 2.0f;
+constexpr int kFadeFrames = 70;    // a 0.5 s fade between screens, and a little more
+constexpr int kPopupFrames = 180;  // the result popup grows in after 1 s, in 0.25 s
 
 struct Settings {
     bool window = false;
@@ -90,7 +92,8 @@ struct Settings {
 
 // --- figures --------------------------------------------------------------------------------
 
-int g_misses = 0;
+int g_misses = 0;    // figures over their targets
+int g_failures = 0;  // measurements that could not be made (the exit status says so)
 
 void figure(const std::string& name, double value, const char* unit) {
     std::printf("%s %.3f %s\n", name.c_str(), value, unit);
@@ -466,7 +469,7 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     const auto raw = valueIn(out, "raw_frame_cpu_median_us");
     if (!raw || *raw <= 0) {
         std::printf("%s_raw failed\n", prefix.c_str());
-        ++g_misses;
+        ++g_failures;
         return;
     }
     figure(prefix + "_raw_cpu_median_us", *raw, "us");
@@ -486,17 +489,17 @@ void screens(const Settings& s) {
 
     // The level select (the start page).
     e.director().replaceScene(LevelScreen::createScene(), 0.5f);
-    run.frames(s.frames(150));
+    run.frames(kFadeFrames + s.frames(90));
     measureScreen(run, s, "level_select");
 
     // The play screen of the ski slope, zoomed in.
     LEVELNO = kSnowSceneLevel;
     e.director().replaceScene(PlayArea::createScene(), 0.5f);
-    run.frames(s.frames(150) + 70);
+    run.frames(kFadeFrames + s.frames(90));
     auto* play = dynamic_cast<PlayArea*>(run.screen());
     if (!play || play->objectCount() != 30) {
         std::printf("play_screen failed (no 30-object play screen)\n");
-        ++g_misses;
+        ++g_failures;
         return;
     }
     play->panZoomLayer()->setScale(kZoom);
@@ -526,16 +529,16 @@ void screens(const Settings& s) {
     }
     if (play->foundCount() != PlayArea::kFindListSize) {
         std::printf("result_popup failed (found %d of 10)\n", play->foundCount());
-        ++g_misses;
+        ++g_failures;
         return;
     }
-    run.frames(s.frames(170) + 10);
+    run.frames(kPopupFrames);
     measureScreen(run, s, "result_popup");
 
     // Leaving for the level select: the play screen's textures go with it.
     const size_t before = e.assets().textureBytes();
     e.director().replaceScene(LevelScreen::createScene(), 0.5f);
-    run.frames(70);
+    run.frames(kFadeFrames);
     figure("play_left_texture_mb_before", static_cast<double>(before) / (1024.0 * 1024.0), "MB");
     figure("play_left_texture_mb_after",
            static_cast<double>(e.assets().textureBytes()) / (1024.0 * 1024.0), "MB");
@@ -706,7 +709,7 @@ void reportStartup(const std::string& name, const std::optional<Startup>& game,
                    const std::optional<Startup>& raw) {
     if (!game || !raw) {
         std::printf("startup_%s failed\n", name.c_str());
-        ++g_misses;
+        ++g_failures;
         return;
     }
     figure("startup_" + name + "_ms", game->ms, "ms");
@@ -719,6 +722,8 @@ void reportStartup(const std::string& name, const std::optional<Startup>& game,
     limited("startup_" + name + "_rss_engine_over_raw", game->rssMb / raw->rssMb, "ratio", 1.1);
 }
 
+void startupOffscreen(const Settings& s, const fs::path& first);
+
 void startups(const Settings& s) {
     // What the raw program draws: the game's first main-menu frame, recorded.
     const fs::path first = s.work / "draws" / "first_frame";
@@ -730,15 +735,7 @@ void startups(const Settings& s) {
         GameRun run(offscreen, storeFile);
         run.record(first, 1);
     }
-    const fs::path script = s.work / "first_frame.sim";
-    std::ofstream(script) << "frames 1\nscreenshot " << (s.work / "sim.png").string() << "\n";
-    const std::string simStore = (s.work / "sim.store").string();
-    removeStore(simStore);
-    reportStartup("offscreen",
-                  startup(s, {FROSTLARK_SIM_PROGRAM, "--assets", FROSTLARK_ASSETS_DIR, "--store",
-                              simStore, "--frame", "1024x768", script.string()}),
-                  startup(s, {FROSTLARK_RAW_PROGRAM, "--startup", first.string()}));
-
+    if (!s.window) startupOffscreen(s, first);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         std::printf("startup_window skipped (no DISPLAY; scripts/bench starts Xvfb)\n");
@@ -752,6 +749,17 @@ void startups(const Settings& s) {
         startup(s, {FROSTLARK_DESKTOP_PROGRAM, "--store", deskStore, "--frame", "1024x768"}),
         startup(
             s, {FROSTLARK_RAW_PROGRAM, "--startup", first.string(), "--window", "--music", music}));
+}
+
+void startupOffscreen(const Settings& s, const fs::path& first) {
+    const fs::path script = s.work / "first_frame.sim";
+    std::ofstream(script) << "frames 1\nscreenshot " << (s.work / "sim.png").string() << "\n";
+    const std::string simStore = (s.work / "sim.store").string();
+    removeStore(simStore);
+    reportStartup("offscreen",
+                  startup(s, {FROSTLARK_SIM_PROGRAM, "--assets", FROSTLARK_ASSETS_DIR, "--store",
+                              simStore, "--frame", "1024x768", script.string()}),
+                  startup(s, {FROSTLARK_RAW_PROGRAM, "--startup", first.string()}));
 }
 
 }  // namespace
@@ -800,6 +808,6 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(s.work, ec);
     }
-    std::printf("misses %d\n", g_misses);
-    return 0;
+    std::printf("misses %d failures %d\n", g_misses, g_failures);
+    return g_failures == 0 ? 0 : 1;
 }

@@ -144,6 +144,64 @@ TEST_F(SdlAudioTest, DurationComesFromTheDecodedSound) {
     EXPECT_LT(engine::soundDurationSeconds(root_ / "nowhere.wav"), 0);
 }
 
+// The same engine with every sound of 0.2 s or longer streamed: "long.wav" (0.3 s) plays
+// from the mixer's one music stream, "short.wav" from a channel.
+class SdlAudioStreamTest : public SdlAudioTest {
+  protected:
+    void SetUp() override {
+        SdlAudioTest::SetUp();
+        if (IsSkipped()) return;
+        audio_.reset();
+        audio_ = engine::createSdlAudio(root_, log_, 0.2);
+        ASSERT_NE(audio_, nullptr);
+    }
+};
+
+TEST_F(SdlAudioStreamTest, AStreamedTrackEndsOnceOrLoopsUntilSwitchedOff) {
+    int ended = 0, looped = 0;
+    const int once = audio_->play("long.wav", false, 1.0f);
+    audio_->setFinishCallback(once, [&](int, const std::string& f) {
+        EXPECT_EQ(f, "long.wav");
+        ++ended;
+    });
+    run(0.8);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(audio_->activeTracks().empty());
+
+    const int loop = audio_->play("long.wav", false, 1.0f);
+    audio_->setLoop(loop, true);
+    audio_->setFinishCallback(loop, [&](int, const std::string&) { ++looped; });
+    run(0.8);  // more than two rounds
+    EXPECT_EQ(looped, 0);
+    EXPECT_EQ(audio_->activeTracks(), (std::vector<int>{loop}));
+    audio_->setLoop(loop, false);
+    run(0.8);
+    EXPECT_EQ(looped, 1);
+}
+
+TEST_F(SdlAudioStreamTest, StreamedTracksPauseStopAndShareWithChannels) {
+    int fired = 0;
+    const int music = audio_->play("long.wav", false, 1.0f);
+    const int second = audio_->play("long.wav", false, 1.0f);  // the stream is taken: a channel
+    const int effect = audio_->play("short.wav", false, 1.0f);
+    ASSERT_GT(music, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_GT(effect, 0);
+    for (int id : {music, second, effect})
+        audio_->setFinishCallback(id, [&](int, const std::string&) { ++fired; });
+    EXPECT_EQ(audio_->activeTracks(), (std::vector<int>{music, second, effect}));
+    audio_->pauseAll();
+    run(0.5);
+    EXPECT_EQ(fired, 0) << "paused tracks do not end";
+    EXPECT_EQ(audio_->activeTracks().size(), 3u);
+    audio_->resumeAll();
+    audio_->stop(music);
+    run(0.6);
+    EXPECT_EQ(fired, 2) << "the stopped stream never reports, the other two end";
+    EXPECT_TRUE(audio_->activeTracks().empty());
+    EXPECT_GT(audio_->play("long.wav", false, 1.0f), effect) << "the stream is free again";
+}
+
 TEST(SdlAudioDuration, WorksWithoutAnOpenEngine) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string templ = (fs::temp_directory_path() / "frostlark-dur-XXXXXX").string();
