@@ -8,20 +8,17 @@
 // the program gets; the first round runs to the end unkilled and must leave the same store
 // file as its plan, which shows that the plan is what the program plays.
 // FROSTLARK_KILL_ROUNDS sets the number of kills (default 50; the long run uses 1000).
-// Depends on: game_driver.h, flush_report.h, the engine's store, GoogleTest; POSIX signals.
+// Depends on: game_driver.h, flush_report.h, sim_process.h, the engine's store, GoogleTest;
+// POSIX signals.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "engine/log.h"
