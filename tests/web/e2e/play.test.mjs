@@ -369,3 +369,84 @@ describe("the web version on a phone", () => {
     await screenshot(phone, "10-ended");
   });
 });
+
+describe("a damaged settings item in the browser", () => {
+  let site;
+  let phone;
+
+  before(async () => {
+    site = await serveSite();
+    phone = await launchPhone();
+  });
+
+  after(async () => {
+    if (phone) await phone.close();
+    if (site) await site.close();
+  });
+
+  it("is kept aside, and the game starts as on a first run", async () => {
+    const { page } = phone;
+    await page.goto(`${site.url}?e2e`);
+    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+    // Cut the stored text short, as a crash in the middle of a write by another program could.
+    const damaged = await phone.probe(`(() => {
+      const text = localStorage.getItem("frostlark.settings");
+      const cut = text.slice(0, Math.floor(text.length / 2));
+      localStorage.setItem("frostlark.settings", cut);
+      return cut;
+    })()`);
+    await page.reload();
+    await until("the game to start again", () => phone.probe("window.frostlarkReady === true"), 60000);
+    const kept = await phone.probe(`localStorage.getItem("frostlark.settings.bad")`);
+    assert.equal(kept, damaged);
+    const s = await store(phone);
+    assert.equal(s.FIRSTTIME, true);
+    assert.equal(s.HINTCOUNT, 1);
+    // The fresh store was written over the damaged text and reads back whole.
+    const now = await phone.probe(`localStorage.getItem("frostlark.settings")`);
+    assert.notEqual(now, damaged);
+    assert.ok(now.length > damaged.length);
+    assert.ok(phone.logs.some((l) => l.includes("frostlark.settings is damaged")), phone.logs.join("\n"));
+  });
+});
+
+describe("the screen's shape", () => {
+  let site;
+  let phone;
+
+  before(async () => {
+    site = await serveSite();
+    phone = await launchPhone();
+  });
+
+  after(async () => {
+    if (phone) await phone.close();
+    if (site) await site.close();
+  });
+
+  // The frame is the canvas's real pixel size; the layout classes follow its long/short ratio.
+  const shapes = [
+    { name: "a tall phone (2.16)", width: 844, height: 390, scale: 3, IPhone5: false, IPhone10: true },
+    { name: "a 16:9 phone (1.78)", width: 667, height: 375, scale: 2, IPhone5: true, IPhone10: false },
+    { name: "a 4:3 tablet (1.33)", width: 1024, height: 768, scale: 2, IPhone5: false, IPhone10: false },
+    { name: "a phone held upright", width: 390, height: 844, scale: 3, IPhone5: false, IPhone10: true },
+  ];
+  for (const shape of shapes) {
+    it(`${shape.name}: ${shape.width}x${shape.height} at ${shape.scale}x`, async () => {
+      await phone.cdp.send("Emulation.setDeviceMetricsOverride", {
+        width: shape.width,
+        height: shape.height,
+        deviceScaleFactor: shape.scale,
+        mobile: true,
+      });
+      await phone.page.goto(`${site.url}?e2e`);
+      await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+      const canvas = await phone.probe(
+        `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
+      );
+      assert.deepEqual(canvas, { width: shape.width * shape.scale, height: shape.height * shape.scale });
+      const g = await globals(phone);
+      assert.deepEqual({ IPhone5: g.IPhone5, IPhone10: g.IPhone10 }, { IPhone5: shape.IPhone5, IPhone10: shape.IPhone10 });
+    });
+  }
+});
