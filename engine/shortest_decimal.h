@@ -1,27 +1,33 @@
 // shortest_decimal.h: a float widened to double through its shortest decimal spelling, so
 // 0.1f becomes the double 0.1 (times and intervals given as floats mean what they say).
-// Depends on: <charconv>; where the standard library has no floating-point to_chars (the
-// emscripten toolchain's), the shortest "%.*g" spelling that reads back as the same float.
+// Depends on: <charconv> (floating-point to_chars), or, where the standard library has none
+// (the emscripten toolchain's), the shortest "%.*g" spelling that reads back as the same
+// float: the same digits, so the web and native builds time every action alike.
 #pragma once
 
-#if defined(__EMSCRIPTEN__)
 #include <cstdio>
 #include <cstdlib>
-#else
+#if !defined(__EMSCRIPTEN__)
 #include <charconv>
 #endif
 
 namespace engine {
 
-inline double widenThroughShortestDecimal(float f) {
+/// f through the fewest "%.*g" digits (1 to 9) that read back as f.
+inline double widenThroughPrintedDecimal(float f) {
     char buf[32];
-#if defined(__EMSCRIPTEN__)
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
         if (std::strtof(buf, nullptr) == f) return std::strtod(buf, nullptr);
     }
     return static_cast<double>(f);
+}
+
+inline double widenThroughShortestDecimal(float f) {
+#if defined(__EMSCRIPTEN__)
+    return widenThroughPrintedDecimal(f);
 #else
+    char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, f);
     double d = static_cast<double>(f);
     std::from_chars(buf, res.ptr, d);
