@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRoundsPerPlan = 8;
 
-int roundsFromEnvironment() {
+int killsFromEnvironment() {
     const char* env = std::getenv("FROSTLARK_KILL_ROUNDS");
     const int n = env ? std::atoi(env) : 0;
     return n > 0 ? n : 50;
@@ -120,7 +120,8 @@ class KillTest : public ::testing::Test {
 };
 
 TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
-    const int rounds = roundsFromEnvironment();
+    // Rounds go on until the wanted number of kills (a round may end before its kill).
+    const int wantedKills = killsFromEnvironment();
     std::mt19937 rng(4242);
     const fs::path script = dir_ / "round.script", report = dir_ / "flushes";
     double roundSeconds = 0;
@@ -129,7 +130,8 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
 
     std::string text, planned;
     uint32_t seed = 0;
-    for (int round = 0; round <= rounds; ++round) {
+    int round = 0;
+    for (; kills < wantedKills && round <= 2 * wantedKills; ++round) {
         // A new day each round: the daily count of completed levels starts again at launch,
         // as it did in the plan, so a plan stays good for the rounds after it (planning
         // takes as long as playing, so it is done every few rounds only).
@@ -199,11 +201,12 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
         if (::testing::Test::HasFailure()) break;
     }
     std::cout << "[ kill test ] " << kills << " kills, " << finishedFirst
-              << " rounds ended before their kill, " << rounds + 1 << " stores checked, "
-              << flushesSeen << " completed flushes seen, " << cutInFlight
+              << " rounds ended before their kill, " << round << " stores checked, " << flushesSeen
+              << " completed flushes seen, " << cutInFlight
               << " stores held the flush cut off by the kill, " << best.points
               << " points reached\n";
     EXPECT_GT(best.points, 0) << "no level was ever completed";
+    EXPECT_GE(kills, wantedKills);
 }
 
 }  // namespace
