@@ -109,6 +109,7 @@ int PowerCutFiles::unlink(const std::filesystem::path& name) {
 }
 
 int PowerCutFiles::syncFolder(const std::filesystem::path&) {
+    if (folderSyncError) return folderSyncError;
     lasting_ = names_;
     pending_.clear();
     step();

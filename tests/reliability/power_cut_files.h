@@ -28,6 +28,8 @@ class PowerCutFiles : public engine::StoreFiles {
 
     /// Called after every step of every call.
     std::function<void()> onStep;
+    /// When not 0, what syncing the folder fails with (a disk giving I/O errors).
+    int folderSyncError = 0;
     /// Changes to the folder since its last sync.
     size_t pendingFolderChanges() const { return pending_.size(); }
     /// The disk after a cut now that keeps the first `kept` pending folder changes.

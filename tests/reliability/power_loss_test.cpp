@@ -5,6 +5,8 @@
 // Depends on: power_cut_files.h, the engine's store and log, GoogleTest.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/log.h"
 #include "engine/store.h"
 #include "tests/reliability/power_cut_files.h"
@@ -91,6 +93,24 @@ TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {
     }
     std::cout << "[ power loss ] " << checked << " disks after a cut checked, " << continued
               << " flushed again\n";
+}
+
+TEST(StorePowerLoss, AFolderThatCannotBeSyncedFailsTheFlushAndTheNextOneRetries) {
+    // Until the folder is synced the new file's name may still be lost with the power, so
+    // the flush has not made anything durable and must say so.
+    PowerCutFiles disk;
+    QuietLog quiet;
+    auto store = engine::openFileStore(kFile, quiet.log, disk);
+    store->setInteger("SCORECOUNT", 100);
+    disk.folderSyncError = EIO;
+    EXPECT_FALSE(store->flush());
+    ASSERT_EQ(quiet.log.lines().size(), 1u);
+    EXPECT_NE(quiet.log.lines()[0].find(kFile.string()), std::string::npos);
+    disk.folderSyncError = 0;
+    EXPECT_TRUE(store->flush()) << "the values stayed to be flushed again";
+    PowerCutFiles after(disk.imageAfterCut(0));
+    QuietLog log;
+    EXPECT_EQ(engine::openFileStore(kFile, log.log, after)->getInteger("SCORECOUNT"), 100);
 }
 
 }  // namespace
