@@ -202,7 +202,6 @@ TEST(Monkey, RandomPlayOnEveryScreenKeepsTheInvariantsAndNeverWedges) {
             const std::string broken = brokenInvariant(game, lastPoints);
             ASSERT_TRUE(broken.empty()) << broken << " after event " << i << ":\n" << recent;
             if (i % kEscapeEvery == 0 || i == events) {
-                game.run("net on");
                 ASSERT_TRUE(game.tapToMainMenu(kEscapeTaps)) << "wedged after event " << i << ":\n"
                                                              << recent;
                 ++escapes;
