@@ -448,32 +448,51 @@ struct ScreenFigure {
     double engineMedian = 0, engineP95 = 0;
 };
 
-/// Measures the running screen, records it and has frostlark-raw draw the recording.
-void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
-    const fs::path folder = s.work / "draws" / name;
-    run.record(folder, s.frames(240));
-    std::vector<double> update;
-    const std::vector<double> costs = run.measure(s.frames(600), &update);
-    const double median = percentile(costs, 0.5), p95 = percentile(costs, 0.95);
-    const std::string prefix = std::string("frame_") + (s.window ? "window_" : "") + name;
-    figure(prefix + "_update_cpu_median_us", percentile(update, 0.5), "us");
-    figure(prefix + "_cpu_median_us", median, "us");
-    figure(prefix + "_cpu_p95_us", p95, "us");
-    limited(prefix + "_budget_fraction", median / kBudgetMicroseconds, "of_8.33ms", 0.10);
-
+/// The raw program's median frame CPU drawing folder, microseconds; nullopt if it failed.
+std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int frames) {
     std::vector<std::string> argv = {FROSTLARK_RAW_PROGRAM, "--replay", folder.string(), "--frames",
-                                     std::to_string(s.frames(600))};
+                                     std::to_string(frames)};
     if (s.window) argv.push_back("--window");
     std::string out;
     runChild(argv, {"SDL_AUDIODRIVER=dummy"}, &out);
     const auto raw = valueIn(out, "raw_frame_cpu_median_us");
-    if (!raw || *raw <= 0) {
-        std::printf("%s_raw failed\n", prefix.c_str());
-        ++g_failures;
-        return;
+    if (!raw || *raw <= 0) return std::nullopt;
+    return raw;
+}
+
+/// Measures the running screen, records it and has frostlark-raw draw the recording. The
+/// engine and the raw program take turns, twice, and each keeps its better median: a burst
+/// of load from the machine's other users then weighs on both sides alike.
+void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
+    const fs::path folder = s.work / "draws" / name;
+    run.record(folder, s.frames(240));
+    const int frames = s.frames(300);
+    std::vector<double> update, costs;
+    double median = 0, rawBest = 0;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<double> u;
+        const std::vector<double> c = run.measure(frames, &u);
+        const double m = percentile(c, 0.5);
+        if (round == 0 || m < median) {
+            median = m;
+            costs = c;
+            update = u;
+        }
+        const auto raw = rawMedian(s, folder, frames);
+        if (!raw) {
+            std::printf("frame_%s_raw failed\n", name.c_str());
+            ++g_failures;
+            return;
+        }
+        if (round == 0 || *raw < rawBest) rawBest = *raw;
     }
-    figure(prefix + "_raw_cpu_median_us", *raw, "us");
-    limited(prefix + "_engine_over_raw", median / *raw, "ratio", 1.0);
+    const std::string prefix = std::string("frame_") + (s.window ? "window_" : "") + name;
+    figure(prefix + "_update_cpu_median_us", percentile(update, 0.5), "us");
+    figure(prefix + "_cpu_median_us", median, "us");
+    figure(prefix + "_cpu_p95_us", percentile(costs, 0.95), "us");
+    limited(prefix + "_budget_fraction", median / kBudgetMicroseconds, "of_8.33ms", 0.10);
+    figure(prefix + "_raw_cpu_median_us", rawBest, "us");
+    limited(prefix + "_engine_over_raw", median / rawBest, "ratio", 1.0);
 }
 
 void screens(const Settings& s) {
@@ -580,13 +599,15 @@ void builds(const Settings& s) {
     const double decode = percentile(decodes, 0.5);
     figure("play_picture_decode_us", decode, "us");
 
-    {
+    // Cold builds, each in a fresh engine (nothing cached), and the decode of every picture
+    // the screen holds, timed on its own right after; the medians of several rounds.
+    std::vector<double> colds, coldDecodes, beyond;
+    for (int round = 0; round < (s.quick ? 1 : 5); ++round) {
         BuildWorld w;
         engine::Engine& e = w.engine();
         LEVELNO = kSnowSceneLevel;
         std::unique_ptr<engine::Scene> scene;
         const double cold = timeMicroseconds([&] { scene = PlayArea::createScene(); });
-        // Every picture the first build decoded, decoded again on its own.
         std::set<std::string> names;
         std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
             if (!n->pictureName().empty()) names.insert(n->pictureName());
@@ -597,10 +618,19 @@ void builds(const Settings& s) {
         for (const std::string& n : names)
             allDecodes +=
                 timeMicroseconds([&] { engine::decodeImageFile(e.assets().resolve(n), nullptr); });
-        figure("play_build_cold_us", cold, "us");
-        figure("play_build_cold_all_decodes_us", allDecodes, "us");
-        limited("play_build_cold_beyond_decodes_ms", (cold - allDecodes) / 1000, "ms", 10);
+        colds.push_back(cold);
+        coldDecodes.push_back(allDecodes);
+        beyond.push_back(cold - allDecodes);
+    }
+    figure("play_build_cold_us", percentile(colds, 0.5), "us");
+    figure("play_build_cold_all_decodes_us", percentile(coldDecodes, 0.5), "us");
+    limited("play_build_cold_beyond_decodes_ms", percentile(beyond, 0.5) / 1000, "ms", 10);
 
+    {
+        BuildWorld w;
+        engine::Engine& e = w.engine();
+        LEVELNO = kSnowSceneLevel;
+        std::unique_ptr<engine::Scene> scene = PlayArea::createScene();
         // A replay builds the next play screen while this one still runs.
         e.director().runWithScene(std::move(scene));
         e.frame(kFrameSeconds);
