@@ -6,6 +6,7 @@
 
 #include <algorithm>  // max, clamp
 #include <cmath>      // lround, ceil
+#include <vector>
 
 #include "engine/assets.h"    // Assets::fonts, resolve
 #include "engine/engine.h"    // Engine::current()
@@ -22,6 +23,7 @@ struct Line {
     std::string text;
     float x = 0;
     float top = 0;
+    float width = 0;  // measured at the design size
 };
 
 // Bytes in the UTF-8 sequence that starts with byte c (1 for stray continuation bytes).
@@ -280,7 +282,7 @@ void Label::relayout() {
         float x = o;
         if (halign_ == HAlign::Center) x = (cw - widths[i]) / 2;
         if (halign_ == HAlign::Right) x = cw - widths[i] - o;
-        impl_->lines.push_back({texts[i], x, top + skip * static_cast<float>(i)});
+        impl_->lines.push_back({texts[i], x, top + skip * static_cast<float>(i), widths[i]});
     }
 }
 
@@ -299,28 +301,53 @@ void Label::draw(DrawContext& ctx, const Affine& nodeToWorld) {
         TextFonts::Face* face =
             fonts.face(assets.resolve(font_), pixelsFor(pointSize_ * s), impl_->bold);
         if (!face) return;
-        const int w = std::clamp(static_cast<int>(std::ceil(size.width * s)), 1, 8192);
-        const int h = std::clamp(static_cast<int>(std::ceil(size.height * s)), 1, 8192);
-        Canvas canvas(w, h);
         const int op = impl_->outline > 0 ? std::max(1, pixelsFor(impl_->outline * s)) : 0;
         const int shx = static_cast<int>(std::lround(impl_->shadowOffset.width * s));
         const int shy = static_cast<int>(std::lround(-impl_->shadowOffset.height * s));
+        // Glyphs at the larger size do not scale exactly with it: a line may come out a little
+        // wider than its measured width times s. Each line keeps its alignment within its
+        // measured box, and where one sticks out the canvas grows to hold it; the whole canvas
+        // is then drawn into the content box, a squeeze of a few per cent instead of a cut-off
+        // last glyph.
+        struct Placed {
+            const Line* line;
+            Coverage fill, outline;
+            float x;
+        };
+        std::vector<Placed> placed;
+        const float boxW = size.width * s;
+        float minX = 0, maxX = boxW;
         for (const Line& line : impl_->lines) {
             if (line.text.empty()) continue;
-            const int fx = static_cast<int>(std::lround(line.x * s));
-            const int fy = static_cast<int>(std::lround(line.top * s));
-            const Coverage fill = fonts.renderLine(face, line.text, 0);
-            Coverage outline;
-            if (op > 0) outline = fonts.renderLine(face, line.text, op);
+            Placed p{&line, fonts.renderLine(face, line.text, 0), {}, 0};
+            if (op > 0) p.outline = fonts.renderLine(face, line.text, op);
+            const float x0 = line.x * s, x1 = (line.x + line.width) * s;
+            const auto rw = static_cast<float>(p.fill.width);
+            p.x = halign_ == HAlign::Left    ? x0
+                  : halign_ == HAlign::Right ? x1 - rw
+                                             : (x0 + x1 - rw) / 2;
+            minX = std::min(minX, p.x - static_cast<float>(op));
+            maxX = std::max(maxX, p.x + rw + static_cast<float>(op));
+            placed.push_back(std::move(p));
+        }
+        // Rounding of the outline's pixels is no reason to squeeze.
+        if (minX > -0.5f) minX = 0;
+        if (maxX < boxW + 0.5f) maxX = boxW;
+        const int w = std::clamp(static_cast<int>(std::ceil(maxX - minX)), 1, 8192);
+        const int h = std::clamp(static_cast<int>(std::ceil(size.height * s)), 1, 8192);
+        Canvas canvas(w, h);
+        for (const Placed& p : placed) {
+            const int fx = static_cast<int>(std::lround(p.x - minX));
+            const int fy = static_cast<int>(std::lround(p.line->top * s));
             if (impl_->shadow) {
                 if (op > 0) {
-                    canvas.over(outline, fx - op + shx, fy - op + shy, impl_->shadowColor);
+                    canvas.over(p.outline, fx - op + shx, fy - op + shy, impl_->shadowColor);
                 } else {
-                    canvas.over(fill, fx + shx, fy + shy, impl_->shadowColor);
+                    canvas.over(p.fill, fx + shx, fy + shy, impl_->shadowColor);
                 }
             }
-            if (op > 0) canvas.over(outline, fx - op, fy - op, impl_->outlineColor);
-            canvas.over(fill, fx, fy, textColor_);
+            if (op > 0) canvas.over(p.outline, fx - op, fy - op, impl_->outlineColor);
+            canvas.over(p.fill, fx, fy, textColor_);
         }
         impl_->texture = std::make_shared<Texture>(canvas.toImage());
     }

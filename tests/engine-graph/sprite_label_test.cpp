@@ -235,6 +235,26 @@ TEST_F(LabelTest, RasterIsCachedUntilTextOrStyleOrScaleChanges) {
     EXPECT_NE(render(*l, 2), nullptr);
 }
 
+TEST_F(LabelTest, LinesKeepTheirLastGlyphAtEveryPixelScale) {
+    // Glyphs rasterised at the window's scale are not exactly s times as wide as at the design
+    // size: at some scales a line comes out wider than its measured box. Its last glyph must
+    // still be whole, not cut at the texture's edge.
+    for (engine::HAlign align :
+         {engine::HAlign::Left, engine::HAlign::Center, engine::HAlign::Right}) {
+        auto l = make("Store page copied to the clipboard", 13, {0, 0}, align);
+        for (int step = 0; step <= 40; ++step) {
+            const float scale = 1.0f + 0.05f * static_cast<float>(step);
+            const engine::Texture* t = render(*l, scale);
+            ASSERT_NE(t, nullptr);
+            const engine::Image& img = t->image();
+            const auto [first, last] = inkColumns(img, 0, img.height);
+            EXPECT_LT(last, img.width - 1) << "cut at scale " << scale;
+            EXPECT_GT(first, 0) << "cut at scale " << scale;
+            EXPECT_GT(last - first, img.width * 0.9) << "squeezed at scale " << scale;
+        }
+    }
+}
+
 TEST_F(LabelTest, OutlineIsDrawnUnderTheFill) {
     auto l = make("I", 40);
     l->setTextColor({255, 255, 255, 255});
