@@ -46,7 +46,6 @@ constexpr float kBackgroundScale = 1.25f;
 // A level tile.
 constexpr const char* kTilePicture = "LS_LvlBtn.png";
 constexpr float kTileScale = 0.8f;
-constexpr const char* kTileFont = "COOPBL.TTF";
 constexpr float kTileFontSize = 54;
 constexpr engine::Color4 kWhite{255, 255, 255, 255};
 constexpr float kNumberY = 45;
