@@ -33,7 +33,8 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 SimProcess startSim(const std::vector<std::string>& args, const fs::path& script,
                     const std::vector<std::string>& env, const fs::path& work, bool unprivileged) {
-    std::vector<std::string> a{FROSTLARK_SIM_PROGRAM};
+    const char* program = std::getenv("FROSTLARK_SIM");
+    std::vector<std::string> a{program && *program ? program : FROSTLARK_SIM_PROGRAM};
     a.insert(a.end(), args.begin(), args.end());
     a.push_back(script.string());
     std::vector<char*> argv;

@@ -23,10 +23,11 @@ struct SimOutcome {
     std::string out, err;
 };
 
-/// Starts FROSTLARK_SIM_PROGRAM with args (after the program name) and the script file as its
-/// last argument; env entries ("NAME=value") are added to this process's environment; output
-/// goes to work/sim.out and work/sim.err. With unprivileged, a process running as root drops
-/// to the user "nobody" first (permissions do not bind root).
+/// Starts the runner program (the environment's FROSTLARK_SIM, else the build's, which a
+/// long run on a shared build tree may want to copy away first) with args (after the program name)
+/// and the script file as its last argument; env entries ("NAME=value") are added to this process's
+/// environment; output goes to work/sim.out and work/sim.err. With unprivileged, a process running
+/// as root drops to the user "nobody" first (permissions do not bind root).
 SimProcess startSim(const std::vector<std::string>& args, const std::filesystem::path& script,
                     const std::vector<std::string>& env, const std::filesystem::path& work,
                     bool unprivileged = false);
