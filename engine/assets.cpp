@@ -12,6 +12,9 @@
 #include <fstream>   // readFile, picture headers
 #include <iterator>  // istreambuf_iterator
 #include <sstream>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim: the freed pixel buffers go back to the system
+#endif
 
 #include "engine/log.h"           // one error line per missing or corrupt file
 #include "engine/render.h"        // Texture
@@ -154,6 +157,12 @@ void Assets::purgeUnused() {
             ++it;
         }
     }
+#if defined(__GLIBC__)
+    // A screen change frees many large buffers (decodes, conversions, the CPU pixels of
+    // uploaded pictures, the textures of the screen that went); glibc keeps them as holes in
+    // its heap unless asked to hand the free pages back (about 20 MB on the play screen).
+    malloc_trim(0);
+#endif
 }
 
 size_t Assets::textureBytes() const {

@@ -5,9 +5,6 @@
 
 #include <cstdio>   // the abort message
 #include <cstdlib>  // abort
-#if defined(__GLIBC__)
-#include <malloc.h>  // mallopt: large buffers straight from the system and back
-#endif
 
 #include "engine/action.h"
 #include "engine/assets.h"
@@ -29,9 +26,6 @@ namespace {
 /// The one current-engine context (the only engine-wide state).
 Engine* g_current = nullptr;
 
-/// Allocations from this size up are mapped from the system and returned to it when freed.
-[[maybe_unused]] constexpr int kMmapThresholdBytes = 128 * 1024;
-
 [[noreturn]] void die(const char* message) {
     std::fprintf(stderr, "frostlark engine: %s\n", message);
     std::fflush(stderr);
@@ -45,12 +39,6 @@ Engine::Engine(Platform& platform, EngineConfig config, std::unique_ptr<Audio> a
     : platform_(platform) {
     if (g_current) die("a second Engine was created while one exists");
     g_current = this;
-#if defined(__GLIBC__)
-    // Decoded pictures are large short-lived buffers (decoded, converted, uploaded, freed).
-    // Under glibc's sliding threshold they soon come from the heap and stay there as holes
-    // (about 20 MB on the play screen); a fixed threshold hands each back when it is freed.
-    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
-#endif
     // Services that depend on nothing first, the scene-facing ones last.
     log_ = std::make_unique<Log>();
     random_ = config.seed ? std::make_unique<Random>(*config.seed) : std::make_unique<Random>();
