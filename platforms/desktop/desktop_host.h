@@ -1,11 +1,14 @@
 // desktop_host.h: the host application's services on the desktop, registered on the host
 // bridge under the names of host/host_names.h: rewarded video (a host-drawn overlay),
 // connectivity, sharing, reviews and the reminder request.
-// Depends on: engine (bridge, director overlay, log).
+// Depends on: platforms/common/host_overlay.h (the video's timings), engine (bridge,
+// director overlay, log).
 #pragma once
 
 #include <filesystem>
 #include <functional>
+
+#include "platforms/common/host_overlay.h"
 
 namespace engine {
 class Engine;
@@ -16,9 +19,9 @@ namespace desktop {
 /// Seconds of host time between two real checks of the network; the game asks every frame.
 inline constexpr double kConnectivityRefreshSeconds = 1.0;
 /// Seconds of host time until a (new) video counts as loaded: after start and after each show.
-inline constexpr double kVideoLoadSeconds = 3.0;
+inline constexpr double kVideoLoadSeconds = platform_common::kVideoLoadSeconds;
 /// Seconds a video runs before its reward is earned.
-inline constexpr double kVideoSeconds = 5.0;
+inline constexpr double kVideoSeconds = platform_common::kVideoSeconds;
 
 struct DesktopHostOptions {
     /// Answer "offline" to the connectivity question (the --offline switch; F8 flips it).

@@ -1,11 +1,10 @@
 // desktop_loop.cpp: SDL events to touches and keys, the frame, drawing and the frame cap.
-// Depends on: desktop_loop.h, desktop_platform.h, desktop_host.h, engine (engine, director,
-// input, application), SDL2 (events, timers).
+// Depends on: desktop_loop.h, desktop_platform.h, desktop_host.h, platforms/common
+// (platform_loop.h), engine (engine, director, input, application), SDL2 (events, timers).
 #include "platforms/desktop/desktop_loop.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/application.h"
@@ -53,15 +52,6 @@ void DesktopLoop::enterForeground() {
     if (!background_) return;
     background_ = false;
     app_.willEnterForeground();
-}
-
-int DesktopLoop::fingerTouchId(int64_t finger, bool create) {
-    auto it = fingers_.find(finger);
-    if (it != fingers_.end()) return it->second;
-    if (!create) return -1;
-    const int id = nextFinger_++;
-    fingers_.emplace(finger, id);
-    return id;
 }
 
 void DesktopLoop::handleEvent(const SDL_Event& e) {
@@ -119,7 +109,7 @@ void DesktopLoop::handleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             const engine::Size px = platform_.frameSize();
             const engine::Vec2 at{e.tfinger.x * px.width, e.tfinger.y * px.height};
-            const int id = fingerTouchId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            const int id = fingers_.idFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             if (e.type == SDL_FINGERDOWN) {
                 touchDown(id, at);
@@ -127,8 +117,7 @@ void DesktopLoop::handleEvent(const SDL_Event& e) {
                 touchMove(id, at);
             } else {
                 touchUp(id, at);
-                fingers_.erase(e.tfinger.fingerId);
-                if (fingers_.empty()) nextFinger_ = kFirstFingerTouch;
+                fingers_.release(e.tfinger.fingerId);
             }
             break;
         }
@@ -149,17 +138,13 @@ bool DesktopLoop::step() {
     }
 
     // The first frame takes one interval; later ones the measured time.
-    double dt = lastCounter_ == 0 ? platform_.frameInterval()
-                                  : static_cast<double>(start - lastCounter_) / frequency;
-    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    const double dt = lastCounter_ == 0 ? platform_.frameInterval()
+                                        : static_cast<double>(start - lastCounter_) / frequency;
     lastCounter_ = start;
-    updateDesktopHost(dt);
-    engine_.frame(dt);
-    if (engine_.director().hasEnded()) {
+    if (!platform_common::frameAndDraw(engine_, dt, kMaxFrameSeconds, updateDesktopHost)) {
         done_ = true;
         return false;
     }
-    engine_.render();
 
     // Vsync may be faster than the game wants (or absent): sleep what is left of the interval.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;

@@ -5,12 +5,12 @@
 // the desktop host's update, one engine frame of the measured time, drawing, and a sleep
 // that caps the frame rate at the interval the game asked for.
 // Depends on: desktop_platform.h, gesture_emulator.h, desktop_host.h (updateDesktopHost),
-// the engine; SDL2 in the .cpp only.
+// platforms/common/platform_loop.h (finger ids, the frame), the engine; SDL2 in the .cpp only.
 #pragma once
 
 #include <cstdint>
-#include <map>
 
+#include "platforms/common/platform_loop.h"
 #include "platforms/desktop/gesture_emulator.h"
 
 union SDL_Event;
@@ -43,14 +43,12 @@ class DesktopLoop : public TouchSink {
     void handleEvent(const SDL_Event& e);
     void enterBackground();
     void enterForeground();
-    int fingerTouchId(int64_t finger, bool create);
 
     engine::Engine& engine_;
     engine::Application& app_;
     DesktopPlatform& platform_;
     GestureEmulator gestures_;
-    std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
-    int nextFinger_ = kFirstFingerTouch;
+    platform_common::FingerIds fingers_{kFirstFingerTouch};  // SDL finger id -> touch id
     uint64_t lastCounter_ = 0;
     bool background_ = false;
     bool quit_ = false;

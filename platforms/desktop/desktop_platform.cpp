@@ -1,26 +1,18 @@
 // desktop_platform.cpp: the SDL window, its renderer and the platform services.
-// Depends on: desktop_platform.h, engine/sdl_renderer.h (createSdlRenderer), engine/log.h,
-// SDL2 (window, renderer, SDL_OpenURL), <ctime> (local date).
+// Depends on: desktop_platform.h, platforms/common/sdl_platform.h (the renderer), engine/log.h,
+// SDL2 (window, SDL_OpenURL).
 #include "platforms/desktop/desktop_platform.h"
 
 #include <SDL.h>
 
 #include <cmath>
-#include <ctime>
 
 #include "engine/log.h"
-#include "engine/sdl_renderer.h"
 
 namespace desktop {
 
 DesktopPlatform::DesktopPlatform(engine::Size windowPixels, engine::Log& log)
-    : requested_(windowPixels), log_(log) {}
-
-DesktopPlatform::~DesktopPlatform() {
-    renderer_.reset();  // before the SDL renderer it draws with
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
-}
+    : SdlPlatform(log), requested_(windowPixels) {}
 
 bool DesktopPlatform::createWindow(const std::string& title) {
     if (window_) return true;
@@ -32,23 +24,10 @@ bool DesktopPlatform::createWindow(const std::string& title) {
         log_.error("desktop: cannot open the window: %s", SDL_GetError());
         return false;
     }
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) {
-        log_.debug("desktop: no GPU renderer (%s); drawing in software", SDL_GetError());
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdlRenderer_) {
-        log_.error("desktop: cannot make a renderer: %s", SDL_GetError());
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer_, &info);
-    accelerated_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    renderer_ = engine::createSdlRenderer(sdlRenderer_, /*premultiplied=*/accelerated_);
-    log_.debug("desktop: window \"%s\", renderer %s", title.c_str(), info.name);
+    const char* rendererName =
+        attachRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, "desktop", "GPU");
+    if (!rendererName) return false;
+    log_.debug("desktop: window \"%s\", renderer %s", title.c_str(), rendererName);
     return true;
 }
 
@@ -71,17 +50,6 @@ engine::Vec2 DesktopPlatform::pointsToPixels(float x, float y) const {
 void DesktopPlatform::openURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         log_.error("desktop: cannot open %s: %s", url.c_str(), SDL_GetError());
-}
-
-void DesktopPlatform::setFrameInterval(double seconds) {
-    if (seconds > 0 && std::isfinite(seconds)) interval_ = seconds;
-}
-
-engine::LocalDate DesktopPlatform::today() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mday, local.tm_mon, local.tm_year};
 }
 
 }  // namespace desktop

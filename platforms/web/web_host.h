@@ -1,9 +1,8 @@
 // web_host.h: the host application's services in the browser, registered on the host bridge
 // under the names of host/host_names.h:
-//   rewarded video: a video counts as loaded a few seconds after start and after each show;
-//     showing it draws an overlay over the game (dimmer, "Video" panel, a countdown, a close
-//     button) that takes every touch; watching to the end earns one reward, reported once by
-//     ISREWARDGRANT; closing early earns nothing.
+//   rewarded video: platforms/common/host_overlay.h (loads a few seconds after start and
+//     after each show; an overlay over the game that takes every touch; one reward for a video
+//     watched to the end, reported once by ISREWARDGRANT; none for one closed early).
 //   connectivity: the browser's online state (navigator.onLine), read on each question.
 //   share: the Web Share API where the browser has it, else the store page goes to the
 //     clipboard, with a short note on screen.
@@ -11,7 +10,7 @@
 //   reminder: a browser notification when the player has allowed them; every request is also
 //     recorded in localStorage ("frostlark.reminders", a JSON list).
 // Every call is also appended to window.frostlarkHost.calls, for the end-to-end tests.
-// Depends on: engine (bridge, director overlay, layers, labels, input, log).
+// Depends on: platforms/common/host_overlay.h, engine (bridge, director, log).
 #pragma once
 
 namespace engine {

@@ -1,12 +1,12 @@
 // web_loop.cpp: the page's events to touches and keys, the frame and drawing.
-// Depends on: web_loop.h, web_platform.h, web_host.h, engine (engine, director, input,
-// application), SDL2 (event queue), emscripten/html5.h (touch, mouse, key, visibility).
+// Depends on: web_loop.h, web_platform.h, web_host.h, platforms/common (platform_loop.h),
+// engine (engine, director, input, application), SDL2 (event queue), emscripten/html5.h
+// (touch, mouse, key, visibility).
 #include "platforms/web/web_loop.h"
 
 #include <SDL.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/application.h"
@@ -81,18 +81,9 @@ void WebLoop::listen() {
     emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
 }
 
-int WebLoop::touchIdFor(long identifier, bool create) {
-    auto it = fingers_.find(identifier);
-    if (it != fingers_.end()) return it->second;
-    if (!create) return -1;
-    const int id = nextFinger_++;
-    fingers_.emplace(identifier, id);
-    return id;
-}
-
 void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY) {
     const engine::Vec2 at = platform_.cssToPixels(cssX, cssY);
-    const int id = touchIdFor(identifier, phase == TouchPhase::Began);
+    const int id = fingers_.idFor(identifier, phase == TouchPhase::Began);
     if (id < 0) return;
     engine::EventDispatcher& events = engine_.events();
     switch (phase) {
@@ -108,8 +99,7 @@ void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY)
                 events.touchUp(id, at);
             else
                 events.touchCancel(id, at);
-            fingers_.erase(identifier);
-            if (fingers_.empty()) nextFinger_ = kFirstFingerTouch;
+            fingers_.release(identifier);
             return;
     }
 }
@@ -157,16 +147,12 @@ bool WebLoop::step(double nowMs) {
         return false;
     }
     // The first frame (and the first after the page was hidden) takes one interval.
-    double dt = lastMs_ < 0 ? platform_.frameInterval() : (nowMs - lastMs_) / 1000.0;
-    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
+    const double dt = lastMs_ < 0 ? platform_.frameInterval() : (nowMs - lastMs_) / 1000.0;
     lastMs_ = nowMs;
-    updateWebHost(dt);
-    engine_.frame(dt);
-    if (engine_.director().hasEnded()) {
+    if (!platform_common::frameAndDraw(engine_, dt, kMaxFrameSeconds, updateWebHost)) {
         done_ = true;
         return false;
     }
-    engine_.render();
     return true;
 }
 

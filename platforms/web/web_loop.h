@@ -4,13 +4,12 @@
 // desktop browser; Escape is the back key; the page becoming hidden or visible runs the
 // game's background and foreground sequences. Each iteration: SDL's queue (canvas resizes),
 // the web host's update, one engine frame of the measured time, drawing.
-// Depends on: web_platform.h, web_host.h (updateWebHost), the engine; SDL2 and emscripten in
-// the .cpp only.
+// Depends on: web_platform.h, web_host.h (updateWebHost), platforms/common/platform_loop.h
+// (finger ids, the frame), the engine; SDL2 and emscripten in the .cpp only.
 #pragma once
 
-#include <map>
-
 #include "engine/geometry.h"
+#include "platforms/common/platform_loop.h"
 
 namespace engine {
 class Engine;
@@ -48,13 +47,10 @@ class WebLoop {
     void visibility(bool hidden);
 
   private:
-    int touchIdFor(long identifier, bool create);
-
     engine::Engine& engine_;
     engine::Application& app_;
     WebPlatform& platform_;
-    std::map<long, int> fingers_;  // browser touch identifier -> engine touch id
-    int nextFinger_ = kFirstFingerTouch;
+    platform_common::FingerIds fingers_{kFirstFingerTouch};  // browser identifier -> touch id
     bool mouseDown_ = false;
     bool background_ = false;
     double lastMs_ = -1;

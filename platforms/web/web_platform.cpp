@@ -1,6 +1,6 @@
 // web_platform.cpp: the canvas window, its WebGL renderer and the platform services.
-// Depends on: web_platform.h, engine/sdl_renderer.h (createSdlRenderer), engine/log.h,
-// SDL2 (window, renderer), emscripten (canvas sizes, window.open).
+// Depends on: web_platform.h, platforms/common/sdl_platform.h (the renderer), engine/log.h,
+// SDL2 (window), emscripten (canvas sizes, window.open).
 #include "platforms/web/web_platform.h"
 
 #include <SDL.h>
@@ -8,10 +8,8 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <ctime>
 
 #include "engine/log.h"
-#include "engine/sdl_renderer.h"
 
 namespace web {
 
@@ -35,13 +33,7 @@ engine::Size canvasCssSize() {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-WebPlatform::WebPlatform(engine::Log& log) : log_(log) {}
-
-WebPlatform::~WebPlatform() {
-    renderer_.reset();  // before the SDL renderer it draws with
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
-}
+WebPlatform::WebPlatform(engine::Log& log) : SdlPlatform(log) {}
 
 bool WebPlatform::createWindow(const std::string& title) {
     if (window_) return true;
@@ -54,23 +46,10 @@ bool WebPlatform::createWindow(const std::string& title) {
         log_.error("web: cannot use the canvas: %s", SDL_GetError());
         return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) {
-        log_.debug("web: no WebGL renderer (%s); drawing in software", SDL_GetError());
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdlRenderer_) {
-        log_.error("web: cannot make a renderer: %s", SDL_GetError());
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer_, &info);
-    const bool accelerated = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    renderer_ = engine::createSdlRenderer(sdlRenderer_, /*premultiplied=*/accelerated);
+    const char* rendererName = attachRenderer(SDL_RENDERER_ACCELERATED, "web", "WebGL");
+    if (!rendererName) return false;
     emscripten_set_window_title(title.c_str());
-    log_.debug("web: canvas \"%s\", renderer %s", title.c_str(), info.name);
+    log_.debug("web: canvas \"%s\", renderer %s", title.c_str(), rendererName);
     return true;
 }
 
@@ -93,17 +72,6 @@ engine::Vec2 WebPlatform::cssToPixels(double x, double y) const {
 
 void WebPlatform::openURL(const std::string& url) {
     web_open_url(url.c_str());
-}
-
-void WebPlatform::setFrameInterval(double seconds) {
-    if (seconds > 0 && std::isfinite(seconds)) interval_ = seconds;
-}
-
-engine::LocalDate WebPlatform::today() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mday, local.tm_mon, local.tm_year};
 }
 
 }  // namespace web
