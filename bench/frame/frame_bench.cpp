@@ -599,31 +599,33 @@ void builds(const Settings& s) {
     const double decode = percentile(decodes, 0.5);
     figure("play_picture_decode_us", decode, "us");
 
-    // Cold builds, each in a fresh engine (nothing cached), and the decode of every picture
-    // the screen holds, timed on its own right after; the medians of several rounds.
-    std::vector<double> colds, coldDecodes, beyond;
+    // Cold builds, each in a fresh engine (nothing cached); then builds in fresh engines whose
+    // picture cache already holds every picture the screen shows (decoded beforehand), which
+    // is the build's cost beyond its picture decodes (fonts, labels, layout, nodes).
+    std::vector<double> colds, beyond;
+    std::set<std::string> names;
     for (int round = 0; round < (s.quick ? 1 : 5); ++round) {
         BuildWorld w;
-        engine::Engine& e = w.engine();
         LEVELNO = kSnowSceneLevel;
         std::unique_ptr<engine::Scene> scene;
-        const double cold = timeMicroseconds([&] { scene = PlayArea::createScene(); });
-        std::set<std::string> names;
+        colds.push_back(timeMicroseconds([&] { scene = PlayArea::createScene(); }));
         std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-            if (!n->pictureName().empty()) names.insert(n->pictureName());
+            const std::string& p = n->pictureName();
+            if (p.ends_with(".png") || p.ends_with(".jpg")) names.insert(p);
             for (engine::Node* c : n->children()) walk(c);
         };
         walk(scene.get());
-        double allDecodes = 0;
-        for (const std::string& n : names)
-            allDecodes +=
-                timeMicroseconds([&] { engine::decodeImageFile(e.assets().resolve(n), nullptr); });
-        colds.push_back(cold);
-        coldDecodes.push_back(allDecodes);
-        beyond.push_back(cold - allDecodes);
+    }
+    for (int round = 0; round < (s.quick ? 1 : 5); ++round) {
+        BuildWorld w;
+        std::vector<std::shared_ptr<engine::Texture>> held;
+        for (const std::string& n : names) held.push_back(w.engine().assets().texture(n));
+        LEVELNO = kSnowSceneLevel;
+        std::unique_ptr<engine::Scene> scene;
+        beyond.push_back(timeMicroseconds([&] { scene = PlayArea::createScene(); }));
     }
     figure("play_build_cold_us", percentile(colds, 0.5), "us");
-    figure("play_build_cold_all_decodes_us", percentile(coldDecodes, 0.5), "us");
+    figure("play_build_pictures", static_cast<double>(names.size()), "files");
     limited("play_build_cold_beyond_decodes_ms", percentile(beyond, 0.5) / 1000, "ms", 10);
 
     {
