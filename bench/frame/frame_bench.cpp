@@ -42,6 +42,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/app_delegate.h"
@@ -176,7 +177,9 @@ class RecordingRenderer final : public engine::Renderer {
     void destroyTextureHandle(void* handle) override { inner_->destroyTextureHandle(handle); }
     void beginFrame(engine::Color4 clear) override {
         if (out_.is_open()) out_ << "frame\n";
+        const double t0 = threadCpuMicroseconds();
         inner_->beginFrame(clear);
+        backendUs_ += threadCpuMicroseconds() - t0;
     }
     void setClip(std::optional<engine::Rect> px) override {
         if (out_.is_open()) {
@@ -187,14 +190,24 @@ class RecordingRenderer final : public engine::Renderer {
                 out_ << "clip none\n";
             }
         }
+        const double t0 = threadCpuMicroseconds();
         inner_->setClip(px);
+        backendUs_ += threadCpuMicroseconds() - t0;
     }
     void drawTriangles(engine::Texture* texture, const engine::Vertex* v, int count,
                        engine::Blend blend) override {
         if (out_.is_open()) record(texture, v, count, blend);
+        const double t0 = threadCpuMicroseconds();
         inner_->drawTriangles(texture, v, count, blend);
+        backendUs_ += threadCpuMicroseconds() - t0;
     }
-    void endFrame() override { inner_->endFrame(); }
+    void endFrame() override {
+        const double t0 = threadCpuMicroseconds();
+        inner_->endFrame();
+        backendUs_ += threadCpuMicroseconds() - t0;
+    }
+    /// Main-thread CPU spent inside the real renderer (SDL and the driver) since the last call.
+    double takeBackendMicroseconds() { return std::exchange(backendUs_, 0.0); }
     bool readPixels(engine::Image& out) override { return inner_->readPixels(out); }
 
   private:
@@ -271,6 +284,7 @@ class RecordingRenderer final : public engine::Renderer {
     }
 
     engine::Renderer* inner_ = nullptr;
+    double backendUs_ = 0;
     fs::path folder_;
     std::ofstream out_;
     std::map<Key, int> ids_;
@@ -340,8 +354,10 @@ class GameRun {
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    /// Main-thread CPU of n frames, microseconds each; update holds the part before drawing.
-    std::vector<double> measure(int n, std::vector<double>* update = nullptr) {
+    /// Main-thread CPU of n frames, microseconds each; update holds the part before drawing,
+    /// submit the engine's own share of drawing (the rest is SDL and the driver).
+    std::vector<double> measure(int n, std::vector<double>* update = nullptr,
+                                std::vector<double>* submit = nullptr) {
         std::vector<double> costs;
         costs.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
@@ -349,10 +365,13 @@ class GameRun {
             if (settings_.window) SDL_PumpEvents();
             engine_->frame(kFrameSeconds);
             const double t1 = threadCpuMicroseconds();
+            platform_->recorder().takeBackendMicroseconds();
             engine_->render();
             const double t2 = threadCpuMicroseconds();
+            const double backend = platform_->recorder().takeBackendMicroseconds();
             costs.push_back(t2 - t0);
             if (update) update->push_back(t1 - t0);
+            if (submit) submit->push_back(t2 - t1 - backend);
         }
         return costs;
     }
@@ -467,16 +486,17 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     const fs::path folder = s.work / "draws" / name;
     run.record(folder, s.frames(240));
     const int frames = s.frames(300);
-    std::vector<double> update, costs;
+    std::vector<double> update, submit, costs;
     double median = 0, rawBest = 0;
     for (int round = 0; round < 2; ++round) {
-        std::vector<double> u;
-        const std::vector<double> c = run.measure(frames, &u);
+        std::vector<double> u, d;
+        const std::vector<double> c = run.measure(frames, &u, &d);
         const double m = percentile(c, 0.5);
         if (round == 0 || m < median) {
             median = m;
             costs = c;
             update = u;
+            submit = d;
         }
         const auto raw = rawMedian(s, folder, frames);
         if (!raw) {
@@ -488,6 +508,7 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     }
     const std::string prefix = std::string("frame_") + (s.window ? "window_" : "") + name;
     figure(prefix + "_update_cpu_median_us", percentile(update, 0.5), "us");
+    figure(prefix + "_draw_submission_cpu_median_us", percentile(submit, 0.5), "us");
     figure(prefix + "_cpu_median_us", median, "us");
     figure(prefix + "_cpu_p95_us", percentile(costs, 0.95), "us");
     limited(prefix + "_budget_fraction", median / kBudgetMicroseconds, "of_8.33ms", 0.10);
