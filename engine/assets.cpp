@@ -5,10 +5,16 @@
 // Before a picture is decoded its header is read: a PNG or JPEG announcing more pixels than
 // any picture of the game has is refused, since the decoder would reserve memory for all of
 // them whatever the file really holds (a 118-byte file can announce 10000 x 10000).
+//
+// A PNG whose chunks are all whole (each checksum right, up to its end chunk) is decoded
+// only when its pixels are first needed (its first draw): the pictures of popups that are
+// never opened cost neither the decode nor the memory. Any other file is decoded at once, so
+// a missing, cut-short or garbled picture is reported where it is asked for, as before.
 #include "engine/assets.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>   // memcmp of PNG chunk types
 #include <fstream>   // readFile, picture headers
 #include <iterator>  // istreambuf_iterator
 #include <sstream>
@@ -72,6 +78,51 @@ std::optional<PixelSize> announcedSize(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+uint32_t crc32(const unsigned char* p, size_t n) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+/// True when the file is a PNG whose chunks run whole, each with its right checksum, from
+/// the header chunk through image data to the end chunk.
+bool pngIntact(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (end < 8) return false;
+    std::vector<unsigned char> bytes(static_cast<size_t>(end));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), end)) return false;
+    const unsigned char* p = bytes.data();
+    const size_t n = bytes.size();
+    if (n < 8 || std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
+    bool header = false, data = false;
+    for (size_t at = 8; at + 12 <= n;) {
+        const uint32_t length = uint32_t{p[at]} << 24 | uint32_t{p[at + 1]} << 16 |
+                                uint32_t{p[at + 2]} << 8 | uint32_t{p[at + 3]};
+        if (length > n - at - 12) return false;
+        const unsigned char* type = p + at + 4;
+        const unsigned char* c = type + 4 + length;
+        const uint32_t stored =
+            uint32_t{c[0]} << 24 | uint32_t{c[1]} << 16 | uint32_t{c[2]} << 8 | uint32_t{c[3]};
+        if (crc32(type, size_t{length} + 4) != stored) return false;
+        if (std::memcmp(type, "IHDR", 4) == 0) header = at == 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) data = true;
+        if (std::memcmp(type, "IEND", 4) == 0) return header && data;
+        at += size_t{length} + 12;
+    }
+    return false;
+}
+
 }  // namespace
 
 Assets::Assets(std::filesystem::path root, Log& log) : root_(std::move(root)), log_(log) {}
@@ -103,6 +154,19 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         why = "announces " + std::to_string(size->width) + " x " + std::to_string(size->height) +
               " pixels, more than a picture may have (" + std::to_string(kMaxPictureSide) +
               " a side, " + std::to_string(kMaxPicturePixels) + " in all)";
+    } else if (size && size->width > 0 && size->height > 0 && pngIntact(resolve(picture))) {
+        // Decoded on first use; should the data still fail, the same line is logged then.
+        auto tex = std::make_shared<Texture>(
+            static_cast<int>(size->width), static_cast<int>(size->height),
+            [file = resolve(picture), &log = log_]() -> std::optional<Image> {
+                std::string error;
+                std::optional<Image> decoded = decodeImageFile(file, &error);
+                if (!decoded) log.error("picture %s: %s", file.string().c_str(), error.c_str());
+                return decoded;
+            });
+        tex->dropPixelsOnUpload();
+        textures_.emplace(picture, tex);
+        return tex;
     } else {
         img = decodeImageFile(resolve(picture), &why);
     }

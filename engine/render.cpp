@@ -14,6 +14,18 @@ namespace engine {
 Texture::Texture(Image image)
     : width_(image.width), height_(image.height), image_(std::move(image)) {}
 
+Texture::Texture(int width, int height, Decoder decode)
+    : width_(width), height_(height), decode_(std::move(decode)) {}
+
+void Texture::decodeNow() const {
+    if (!decode_) return;
+    const Decoder decode = std::move(decode_);
+    decode_ = nullptr;
+    std::optional<Image> img = decode();
+    // A picture whose pixels differ from the size announced is not drawn.
+    if (img && img->width == width_ && img->height == height_) image_ = std::move(*img);
+}
+
 Texture::~Texture() {
     if (handle_ && owner_ && !ownerLife_.expired()) owner_->destroyTextureHandle(handle_);
 }
@@ -24,12 +36,14 @@ void* Texture::handleFor(Renderer& r) {
     handle_ = nullptr;
     owner_ = &r;
     ownerLife_ = r.lifeToken();
+    decodeNow();
     if (!image_.rgba.empty()) handle_ = r.createTextureHandle(image_);
     if (handle_ && dropOnUpload_) dropPixels();
     return handle_;
 }
 
 void Texture::dropPixels() {
+    decode_ = nullptr;
     image_.rgba.clear();
     image_.rgba.shrink_to_fit();
 }

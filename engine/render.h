@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,13 +28,24 @@ struct Image {
 class Renderer;
 
 /// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).
+/// Its pixels may come later: a texture made with a decoder runs it the first time they are
+/// needed (its first draw, or image()), so a picture that is never shown is never decoded.
 class Texture {
-public:
+  public:
+    /// Yields the pixels (width x height), or nothing when they cannot be had.
+    using Decoder = std::function<std::optional<Image>()>;
     explicit Texture(Image image);
+    Texture(int width, int height, Decoder decode);
     ~Texture();
     int width() const { return width_; }
     int height() const { return height_; }
-    const Image& image() const { return image_; }
+    /// The CPU pixels (decoded now if they have not been yet).
+    const Image& image() const {
+        decodeNow();
+        return image_;
+    }
+    /// Whether the pixels are still to be decoded.
+    bool decodePending() const { return static_cast<bool>(decode_); }
     size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
     /// The backend's handle for renderer r (created on demand).
     void* handleFor(Renderer& r);
@@ -43,9 +55,12 @@ public:
     /// are loaded from a file: the renderer's copy is all that is drawn).
     void dropPixelsOnUpload() { dropOnUpload_ = true; }
 
-private:
+  private:
+    void decodeNow() const;
+
     int width_ = 0, height_ = 0;
-    Image image_;
+    mutable Image image_;
+    mutable Decoder decode_;  // set until the pixels are decoded
     Renderer* owner_ = nullptr;
     std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;
@@ -62,7 +77,7 @@ struct Vertex {
 enum class Blend { Normal, Additive };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual Size outputSize() const = 0;
     virtual void* createTextureHandle(const Image& image) = 0;
@@ -81,13 +96,13 @@ public:
     /// handle back to a dead renderer.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<void> life_ = std::make_shared<int>(0);
 };
 
 /// What nodes draw through during one frame.
 class DrawContext {
-public:
+  public:
     /// scale: window pixels per design unit on each axis; windowHeight for the y flip.
     DrawContext(Renderer* renderer, Vec2 scale, float windowHeight);
     ~DrawContext();
@@ -109,7 +124,7 @@ public:
     /// Renderer calls made so far (batching figure).
     int drawCalls() const { return drawCalls_; }
 
-private:
+  private:
     Renderer* renderer_;
     Vec2 scale_;
     float windowHeight_;

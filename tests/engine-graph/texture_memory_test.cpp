@@ -1,9 +1,14 @@
 // texture_memory_test.cpp: what textures keep in memory. A picture loaded from a file gives
 // up its CPU pixels once the renderer holds its copy, and still draws frame after frame; a
 // label's texture keeps its pixels (they are its only source); a picture that never met a
-// renderer keeps them too.
+// renderer keeps them too. A whole PNG is decoded only when its pixels are first needed (a
+// picture that is never drawn costs no decode); a cut-short or garbled one is still refused
+// and reported when it is asked for.
 // Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, label.h, layer.h, assets.h, SDL2.
 #include <SDL.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets.h"
 #include "engine/label.h"
@@ -104,6 +109,42 @@ TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+
+TEST_F(GraphTest, WholePngsAreDecodedOnFirstUseAndBrokenOnesAreReportedAtOnce) {
+    writePicture("whole.png", 30, 20, {0, 255, 0, 255});
+    const auto whole = engine_->assets().texture("whole.png");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->decodePending()) << "asked for, never drawn: not decoded yet";
+    EXPECT_EQ(whole->width(), 30) << "the size comes from the header";
+    EXPECT_EQ(whole->height(), 20);
+    EXPECT_EQ(whole->bytes(), 30u * 20u * 4u);
+    const engine::Image& img = whole->image();
+    EXPECT_FALSE(whole->decodePending());
+    ASSERT_EQ(img.width, 30);
+    ASSERT_EQ(img.rgba.size(), 30u * 20u * 4u);
+    EXPECT_EQ(img.rgba[1], 255) << "the pixels are the file's";
+    EXPECT_EQ(img.rgba[0], 0);
+
+    // Broken copies of a whole file: cut short, and one byte of its image data changed.
+    std::ifstream in(root_ / "whole.png", std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
+    ASSERT_GT(bytes.size(), 60u);
+    std::ofstream(root_ / "short.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+    std::string flipped = bytes;
+    const size_t data = flipped.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    flipped[data + 6] = static_cast<char>(flipped[data + 6] ^ 0x5A);
+    std::ofstream(root_ / "flipped.png", std::ios::binary) << flipped;
+    for (const char* name : {"short.png", "flipped.png"}) {
+        EXPECT_EQ(engine_->assets().texture(name), nullptr) << name;
+        EXPECT_EQ(logLinesWith(name), 1) << name << ": one line, when it is asked for";
+        EXPECT_EQ(engine_->assets().texture(name), nullptr) << name;
+        EXPECT_EQ(logLinesWith(name), 1) << name << ": still one line";
+    }
+    EXPECT_EQ(logLinesWith("whole.png"), 0);
 }
 
 }  // namespace
