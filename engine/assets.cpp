@@ -158,7 +158,8 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         // Decoded on first use; should the data still fail, the same line is logged then.
         auto tex = std::make_shared<Texture>(
             static_cast<int>(size->width), static_cast<int>(size->height),
-            [file = resolve(picture), &log = log_]() -> std::optional<Image> {
+            [file = resolve(picture), &log = log_, decodes = decodes_]() -> std::optional<Image> {
+                ++*decodes;
                 std::string error;
                 std::optional<Image> decoded = decodeImageFile(file, &error);
                 if (!decoded) log.error("picture %s: %s", file.string().c_str(), error.c_str());
@@ -168,6 +169,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         textures_.emplace(picture, tex);
         return tex;
     } else {
+        ++*decodes_;
         img = decodeImageFile(resolve(picture), &why);
     }
     if (!img) {
@@ -225,6 +227,16 @@ void Assets::purgeUnused() {
     // A screen change frees many large buffers (decodes, conversions, the CPU pixels of
     // uploaded pictures, the textures of the screen that went); glibc keeps them as holes in
     // its heap unless asked to hand the free pages back (about 20 MB on the play screen).
+    malloc_trim(0);
+#endif
+}
+
+void Assets::releaseDecodeBuffers() {
+    if (*decodes_ == decodesReleased_) return;
+    decodesReleased_ = *decodes_;
+#if defined(__GLIBC__)
+    // Each decode leaves the decoder's surfaces and the uploaded CPU pixels freed in the
+    // heap, where glibc keeps them (6 MB at the main menu's first frame).
     malloc_trim(0);
 #endif
 }

@@ -40,6 +40,9 @@ class Assets {
     bool firstReport(const std::string& what);
     /// Drops cached textures that no node holds.
     void purgeUnused();
+    /// After a frame that decoded pictures (and uploaded them, freeing their CPU pixels and
+    /// the decoder's buffers): hands the freed heap pages back to the system.
+    void releaseDecodeBuffers();
     /// Bytes of decoded pixels held by cached textures.
     size_t textureBytes() const;
     /// The font cache labels rasterise with (fonts opened once per file, size and style).
@@ -50,7 +53,9 @@ class Assets {
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, bool> reported_;
-    std::unique_ptr<TextFonts> fonts_;  // opened on first use
+    std::unique_ptr<TextFonts> fonts_;                               // opened on first use
+    std::shared_ptr<size_t> decodes_ = std::make_shared<size_t>(0);  // pictures decoded
+    size_t decodesReleased_ = 0;  // *decodes_ when the heap was last trimmed
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ void Engine::render() {
     renderer->beginFrame({0, 0, 0, 255});
     director_->draw(ctx);
     ctx.flush();
+    assets_->releaseDecodeBuffers();
     renderer->endFrame();
 }
 
