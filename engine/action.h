@@ -19,7 +19,7 @@
 namespace engine {
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     /// Binds the action to its node and resets its clock. Called when it starts (again).
     virtual void start(Node* target);
@@ -32,13 +32,13 @@ public:
     virtual double duration() const = 0;
     Node* target() const { return target_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
 };
 
 /// An action with a duration; subclasses implement update(t) for t in 0..1.
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(double seconds) : duration_(seconds) {}
     void start(Node* target) override;
     double step(double dt) override;
@@ -47,7 +47,7 @@ public:
     /// Applies progress t (0 at start, 1 at the end).
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     double duration_;
     double elapsed_ = 0;
     bool done_ = false;
@@ -98,10 +98,10 @@ ActionPtr repeat(ActionPtr action, uint32_t times);
 ActionPtr repeatForever(ActionPtr action);
 
 // Easing wrappers: they reshape the inner action's progress curve.
-ActionPtr easeIn(ActionPtr inner, float rate);      // t^rate
-ActionPtr easeOut(ActionPtr inner, float rate);     // t^(1/rate)
-ActionPtr easeBackIn(ActionPtr inner);              // pulls back before it goes
-ActionPtr easeBackOut(ActionPtr inner);             // overshoots, then settles
+ActionPtr easeIn(ActionPtr inner, float rate);   // t^rate
+ActionPtr easeOut(ActionPtr inner, float rate);  // t^(1/rate)
+ActionPtr easeBackIn(ActionPtr inner);           // pulls back before it goes
+ActionPtr easeBackOut(ActionPtr inner);          // overshoots, then settles
 ActionPtr easeSineInOut(ActionPtr inner);
 
 /// Convenience: seq(a, b, c) == sequence({a, b, c}).
@@ -131,7 +131,7 @@ float sineInOut(float t);
 
 /// Runs every node's actions once a frame; owned by the engine.
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     Action* add(Node* target, ActionPtr action);
@@ -142,7 +142,7 @@ public:
     /// Actions added during the tick start with the next tick.
     void tick(double dt);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     /// Called once at launch; returns success.
     virtual bool didFinishLaunching() = 0;

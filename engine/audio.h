@@ -14,7 +14,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     using FinishCallback = std::function<void(int id, const std::string& file)>;
     virtual ~Audio() = default;
     /// Plays file (relative to the assets root) once or looped at volume 0..1.
@@ -44,7 +44,7 @@ struct AudioEvent {
 /// A silent audio engine with a virtual clock: a track ends by itself when its duration has
 /// passed in update() time (durations from a lookup function; unknown = 1 s). Deterministic.
 class VirtualAudio : public Audio {
-public:
+  public:
     using DurationLookup = std::function<double(const std::string& file)>;
     explicit VirtualAudio(DurationLookup durations = nullptr);
     ~VirtualAudio() override;
@@ -58,14 +58,14 @@ public:
     std::vector<int> activeTracks() const override;
     void update(double dt) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 /// Wraps another engine and records every operation with a timestamp from clock().
 class RecordingAudio : public Audio {
-public:
+  public:
     RecordingAudio(std::unique_ptr<Audio> inner, std::function<double()> clock);
     int play(const std::string& file, bool loop, float volume) override;
     void setLoop(int id, bool loop) override;
@@ -80,7 +80,7 @@ public:
     /// File of an active track id, or empty.
     std::string fileOf(int id) const;
 
-private:
+  private:
     void record(const std::string& op, const std::string& file, int id, bool loop);
     void forget(int id);
     std::unique_ptr<Audio> inner_;

@@ -24,7 +24,7 @@ struct BridgeCall {
 };
 
 class Bridge {
-public:
+  public:
     using VoidMethod = std::function<void()>;
     using BoolMethod = std::function<bool()>;
     using StringIntIntMethod = std::function<void(const std::string&, int, int)>;
@@ -50,7 +50,7 @@ public:
 
     void setObserver(std::function<void(const BridgeCall&)> fn) { observer_ = std::move(fn); }
 
-private:
+  private:
     struct Entry {
         std::string signature;
         VoidMethod v;

@@ -23,7 +23,7 @@ class Platform;
 enum class ResolutionPolicy { ExactFit };
 
 class Director {
-public:
+  public:
     explicit Director(Platform& platform);
     ~Director();
 
@@ -80,7 +80,7 @@ public:
     /// with the nodes retired so far, while the other services still exist.
     void releaseAll();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Platform& platform_;

@@ -39,7 +39,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     /// Becomes the current engine. audio and store are the platform's implementations
     /// (null = a silent recording audio / an in-memory store).
     Engine(Platform& platform, EngineConfig config, std::unique_ptr<Audio> audio = nullptr,
@@ -73,7 +73,7 @@ public:
     double time() const { return time_; }
     uint64_t frameCount() const { return frames_; }
 
-private:
+  private:
     Platform& platform_;
     std::unique_ptr<Log> log_;
     std::unique_ptr<Random> random_;

@@ -58,7 +58,7 @@ struct KeyListener {
 };
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher();
     ~EventDispatcher();
     /// Each returns an id for removeListener / setSwallow.
@@ -82,7 +82,7 @@ public:
     /// Touches currently down.
     TouchList activeTouches() const;
 
-private:
+  private:
     void followTouch(int id, Vec2 windowPixels, bool ends, bool cancelled);
     void deliverKey(int keyCode, bool pressed);
     struct Impl;

@@ -18,7 +18,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 class Label : public Node {
-public:
+  public:
     Label();
     ~Label() override;
     /// A label of text in fontFile at pointSize; dimensions (0, 0) = as large as the text.
@@ -49,7 +49,7 @@ public:
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
     const char* typeName() const override { return "label"; }
 
-private:
+  private:
     void relayout();
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -15,14 +15,14 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     Scene();
     static std::unique_ptr<Scene> create();
     const char* typeName() const override { return "scene"; }
 };
 
 class Layer : public Node {
-public:
+  public:
     Layer();
     static std::unique_ptr<Layer> create();
     /// The framework's own initialisation step of a layer; a screen's building step calls
@@ -32,7 +32,7 @@ public:
 };
 
 class ColorLayer : public Layer {
-public:
+  public:
     ColorLayer();
     static std::unique_ptr<ColorLayer> create(Color4 colour);
     /// Initialises as a layer filled with colour (alpha 0 = invisible fill).
@@ -42,7 +42,7 @@ public:
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
     const char* typeName() const override { return "colorlayer"; }
 
-private:
+  private:
     Color4 fill_{0, 0, 0, 0};
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string& line)>;
     Log();
     /// One line (no trailing newline needed), printf-style.
@@ -21,7 +21,7 @@ public:
     void keepLines(size_t max) { keep_ = max; }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     void emit(std::string line);
     Sink sink_;
     size_t keep_ = 0;

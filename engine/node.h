@@ -29,7 +29,7 @@ struct Touch;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -62,31 +62,56 @@ public:
     int localZOrder() const { return z_; }
 
     // --- transform ----------------------------------------------------------------------
-    void setPosition(Vec2 p) { position_ = p; dirty(); }  // not virtual, never clamps
+    void setPosition(Vec2 p) {
+        position_ = p;
+        dirty();
+    }  // not virtual, never clamps
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
     Vec2 position() const { return position_; }
     /// Uniform scale (both axes). Virtual: a pan-zoom layer clamps it.
     virtual void setScale(float s);
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty(); }
-    void setScaleX(float sx) { scaleX_ = sx; dirty(); }
-    void setScaleY(float sy) { scaleY_ = sy; dirty(); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        dirty();
+    }
+    void setScaleX(float sx) {
+        scaleX_ = sx;
+        dirty();
+    }
+    void setScaleY(float sy) {
+        scaleY_ = sy;
+        dirty();
+    }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     /// The x scale (the uniform scale when both agree).
     float scale() const { return scaleX_; }
     /// Degrees, positive = clockwise on screen.
-    void setRotation(float degrees) { rotation_ = degrees; dirty(); }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        dirty();
+    }
     float rotation() const { return rotation_; }
     /// Normalised 0..1 of the content size; (0.5, 0.5) for sprites and labels.
-    void setAnchorPoint(Vec2 a) { anchor_ = a; dirty(); }
+    void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        dirty();
+    }
     Vec2 anchorPoint() const { return anchor_; }
     Vec2 anchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
-    void setIgnoreAnchorForPosition(bool on) { ignoreAnchor_ = on; dirty(); }
+    void setIgnoreAnchorForPosition(bool on) {
+        ignoreAnchor_ = on;
+        dirty();
+    }
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
     /// Unscaled size in the node's own units.
-    virtual void setContentSize(Size s) { size_ = s; dirty(); }
+    virtual void setContentSize(Size s) {
+        size_ = s;
+        dirty();
+    }
     Size contentSize() const { return size_; }
 
     /// Axis-aligned box of the content rect (0, 0, w, h) in the parent's space.
@@ -168,10 +193,10 @@ public:
     /// A number unique to this node for the life of the process (used by weak handles).
     uint64_t id() const { return id_; }
 
-protected:
+  protected:
     void dirty() { transformDirty_ = true; }
 
-private:
+  private:
     struct Child {
         std::unique_ptr<Node> node;
         int z;

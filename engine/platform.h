@@ -21,7 +21,7 @@ struct LocalDate {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     /// Creates the window if there is none; true when a window exists afterwards.
     virtual bool createWindow(const std::string& title) = 0;
@@ -40,7 +40,7 @@ public:
 /// A platform without a window or renderer, for tests: frame size and date are settable,
 /// opened URLs are recorded.
 class NullPlatform : public Platform {
-public:
+  public:
     bool createWindow(const std::string& title) override {
         title_ = title;
         window_ = true;
@@ -59,7 +59,7 @@ public:
     const std::string& windowTitle() const { return title_; }
     double frameInterval() const { return interval_; }
 
-private:
+  private:
     bool window_ = false;
     std::string title_;
     Size frame_{1024, 768};

@@ -16,8 +16,8 @@ using PlistDict = std::map<std::string, PlistValue>;
 using PlistArray = std::vector<PlistValue>;
 
 struct PlistValue {
-    std::variant<std::monostate, bool, long long, double, std::string,
-                 std::shared_ptr<PlistArray>, std::shared_ptr<PlistDict>>
+    std::variant<std::monostate, bool, long long, double, std::string, std::shared_ptr<PlistArray>,
+                 std::shared_ptr<PlistDict>>
         v;
     /// A number (integer or real) as double; fallback when it is not a number.
     double number(double fallback = 0) const;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class ProgressSprite : public Sprite {
-public:
+  public:
     enum class Kind { Bar, Radial };
     ProgressSprite();
     static std::unique_ptr<ProgressSprite> create(const std::string& picture, Kind kind);
@@ -31,7 +31,7 @@ public:
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
     const char* typeName() const override { return "progress"; }
 
-private:
+  private:
     Kind kind_ = Kind::Bar;
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};

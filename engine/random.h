@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     Random();                        // seeded from std::random_device
     explicit Random(uint32_t seed);  // fixed seed
     void seed(uint32_t s) { mt_.seed(s); }
@@ -18,7 +18,7 @@ public:
     float uniformReal(float lo, float hi);
     std::mt19937& generator() { return mt_; }
 
-private:
+  private:
     std::mt19937 mt_;
 };
 

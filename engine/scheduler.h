@@ -18,7 +18,7 @@ namespace engine {
 class Node;
 
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();
     void scheduleUpdate(Node* target);
@@ -36,7 +36,7 @@ public:
     /// Runs one frame of dt seconds (updates then timed calls) for running targets.
     void tick(double dt);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

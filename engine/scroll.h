@@ -11,7 +11,7 @@
 namespace engine {
 
 class ScrollView : public Layer {
-public:
+  public:
     enum class Direction { None, Vertical, Horizontal, Both };
     ScrollView();
     static std::unique_ptr<ScrollView> create();
@@ -32,7 +32,7 @@ public:
     void visit(DrawContext& ctx, const Affine& parentToWorld, bool parentDirty) override;
     const char* typeName() const override { return "scroll"; }
 
-private:
+  private:
     Node* inner_ = nullptr;
     Direction direction_ = Direction::Vertical;
     bool bounce_ = false, touch_ = false, scrollBars_ = true, clipping_ = true;

@@ -15,7 +15,7 @@ namespace engine {
 class Texture;
 
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     ~Sprite() override;
     /// A sprite of the picture (file name relative to the assets root), anchor at its centre.
@@ -28,10 +28,10 @@ public:
     void draw(DrawContext& ctx, const Affine& nodeToWorld) override;
     const char* typeName() const override { return "sprite"; }
 
-protected:
+  protected:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-private:
+  private:
     std::string picture_;
     std::shared_ptr<Texture> texture_;
 };

@@ -19,7 +19,7 @@ namespace engine {
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 class Widget : public Sprite {
-public:
+  public:
     using Callback = std::function<void(Node* sender, TouchEventType type)>;
     Widget();
     ~Widget() override;
@@ -34,11 +34,11 @@ public:
     bool hitTest(Vec2 world) const;
     void onEnter() override;
 
-protected:
+  protected:
     virtual void onPressStateChanged(bool /*pressed*/) {}
     void fire(TouchEventType t);
 
-private:
+  private:
     Callback callback_;
     bool touchEnabled_ = false;
     bool swallow_ = true;
@@ -47,7 +47,7 @@ private:
 };
 
 class Button : public Widget {
-public:
+  public:
     Button();
     /// A button with its normal picture; pressed and disabled pictures may be empty.
     /// Touch is enabled; press zoom 0.1.
@@ -59,17 +59,17 @@ public:
     float zoomScale() const { return zoom_; }
     const char* typeName() const override { return "button"; }
 
-protected:
+  protected:
     void onPressStateChanged(bool pressed) override;
 
-private:
+  private:
     std::string normal_, pressed_, disabled_;
     float zoom_ = 0.1f;
     float restScaleX_ = 1, restScaleY_ = 1;
 };
 
 class ImageWidget : public Widget {
-public:
+  public:
     /// An image widget of the picture; touch disabled until setTouchEnabled(true).
     static std::unique_ptr<ImageWidget> create(const std::string& picture);
     const char* typeName() const override { return "image"; }

@@ -18,7 +18,8 @@ inline constexpr const char* kIsRewardGrant = "ISREWARDGRANT";                  
 inline constexpr const char* kIsConnectedToInternet = "isConnectedToInternet";  // ()Z
 inline constexpr const char* kShareApp = "ShareApp";                            // ()V
 inline constexpr const char* kShowReview = "showReview";                        // ()V
-inline constexpr const char* kShowLocalNotification = "showLocalNotification";  // (Ljava/lang/String;II)V
+inline constexpr const char* kShowLocalNotification =
+    "showLocalNotification";  // (Ljava/lang/String;II)V
 
 inline constexpr const char* kVoidSignature = "()V";
 inline constexpr const char* kBoolSignature = "()Z";

@@ -45,10 +45,12 @@ Stats statsOf(std::vector<double> v) {
     return {v[v.size() / 2], v.back()};
 }
 
-void print(const char* name, double value) { std::printf("%s %.1f\n", name, value); }
+void print(const char* name, double value) {
+    std::printf("%s %.1f\n", name, value);
+}
 
 class World {
-public:
+  public:
     World() {
         resetGameGlobals();
         engine::EngineConfig config;
@@ -73,7 +75,7 @@ public:
         (engine_->events().*op)(0, engine_->director().designToWindow(design));
     }
 
-private:
+  private:
     engine::NullPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
 };
@@ -89,7 +91,8 @@ int main() {
     std::vector<double> scan;
     int sink = 0;
     for (int i = 0; i < kRuns; ++i) {
-        scan.push_back(microsecondsOf([&] { sink += LevelScreen::findStartPageIndex(store, 3500); }));
+        scan.push_back(
+            microsecondsOf([&] { sink += LevelScreen::findStartPageIndex(store, 3500); }));
     }
 
     // Building the screen: the first build loads pictures and fonts, later ones find them
@@ -113,9 +116,8 @@ int main() {
     // One refill of the other layer (what every turn and every swipe move event does).
     std::vector<double> refills;
     for (int i = 0; i < kRuns; ++i) {
-        refills.push_back(microsecondsOf([&] {
-            s->createpage(LevelScreen::kNextPage, s->currentPageLayer());
-        }));
+        refills.push_back(
+            microsecondsOf([&] { s->createpage(LevelScreen::kNextPage, s->currentPageLayer()); }));
     }
 
     // A swipe's move events, each of which moves the page and refills the other layer.

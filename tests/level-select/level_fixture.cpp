@@ -20,7 +20,9 @@
 
 namespace levelselect {
 
-std::string assetsDir() { return FROSTLARK_ASSETS_DIR; }
+std::string assetsDir() {
+    return FROSTLARK_ASSETS_DIR;
+}
 
 LevelWorld::LevelWorld(engine::Size frame) {
     resetGameGlobals();
@@ -78,7 +80,9 @@ LevelScreen* LevelWorld::levelScreen() const {
     return dynamic_cast<LevelScreen*>(runningScreen());
 }
 
-bool LevelWorld::inTransition() const { return engine_->director().isInTransition(); }
+bool LevelWorld::inTransition() const {
+    return engine_->director().isInTransition();
+}
 
 void LevelWorld::frames(int n) {
     for (int i = 0; i < n; ++i) engine_->frame(kFrame);

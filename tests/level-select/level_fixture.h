@@ -26,7 +26,7 @@ namespace levelselect {
 inline constexpr double kFrame = 1.0 / 120.0;
 
 class LevelWorld {
-public:
+  public:
     /// frame: the window in pixels; the aspect classes follow from it as the shell sets them.
     explicit LevelWorld(engine::Size frame = {1024, 768});
     ~LevelWorld();
@@ -74,7 +74,7 @@ public:
     engine::Engine& engine() { return *engine_; }
     engine::NullPlatform& platform() { return platform_; }
 
-private:
+  private:
     engine::NullPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
     bool online_ = true;

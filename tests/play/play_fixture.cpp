@@ -57,12 +57,20 @@ void PlayFixture::frames(int n, double dt) {
 }
 
 namespace {
-engine::Vec2 toWindow(engine::Vec2 design) { return {design.x, 768 - design.y}; }
+engine::Vec2 toWindow(engine::Vec2 design) {
+    return {design.x, 768 - design.y};
+}
 }  // namespace
 
-void PlayFixture::down(int id, engine::Vec2 p) { engine_->events().touchDown(id, toWindow(p)); }
-void PlayFixture::move(int id, engine::Vec2 p) { engine_->events().touchMove(id, toWindow(p)); }
-void PlayFixture::up(int id, engine::Vec2 p) { engine_->events().touchUp(id, toWindow(p)); }
+void PlayFixture::down(int id, engine::Vec2 p) {
+    engine_->events().touchDown(id, toWindow(p));
+}
+void PlayFixture::move(int id, engine::Vec2 p) {
+    engine_->events().touchMove(id, toWindow(p));
+}
+void PlayFixture::up(int id, engine::Vec2 p) {
+    engine_->events().touchUp(id, toWindow(p));
+}
 
 void PlayFixture::tap(engine::Vec2 p) {
     down(0, p);
@@ -117,10 +125,9 @@ engine::RecordingAudio* PlayFixture::audio() const {
 int PlayFixture::played(const std::string& file) const {
     const engine::RecordingAudio* a = audio();
     if (a == nullptr) return -1;
-    return static_cast<int>(std::count_if(a->events().begin(), a->events().end(),
-                                          [&](const engine::AudioEvent& e) {
-                                              return e.op == "play" && e.file == file;
-                                          }));
+    return static_cast<int>(std::count_if(
+        a->events().begin(), a->events().end(),
+        [&](const engine::AudioEvent& e) { return e.op == "play" && e.file == file; }));
 }
 
 }  // namespace playtest

@@ -32,10 +32,10 @@ using Values = std::map<std::string, engine::StoreValue, std::less<>>;
 
 /// A store in memory that keeps a copy of its values at every flush that wrote something.
 class RecordingStore : public engine::Store {
-public:
+  public:
     std::vector<Values>* flushes = nullptr;
 
-protected:
+  protected:
     bool persist(const std::string& /*bytes*/) override {
         if (flushes) flushes->push_back(values_);
         return true;
@@ -43,7 +43,7 @@ protected:
 };
 
 class PlayFixture : public ::testing::Test {
-protected:
+  protected:
     PlayFixture();
     ~PlayFixture() override;
 

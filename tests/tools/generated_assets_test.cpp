@@ -27,7 +27,9 @@ const std::string kAssets = FROSTLARK_ASSETS_DIR;
 std::string objectPath(int scene, int object) {
     return kAssets + "/Level" + std::to_string(scene) + "_obj_" + std::to_string(object) + ".png";
 }
-std::string scenePath(int scene) { return kAssets + "/PA_LvlBG_" + std::to_string(scene) + ".jpg"; }
+std::string scenePath(int scene) {
+    return kAssets + "/PA_LvlBG_" + std::to_string(scene) + ".jpg";
+}
 
 long fileSize(const std::string& path) {
     struct stat st;
@@ -35,7 +37,7 @@ long fileSize(const std::string& path) {
 }
 
 class GeneratedAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (fileSize(scenePath(1)) < 0) {
             GTEST_SKIP() << "no generated scene pictures in " << kAssets
@@ -149,10 +151,12 @@ double contrastOf(const Decoded& scene, const Decoded& object, int x, int y) {
     long n = 0;
     for (int oy = 0; oy < object.height; ++oy) {
         for (int ox = 0; ox < object.width; ++ox) {
-            const unsigned char* p = &object.rgbaBytes[(static_cast<size_t>(oy) * object.width + ox) * 4];
+            const unsigned char* p =
+                &object.rgbaBytes[(static_cast<size_t>(oy) * object.width + ox) * 4];
             if (p[3] < 128) continue;
             const int sx = left + ox, sy = top + oy;
-            const unsigned char* q = &scene.rgbaBytes[(static_cast<size_t>(sy) * scene.width + sx) * 4];
+            const unsigned char* q =
+                &scene.rgbaBytes[(static_cast<size_t>(sy) * scene.width + sx) * 4];
             sum += (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2])) / 3.0;
             ++n;
         }

@@ -29,8 +29,8 @@ TEST(SceneGenerator, GivesIdenticalBytesOnOneThreadAndOnTwo) {
                                FROSTLARK_EMOJI_FONT + " --only 1,26";
     ASSERT_EQ(run("--out " + dir + "/a -j 1" + common, dir + "_a.log"), 0) << slurp(dir + "_a.log");
     ASSERT_EQ(run("--out " + dir + "/b -j 2" + common, dir + "_b.log"), 0) << slurp(dir + "_b.log");
-    const char* files[] = {"PA_LvlBG_1.jpg", "PA_LvlBG_26.jpg", "Level1_obj_8.png", "Level1_obj_15.png",
-                           "Level26_obj_30.png"};
+    const char* files[] = {"PA_LvlBG_1.jpg", "PA_LvlBG_26.jpg", "Level1_obj_8.png",
+                           "Level1_obj_15.png", "Level26_obj_30.png"};
     for (const char* f : files) {
         const std::string a = slurp(dir + "/a/" + f), b = slurp(dir + "/b/" + f);
         EXPECT_FALSE(a.empty()) << f;

@@ -38,6 +38,8 @@ inline std::vector<LayoutRow> layoutRowsRead(const std::string& path, std::strin
 }
 
 /// Objects of a scene: 15 in scenes 1 to 25, 30 in scenes 26 to 35.
-inline int layoutObjectCount(int scene) { return scene <= 25 ? 15 : 30; }
+inline int layoutObjectCount(int scene) {
+    return scene <= 25 ? 15 : 30;
+}
 
 }  // namespace frostlark::testing

@@ -14,7 +14,7 @@ using frostlark::testing::LayoutRow;
 namespace {
 
 class LayoutFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rows = frostlark::testing::layoutRowsRead(FROSTLARK_LAYOUT_CSV, header, badLines);
         ASSERT_FALSE(rows.empty()) << "cannot read " << FROSTLARK_LAYOUT_CSV;
@@ -52,14 +52,15 @@ TEST_F(LayoutFile, HoldsEverySceneObjectExactlyOnce) {
 
 TEST_F(LayoutFile, KeepsTheFixedRowsOfTheDesign) {
     const LayoutRow fixed[] = {
-        {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},   {1, 4, 2009, 617},
-        {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},    {20, 1, 2012, 778},
-        {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578},  {35, 30, 1697, 1181},
+        {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},  {1, 4, 2009, 617},
+        {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},   {20, 1, 2012, 778},
+        {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181},
     };
     std::map<std::pair<int, int>, LayoutRow> byKey;
     for (const LayoutRow& r : rows) byKey[{r.scene, r.object}] = r;
     for (const LayoutRow& f : fixed) {
-        ASSERT_TRUE(byKey.count({f.scene, f.object})) << "scene " << f.scene << " object " << f.object;
+        ASSERT_TRUE(byKey.count({f.scene, f.object}))
+            << "scene " << f.scene << " object " << f.object;
         const LayoutRow& r = byKey[{f.scene, f.object}];
         EXPECT_EQ(r.x, f.x) << "scene " << f.scene << " object " << f.object;
         EXPECT_EQ(r.y, f.y) << "scene " << f.scene << " object " << f.object;

@@ -9,7 +9,7 @@ namespace frostlark::testing {
 
 struct Decoded {
     int width = 0, height = 0;
-    bool rgba = false;          ///< the file itself stores 8-bit RGBA (PNG only)
+    bool rgba = false;                     ///< the file itself stores 8-bit RGBA (PNG only)
     std::vector<unsigned char> rgbaBytes;  ///< width * height * 4, straight alpha
 };
 

@@ -45,7 +45,9 @@ bool save(cairo_surface_t* s, const std::string& path, std::string& error) {
     return pictureWritePng(p, path, error, 1);
 }
 
-const char* titleOf(int number) { return sceneCatalog()[static_cast<size_t>(number - 1)].title; }
+const char* titleOf(int number) {
+    return sceneCatalog()[static_cast<size_t>(number - 1)].title;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
             const double x = gap + static_cast<double>(i % cols) * (tw + gap);
             const double y = gap + static_cast<double>(i / cols) * (th + gap);
             place(cr, results[i].thumb, x, y);
-            caption(cr, x + 12, y + 36, std::to_string(results[i].number) + " " + titleOf(results[i].number), 26);
+            caption(cr, x + 12, y + 36,
+                    std::to_string(results[i].number) + " " + titleOf(results[i].number), 26);
         }
         cairo_destroy(cr);
         const bool ok = save(s, dir + "/scenes.png", error);
@@ -80,56 +83,62 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
             return pictureWritePng(results[i].composite, dir + name, error, 1);
         });
     }
-    for (size_t g = 0; g * 4 < results.size(); ++g) tasks.push_back([&, g](std::string& error) {
-        const int cw = 1400, ch = 768;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * cw + 30, 2 * ch + 30);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
-        cairo_paint(cr);
-        for (size_t k = 0; k < 4 && g * 4 + k < results.size(); ++k) {
-            const SceneResult& r = results[g * 4 + k];
-            const double x = 10 + static_cast<double>(k % 2) * (cw + 10), y = 10 + static_cast<double>(k / 2) * (ch + 10);
-            place(cr, r.composite, x, y);
-            char text[128];
-            std::snprintf(text, sizeof text, "%d %s  (lowest contrast %.0f, %d shaded)", r.number,
-                          titleOf(r.number), r.lowestContrast, r.shadedSpots);
-            caption(cr, x + 16, y + 40, text, 30);
-        }
-        cairo_destroy(cr);
-        char name[64];
-        std::snprintf(name, sizeof name, "/hidden_%d.png", static_cast<int>(g + 1));
-        const bool ok = save(s, dir + name, error);
-        cairo_surface_destroy(s);
-        return ok;
-    });
-    // Each scene's objects, numbered, on a neutral checker.
-    for (const SceneResult& r : results) tasks.push_back([&](std::string& error) {
-        const int cols = r.objects.size() > 15 ? 10 : 8, cell = 170;
-        const int rows = (static_cast<int>(r.objects.size()) + cols - 1) / cols;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell + 50);
-        cairo_t* cr = cairo_create(s);
-        for (int y = 0; y < rows * cell + 50; y += 20) {
-            for (int x = 0; x < cols * cell; x += 20) {
-                const double v = ((x / 20 + y / 20) % 2) ? 0.62 : 0.7;
-                cairo_set_source_rgb(cr, v, v, v + 0.03);
-                cairo_rectangle(cr, x, y, 20, 20);
-                cairo_fill(cr);
+    for (size_t g = 0; g * 4 < results.size(); ++g)
+        tasks.push_back([&, g](std::string& error) {
+            const int cw = 1400, ch = 768;
+            cairo_surface_t* s =
+                cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * cw + 30, 2 * ch + 30);
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
+            cairo_paint(cr);
+            for (size_t k = 0; k < 4 && g * 4 + k < results.size(); ++k) {
+                const SceneResult& r = results[g * 4 + k];
+                const double x = 10 + static_cast<double>(k % 2) * (cw + 10),
+                             y = 10 + static_cast<double>(k / 2) * (ch + 10);
+                place(cr, r.composite, x, y);
+                char text[128];
+                std::snprintf(text, sizeof text, "%d %s  (lowest contrast %.0f, %d shaded)",
+                              r.number, titleOf(r.number), r.lowestContrast, r.shadedSpots);
+                caption(cr, x + 16, y + 40, text, 30);
             }
-        }
-        caption(cr, 10, 36, std::to_string(r.number) + " " + titleOf(r.number), 28);
-        for (size_t i = 0; i < r.objects.size(); ++i) {
-            const Picture& o = r.objects[i];
-            const double x = static_cast<double>(i % cols) * cell, y = 50 + static_cast<double>(i / cols) * cell;
-            place(cr, o, x + (cell - o.width) / 2.0, y + (cell - o.height) / 2.0);
-            caption(cr, x + 6, y + 24, std::to_string(i + 1), 20);
-        }
-        cairo_destroy(cr);
-        char name[64];
-        std::snprintf(name, sizeof name, "/objects_%02d.png", r.number);
-        const bool ok = save(s, dir + name, error);
-        cairo_surface_destroy(s);
-        return ok;
-    });
+            cairo_destroy(cr);
+            char name[64];
+            std::snprintf(name, sizeof name, "/hidden_%d.png", static_cast<int>(g + 1));
+            const bool ok = save(s, dir + name, error);
+            cairo_surface_destroy(s);
+            return ok;
+        });
+    // Each scene's objects, numbered, on a neutral checker.
+    for (const SceneResult& r : results)
+        tasks.push_back([&](std::string& error) {
+            const int cols = r.objects.size() > 15 ? 10 : 8, cell = 170;
+            const int rows = (static_cast<int>(r.objects.size()) + cols - 1) / cols;
+            cairo_surface_t* s =
+                cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * cell, rows * cell + 50);
+            cairo_t* cr = cairo_create(s);
+            for (int y = 0; y < rows * cell + 50; y += 20) {
+                for (int x = 0; x < cols * cell; x += 20) {
+                    const double v = ((x / 20 + y / 20) % 2) ? 0.62 : 0.7;
+                    cairo_set_source_rgb(cr, v, v, v + 0.03);
+                    cairo_rectangle(cr, x, y, 20, 20);
+                    cairo_fill(cr);
+                }
+            }
+            caption(cr, 10, 36, std::to_string(r.number) + " " + titleOf(r.number), 28);
+            for (size_t i = 0; i < r.objects.size(); ++i) {
+                const Picture& o = r.objects[i];
+                const double x = static_cast<double>(i % cols) * cell,
+                             y = 50 + static_cast<double>(i / cols) * cell;
+                place(cr, o, x + (cell - o.width) / 2.0, y + (cell - o.height) / 2.0);
+                caption(cr, x + 6, y + 24, std::to_string(i + 1), 20);
+            }
+            cairo_destroy(cr);
+            char name[64];
+            std::snprintf(name, sizeof name, "/objects_%02d.png", r.number);
+            const bool ok = save(s, dir + name, error);
+            cairo_surface_destroy(s);
+            return ok;
+        });
 
     std::atomic<size_t> next{0};
     std::mutex lock;

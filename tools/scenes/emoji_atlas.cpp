@@ -89,9 +89,9 @@ bool EmojiAtlas::load(char32_t codepoint, std::string& error) {
         const unsigned char* row = bm.buffer + static_cast<long>(y + y0) * bm.pitch;
         for (int x = 0; x < p.width; ++x) {
             const unsigned char* px = row + (x + x0) * 4;
-            p.pixels[static_cast<size_t>(y) * p.width + x] =
-                (std::uint32_t(px[3]) << 24) | (std::uint32_t(px[2]) << 16) |
-                (std::uint32_t(px[1]) << 8) | px[0];
+            p.pixels[static_cast<size_t>(y) * p.width + x] = (std::uint32_t(px[3]) << 24) |
+                                                             (std::uint32_t(px[2]) << 16) |
+                                                             (std::uint32_t(px[1]) << 8) | px[0];
         }
     }
     pictures_.emplace(codepoint, std::move(p));

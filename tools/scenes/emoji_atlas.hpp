@@ -14,7 +14,7 @@
 namespace frostlark::scenes {
 
 class EmojiAtlas {
-public:
+  public:
     /// Opens the font; false with a one-line `error` when it cannot be read or has no colour.
     bool open(const std::string& fontPath, std::string& error);
     /// Loads the picture of one codepoint, cropped to its visible pixels. False when missing.
@@ -24,7 +24,7 @@ public:
     bool has(char32_t codepoint) const { return pictures_.count(codepoint) != 0; }
     ~EmojiAtlas();
 
-private:
+  private:
     void* library_ = nullptr;
     void* face_ = nullptr;
     std::string path_;

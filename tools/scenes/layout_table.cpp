@@ -19,8 +19,8 @@ struct PinnedRow {
     int scene, object, x, y;
 };
 constexpr PinnedRow kPinnedRows[] = {
-    {1, 1, 468, 833},   {1, 2, 1841, 938},  {1, 3, 1488, 599},   {1, 4, 2009, 617},
-    {1, 15, 1634, 800}, {6, 4, 1930, 827},  {6, 5, 769, 722},    {20, 1, 2012, 778},
+    {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},  {1, 4, 2009, 617},
+    {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},   {20, 1, 2012, 778},
     {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181},
 };
 
@@ -67,8 +67,8 @@ bool LayoutTable::load(const std::string& path, std::string& error) {
         }
         const int scene = v[0], object = v[1];
         if (scene < 1 || scene > kSceneCount || object < 1 || object > objectCountOf(scene)) {
-            error = path + ":" + std::to_string(lineNo) + ": no object " + f[1] + " in scene " +
-                    f[0];
+            error =
+                path + ":" + std::to_string(lineNo) + ": no object " + f[1] + " in scene " + f[0];
             return false;
         }
         if (seen[scene - 1][object - 1]) {
@@ -132,7 +132,8 @@ void LayoutTable::makeDefault() {
                         ok = false;
                         break;
                     }
-                    ObjectSpot c{rng.between(kDrawMinX, kDrawMaxX), rng.between(kDrawMinY, kDrawMaxY)};
+                    ObjectSpot c{rng.between(kDrawMinX, kDrawMaxX),
+                                 rng.between(kDrawMinY, kDrawMaxY)};
                     bool clear = true;
                     for (int q = 1; q <= count && clear; ++q) {
                         if (q == o || (q > o && !pinned[q - 1])) continue;

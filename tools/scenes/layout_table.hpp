@@ -15,7 +15,9 @@ constexpr int kPictureWidth = 2800;   ///< scene picture width, pixels
 constexpr int kPictureHeight = 1536;  ///< scene picture height, pixels
 
 /// Objects hidden in a scene: 15 in scenes 1 to 25, 30 in scenes 26 to 35.
-constexpr int objectCountOf(int scene) { return scene <= 25 ? 15 : 30; }
+constexpr int objectCountOf(int scene) {
+    return scene <= 25 ? 15 : 30;
+}
 
 struct ObjectSpot {
     int x = 0;  ///< picture pixels from the left edge
@@ -23,7 +25,7 @@ struct ObjectSpot {
 };
 
 class LayoutTable {
-public:
+  public:
     /// Reads a CSV file; on any fault returns false and sets `error` to one line naming the file.
     bool load(const std::string& path, std::string& error);
     /// Writes the table as CSV; returns false when the file cannot be written.
@@ -36,7 +38,7 @@ public:
     /// Fills every scene with spots far enough apart, keeping the given pinned rows.
     void makeDefault();
 
-private:
+  private:
     std::array<std::array<ObjectSpot, 30>, kSceneCount> spots_{};
 };
 

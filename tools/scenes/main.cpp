@@ -57,8 +57,9 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
         const std::vector<char32_t> objects = codepointsOf(e.objects);
         const std::vector<char32_t> decoys = codepointsOf(e.decoys);
         if (static_cast<int>(objects.size()) != objectCountOf(e.number)) {
-            error = "scene " + std::to_string(e.number) + ": has " + std::to_string(objects.size()) +
-                    " objects, needs " + std::to_string(objectCountOf(e.number));
+            error = "scene " + std::to_string(e.number) + ": has " +
+                    std::to_string(objects.size()) + " objects, needs " +
+                    std::to_string(objectCountOf(e.number));
             return false;
         }
         std::set<char32_t> seen(objects.begin(), objects.end());
@@ -206,10 +207,10 @@ int main(int argc, char** argv) {
     FcFini();
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
-                "(%d spots shaded), %.1f s on %u threads\n",
-                tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest, shaded,
-                secs,
-                std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
+    std::printf(
+        "%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
+        "(%d spots shaded), %.1f s on %u threads\n",
+        tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest,
+        shaded, secs, std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

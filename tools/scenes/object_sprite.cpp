@@ -141,7 +141,8 @@ void spritePaint(Picture& target, const Picture& sprite, double cx, double cy) {
     cairo_surface_t* ts = target.surface();
     cairo_surface_t* ss = sprite.surface();
     cairo_t* cr = cairo_create(ts);
-    cairo_set_source_surface(cr, ss, std::round(cx - sprite.width / 2.0), std::round(cy - sprite.height / 2.0));
+    cairo_set_source_surface(cr, ss, std::round(cx - sprite.width / 2.0),
+                             std::round(cy - sprite.height / 2.0));
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(ts);

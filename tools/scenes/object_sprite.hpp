@@ -8,11 +8,11 @@
 namespace frostlark::scenes {
 
 struct SpriteLook {
-    double longSide = 100;  ///< longer side of the turned emoji, pixels
-    double angle = 0;       ///< clockwise turn, radians
+    double longSide = 100;     ///< longer side of the turned emoji, pixels
+    double angle = 0;          ///< clockwise turn, radians
     double shadowAlpha = 0.3;  ///< 0-1
-    double tint = 1.0;      ///< brightness factor, 1 = as drawn
-    int canvas = 0;         ///< when > 0 the result is exactly canvas x canvas, centred
+    double tint = 1.0;         ///< brightness factor, 1 = as drawn
+    int canvas = 0;            ///< when > 0 the result is exactly canvas x canvas, centred
 };
 
 /// Draws `emoji` with `look`; the result is cropped to its visible pixels unless `canvas` is set.

@@ -23,11 +23,22 @@ Rgb mix(Rgb a, Rgb b, double t);
 /// Darker (f < 1) or lighter towards white (f > 1).
 Rgb shade(Rgb c, double f);
 
-enum class WallPattern { Plain, Stripes, Damask, Dots, Diamonds, Brick, Planks, Logs, Stone, Tiles };
+enum class WallPattern {
+    Plain,
+    Stripes,
+    Damask,
+    Dots,
+    Diamonds,
+    Brick,
+    Planks,
+    Logs,
+    Stone,
+    Tiles
+};
 enum class FloorKind { Planks, Checker, Carpet, Stone, Straw };
 
 class Painter {
-public:
+  public:
     Painter(cairo_t* cr, Rng& rng, int width, int height)
         : cr_(cr), rng_(rng), width_(width), height_(height) {}
 
@@ -100,7 +111,7 @@ public:
     void piano(double x, double baseY, double w, double h);
     void stairs(double x, double baseY, double w, double h, Rgb wood, int steps);
 
-private:
+  private:
     cairo_t* cr_;
     Rng& rng_;
     int width_, height_;

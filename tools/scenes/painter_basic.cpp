@@ -15,7 +15,9 @@ Rgb shade(Rgb c, double f) {
     return mix(c, {1, 1, 1}, std::fmin(1.0, f - 1.0));
 }
 
-void Painter::colour(Rgb c, double alpha) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha); }
+void Painter::colour(Rgb c, double alpha) {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
+}
 
 void Painter::verticalGradient(double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);

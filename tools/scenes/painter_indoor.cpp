@@ -9,10 +9,10 @@ namespace frostlark::scenes {
 namespace {
 const Rgb kSnow = hex(0xF4F8FF);
 const Rgb kWarm = hex(0xFFD27A);
-const Rgb kBook[] = {hex(0xB83A3A), hex(0x2F6E9E), hex(0x3E8E4E), hex(0xD9A43A), hex(0x6B3F8E),
-                     hex(0x8E5A32), hex(0x2B4F6E), hex(0xC7643A)};
-const Rgb kToy[] = {hex(0xE84545), hex(0x3FA7E0), hex(0xF5C542), hex(0x5BBF6A), hex(0xB46BE0),
-                    hex(0xFF8A3D)};
+const Rgb kBook[] = {hex(0xB83A3A), hex(0x2F6E9E), hex(0x3E8E4E), hex(0xD9A43A),
+                     hex(0x6B3F8E), hex(0x8E5A32), hex(0x2B4F6E), hex(0xC7643A)};
+const Rgb kToy[] = {hex(0xE84545), hex(0x3FA7E0), hex(0xF5C542),
+                    hex(0x5BBF6A), hex(0xB46BE0), hex(0xFF8A3D)};
 }  // namespace
 
 void Painter::wall(double y0, double y1, Rgb base, WallPattern pattern, Rgb accent) {
@@ -127,7 +127,9 @@ void Painter::wall(double y0, double y1, Rgb base, WallPattern pattern, Rgb acce
         case WallPattern::Tiles:
             for (double y = y0; y < y1; y += 80) {
                 for (double x = 0; x < width_; x += 80) {
-                    colour(((static_cast<int>(x / 80) + static_cast<int>((y - y0) / 80)) % 2) ? accent : base,
+                    colour(((static_cast<int>(x / 80) + static_cast<int>((y - y0) / 80)) % 2)
+                               ? accent
+                               : base,
                            0.9);
                     roundRect(x + 3, y + 3, 74, 74, 8);
                     cairo_fill(cr_);
@@ -262,11 +264,13 @@ void Painter::window(double x, double y, double w, double h, Rgb frame, Rgb curt
     cairo_save(cr_);
     cairo_rectangle(cr_, x, y, w, h);
     cairo_clip(cr_);
-    verticalGradient(x, y, w, h, night ? hex(0x1B2450) : hex(0x8EC5F2), night ? hex(0x5A5FA8) : hex(0xE6F2FF));
+    verticalGradient(x, y, w, h, night ? hex(0x1B2450) : hex(0x8EC5F2),
+                     night ? hex(0x5A5FA8) : hex(0xE6F2FF));
     if (night) {
         for (int i = 0; i < 30; ++i) {
             colour({1, 1, 0.9}, rng_.range(0.5, 1));
-            cairo_arc(cr_, x + rng_.range(0, w), y + rng_.range(0, h * 0.6), rng_.range(1.5, 3), 0, 2 * M_PI);
+            cairo_arc(cr_, x + rng_.range(0, w), y + rng_.range(0, h * 0.6), rng_.range(1.5, 3), 0,
+                      2 * M_PI);
             cairo_fill(cr_);
         }
         colour(hex(0xFFF4D0));
@@ -367,14 +371,15 @@ void Painter::fireplace(double x, double baseY, double w, double h, Rgb stone) {
     for (int layer = 0; layer < 4; ++layer) {
         const double s = 1.0 - layer * 0.22;
         for (int k = 0; k < 4; ++k) {
-            const double cx = fx + fw * (0.25 + 0.17 * k), fhh = fh * 0.55 * s * rng_.range(0.7, 1.0);
+            const double cx = fx + fw * (0.25 + 0.17 * k),
+                         fhh = fh * 0.55 * s * rng_.range(0.7, 1.0);
             const double fww = fw * 0.16 * s;
             colour(flames[layer], 0.95);
             cairo_move_to(cr_, cx - fww, baseY - 50);
-            cairo_curve_to(cr_, cx - fww, baseY - 50 - fhh * 0.5, cx - fww * 0.2, baseY - 50 - fhh * 0.7, cx,
-                           baseY - 50 - fhh);
-            cairo_curve_to(cr_, cx + fww * 0.3, baseY - 50 - fhh * 0.6, cx + fww, baseY - 50 - fhh * 0.5,
-                           cx + fww, baseY - 50);
+            cairo_curve_to(cr_, cx - fww, baseY - 50 - fhh * 0.5, cx - fww * 0.2,
+                           baseY - 50 - fhh * 0.7, cx, baseY - 50 - fhh);
+            cairo_curve_to(cr_, cx + fww * 0.3, baseY - 50 - fhh * 0.6, cx + fww,
+                           baseY - 50 - fhh * 0.5, cx + fww, baseY - 50);
             cairo_close_path(cr_);
             cairo_fill(cr_);
         }
@@ -534,7 +539,8 @@ void Painter::rug(double cx, double cy, double rx, double ry, Rgb a, Rgb b) {
     colour(shade(b, 1.3), 0.5);
     for (int k = 0; k < 16; ++k) {
         const double ang = 2 * M_PI * k / 16;
-        cairo_arc(cr_, cx + rx * 0.73 * std::cos(ang), cy + ry * 0.73 * std::sin(ang), 10, 0, 2 * M_PI);
+        cairo_arc(cr_, cx + rx * 0.73 * std::cos(ang), cy + ry * 0.73 * std::sin(ang), 10, 0,
+                  2 * M_PI);
         cairo_fill(cr_);
     }
 }
@@ -717,9 +723,11 @@ void Painter::crate(double x, double baseY, double w, double h, Rgb wood) {
 void Painter::barrel(double x, double baseY, double w, double h, Rgb wood) {
     shadow(x + w / 2, baseY, w * 0.6, 14, 0.35);
     cairo_move_to(cr_, x + w * 0.1, baseY);
-    cairo_curve_to(cr_, x - w * 0.05, baseY - h * 0.3, x - w * 0.05, baseY - h * 0.7, x + w * 0.1, baseY - h);
+    cairo_curve_to(cr_, x - w * 0.05, baseY - h * 0.3, x - w * 0.05, baseY - h * 0.7, x + w * 0.1,
+                   baseY - h);
     cairo_line_to(cr_, x + w * 0.9, baseY - h);
-    cairo_curve_to(cr_, x + w * 1.05, baseY - h * 0.7, x + w * 1.05, baseY - h * 0.3, x + w * 0.9, baseY);
+    cairo_curve_to(cr_, x + w * 1.05, baseY - h * 0.7, x + w * 1.05, baseY - h * 0.3, x + w * 0.9,
+                   baseY);
     cairo_close_path(cr_);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
     const Rgb l = shade(wood, 1.2), d = shade(wood, 0.6);
@@ -761,7 +769,8 @@ void Painter::clock(double cx, double cy, double r, Rgb wood) {
     colour(hex(0x333333));
     for (int k = 0; k < 12; ++k) {
         const double a = k * M_PI / 6;
-        cairo_arc(cr_, cx + r * 0.68 * std::cos(a), cy + r * 0.68 * std::sin(a), r * 0.05, 0, 2 * M_PI);
+        cairo_arc(cr_, cx + r * 0.68 * std::cos(a), cy + r * 0.68 * std::sin(a), r * 0.05, 0,
+                  2 * M_PI);
         cairo_fill(cr_);
     }
     cairo_set_line_width(cr_, r * 0.07);
@@ -779,7 +788,8 @@ void Painter::armchair(double x, double baseY, double w, double h, Rgb c) {
     roundRect(x + w * 0.1, baseY - h * 0.45, w * 0.8, h * 0.3, 20);
     cairo_fill(cr_);
     verticalGradient(x, baseY - h * 0.6, w * 0.18, h * 0.5, shade(c, 1.15), shade(c, 0.75));
-    verticalGradient(x + w * 0.82, baseY - h * 0.6, w * 0.18, h * 0.5, shade(c, 1.15), shade(c, 0.75));
+    verticalGradient(x + w * 0.82, baseY - h * 0.6, w * 0.18, h * 0.5, shade(c, 1.15),
+                     shade(c, 0.75));
     colour(hex(0x4A2C1A));
     cairo_rectangle(cr_, x + w * 0.08, baseY - h * 0.12, 16, h * 0.12);
     cairo_rectangle(cr_, x + w * 0.88, baseY - h * 0.12, 16, h * 0.12);

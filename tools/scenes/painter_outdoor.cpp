@@ -11,8 +11,8 @@ namespace {
 const Rgb kSnow = hex(0xF4F8FF);
 const Rgb kSnowShade = hex(0xB9CBEA);
 const Rgb kWarm = hex(0xFFD27A);
-const Rgb kBulbs[] = {hex(0xFF4D4D), hex(0xFFD23F), hex(0x4DD6FF), hex(0x7CFF6B), hex(0xFF7BE0),
-                      hex(0xFFA23F)};
+const Rgb kBulbs[] = {hex(0xFF4D4D), hex(0xFFD23F), hex(0x4DD6FF),
+                      hex(0x7CFF6B), hex(0xFF7BE0), hex(0xFFA23F)};
 }  // namespace
 
 void Painter::sky(Rgb top, Rgb bottom, double horizonY) {
@@ -43,7 +43,8 @@ void Painter::stars(int count, double y1) {
 
 void Painter::moon(double cx, double cy, double r) {
     glow(cx, cy, r * 4, hex(0xFFF6D8), 0.35);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.99, 0.93);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.88, 0.68);
     cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
@@ -53,8 +54,8 @@ void Painter::moon(double cx, double cy, double r) {
     colour(hex(0xD9C89A), 0.45);
     for (int i = 0; i < 5; ++i) {
         const double a = rng_.range(0, 2 * M_PI), d = rng_.range(0, r * 0.6);
-        cairo_arc(cr_, cx + d * std::cos(a), cy + d * std::sin(a), rng_.range(r * 0.07, r * 0.18), 0,
-                  2 * M_PI);
+        cairo_arc(cr_, cx + d * std::cos(a), cy + d * std::sin(a), rng_.range(r * 0.07, r * 0.18),
+                  0, 2 * M_PI);
         cairo_fill(cr_);
     }
 }
@@ -134,7 +135,8 @@ void Painter::hills(double baseY, double amplitude, Rgb c, int bumps) {
     const double ph = rng_.range(0, 6.28), f = bumps * 2 * M_PI / width_;
     cairo_move_to(cr_, 0, height_);
     for (int x = 0; x <= width_; x += 20) {
-        const double y = baseY - amplitude * (0.6 * std::sin(x * f + ph) + 0.4 * std::sin(x * f * 2.3 + ph * 1.7));
+        const double y = baseY - amplitude * (0.6 * std::sin(x * f + ph) +
+                                              0.4 * std::sin(x * f * 2.3 + ph * 1.7));
         cairo_line_to(cr_, x, y);
     }
     cairo_line_to(cr_, width_, height_);
@@ -205,8 +207,8 @@ void Painter::pine(double x, double baseY, double h, Rgb c) {
     cairo_fill(cr_);
     const int tiers = 4;
     for (int t = 0; t < tiers; ++t) {
-        const double tb = baseY - h * 0.1 - t * h * 0.2;   // tier bottom
-        const double tt = tb - h * 0.42;                    // tier top
+        const double tb = baseY - h * 0.1 - t * h * 0.2;  // tier bottom
+        const double tt = tb - h * 0.42;                  // tier top
         const double tw = w * (1.0 - t * 0.2) / 2;
         cairo_move_to(cr_, x, tt);
         cairo_curve_to(cr_, x + tw * 0.3, tt + h * 0.2, x + tw * 0.7, tb - h * 0.05, x + tw, tb);
@@ -223,8 +225,10 @@ void Painter::pine(double x, double baseY, double h, Rgb c) {
         // Snow resting on the tier.
         colour(kSnow, 0.95);
         cairo_move_to(cr_, x - tw * 0.95, tb - 2);
-        cairo_curve_to(cr_, x - tw * 0.5, tb - h * 0.06, x + tw * 0.3, tb - h * 0.07, x + tw * 0.9, tb - 3);
-        cairo_curve_to(cr_, x + tw * 0.5, tb - h * 0.02, x - tw * 0.5, tb - h * 0.015, x - tw * 0.95, tb - 2);
+        cairo_curve_to(cr_, x - tw * 0.5, tb - h * 0.06, x + tw * 0.3, tb - h * 0.07, x + tw * 0.9,
+                       tb - 3);
+        cairo_curve_to(cr_, x + tw * 0.5, tb - h * 0.02, x - tw * 0.5, tb - h * 0.015,
+                       x - tw * 0.95, tb - 2);
         cairo_fill(cr_);
     }
     colour(kSnow, 0.95);
@@ -261,8 +265,12 @@ void Painter::bareTree(double x, double baseY, double h, Rgb c) {
             if (b.depth < 5 && n < 250) {
                 const int kids = 2 + (rng_.chance(0.4) ? 1 : 0);
                 for (int k = 0; k < kids && n < 254; ++k) {
-                    stack[n++] = {ex, ey, b.a + rng_.range(-0.7, 0.7), b.len * rng_.range(0.6, 0.78),
-                                  b.w * 0.62, b.depth + 1};
+                    stack[n++] = {ex,
+                                  ey,
+                                  b.a + rng_.range(-0.7, 0.7),
+                                  b.len * rng_.range(0.6, 0.78),
+                                  b.w * 0.62,
+                                  b.depth + 1};
                 }
             }
         }
@@ -282,8 +290,8 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
     cairo_fill(cr_);
     if (rng_.chance(0.6)) {
         for (int i = 0; i < 4; ++i) {
-            glow(chx + w * 0.05 + i * 18, top - roofH * 0.9 - 40 - i * 38, 20 + i * 8, hex(0xE8ECF5),
-                 0.4 - i * 0.08);
+            glow(chx + w * 0.05 + i * 18, top - roofH * 0.9 - 40 - i * 38, 20 + i * 8,
+                 hex(0xE8ECF5), 0.4 - i * 0.08);
         }
     }
     // Walls.
@@ -314,8 +322,10 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
     cairo_line_to(cr_, x + w / 2, top - roofH - 12);
     cairo_line_to(cr_, x + w * 1.1, top + 14);
     cairo_line_to(cr_, x + w * 1.06, top + 30);
-    cairo_curve_to(cr_, x + w * 0.8, top + 10, x + w * 0.7, top - roofH * 0.3, x + w / 2, top - roofH + 18);
-    cairo_curve_to(cr_, x + w * 0.3, top - roofH * 0.3, x + w * 0.2, top + 10, x - w * 0.06, top + 30);
+    cairo_curve_to(cr_, x + w * 0.8, top + 10, x + w * 0.7, top - roofH * 0.3, x + w / 2,
+                   top - roofH + 18);
+    cairo_curve_to(cr_, x + w * 0.3, top - roofH * 0.3, x + w * 0.2, top + 10, x - w * 0.06,
+                   top + 30);
     cairo_close_path(cr_);
     colour(kSnow);
     cairo_fill(cr_);
@@ -462,7 +472,8 @@ void Painter::stringLights(double x0, double y0, double x1, double y1, double sa
         // Cubic Bezier through the same control points.
         const double cx1 = x0 + (mx - x0) * 0.6, cx2 = x1 - (x1 - mx) * 0.6;
         const double u = 1 - t;
-        const double bx = u * u * u * x0 + 3 * u * u * t * cx1 + 3 * u * t * t * cx2 + t * t * t * x1;
+        const double bx =
+            u * u * u * x0 + 3 * u * u * t * cx1 + 3 * u * t * t * cx2 + t * t * t * x1;
         const double by = u * u * u * y0 + 3 * u * u * t * my + 3 * u * t * t * my + t * t * t * y1;
         const Rgb c = kBulbs[i % 6];
         glow(bx, by + 12, 40, c, 0.5);
@@ -506,7 +517,8 @@ void Painter::snowman(double x, double baseY, double h) {
     const double c1 = baseY - r1, c2 = c1 - r1 - r2 * 0.7, c3 = c2 - r2 - r3 * 0.7;
     for (int i = 0; i < 3; ++i) {
         const double cy = i == 0 ? c1 : i == 1 ? c2 : c3, r = i == 0 ? r1 : i == 1 ? r2 : r3;
-        cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.4, cy - r * 0.4, r * 0.1, x, cy, r);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(x - r * 0.4, cy - r * 0.4, r * 0.1, x, cy, r);
         cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
         cairo_pattern_add_color_stop_rgb(p, 1, kSnowShade.r, kSnowShade.g, kSnowShade.b);
         cairo_arc(cr_, x, cy, r, 0, 2 * M_PI);
@@ -577,8 +589,8 @@ void Painter::bush(double x, double baseY, double w, Rgb c) {
     }
     for (int i = 0; i < 5; ++i) {
         colour(hex(0xE3262E));
-        cairo_arc(cr_, x + rng_.range(-w * 0.35, w * 0.35), baseY - rng_.range(w * 0.1, w * 0.3), 6, 0,
-                  2 * M_PI);
+        cairo_arc(cr_, x + rng_.range(-w * 0.35, w * 0.35), baseY - rng_.range(w * 0.1, w * 0.3), 6,
+                  0, 2 * M_PI);
         cairo_fill(cr_);
     }
 }

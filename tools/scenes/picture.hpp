@@ -10,8 +10,8 @@
 namespace frostlark::scenes {
 
 struct Picture {
-    int width = 0;   ///< pixels
-    int height = 0;  ///< pixels
+    int width = 0;                      ///< pixels
+    int height = 0;                     ///< pixels
     std::vector<std::uint32_t> pixels;  ///< row-major, 0xAARRGGBB premultiplied
 
     /// Wraps the buffer (no copy); the caller destroys the surface before the picture dies.

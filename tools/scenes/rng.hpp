@@ -8,8 +8,9 @@
 namespace frostlark::scenes {
 
 class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+  public:
+    explicit Rng(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     /// Next raw 64-bit value.
     std::uint64_t next() {
@@ -29,7 +30,7 @@ public:
     /// True with probability p.
     bool chance(double p) { return unit() < p; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -9,9 +9,9 @@ namespace frostlark::scenes {
 
 /// What a composition tells the generator about its picture.
 struct SceneFrame {
-    double decoyTop = 160;    ///< decoys are stamped below this line, cairo y pixels
+    double decoyTop = 160;      ///< decoys are stamped below this line, cairo y pixels
     double decoyBottom = 1360;  ///< and above this one
-    double ambient = 1.0;     ///< brightness of the scene's light, 1 = daylight
+    double ambient = 1.0;       ///< brightness of the scene's light, 1 = daylight
 };
 
 /// Paints scene `number` (1 to 35) onto the painter's whole picture.

@@ -5,6 +5,10 @@
 
 namespace frostlark::scenes {
 
+// The formatter measures the emoji strings below by bytes, not by their width, and never
+// settles on a layout for them.
+// clang-format off
+
 const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> table = {
         {1, "Village street", true, "🔔🧤🎁🏮⛄🧣🕯⭐🔑🎩🛷🌰🎀🧦☕", "🪵📦🧺🍎🥕🪣🧹🐦🎈🥨"},
@@ -61,5 +65,7 @@ const std::string& clutterPool() {
     static const std::string pool = "🧸🎈🍬🍭🍪🧦🔔⭐🎀📦🧺🍎🍊🥕🕯🎁🪀🎲📚🪴☕🥛🧶🍩🎨🪁🧩🍒";
     return pool;
 }
+
+// clang-format on
 
 }  // namespace frostlark::scenes

@@ -142,11 +142,14 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         sl.longSide = drng.range(72, 112);
         sl.angle = drng.range(-0.45, 0.45);
         sl.tint = tint;
-        const std::vector<char32_t>& from = drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
-        const char32_t cp = from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
+        const std::vector<char32_t>& from =
+            drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
+        const char32_t cp =
+            from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         const Box b = boxAround(cx, cy, d.width, d.height);
-        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < frame.decoyTop || b.y1 > frame.decoyBottom) return;
+        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < frame.decoyTop || b.y1 > frame.decoyBottom)
+            return;
         for (const Box& ob : objectBoxes) {
             // Decoys may brush the tap area but never the object's own picture.
             const Box inner = {ob.x0 + 12, ob.y0 + 12, ob.x1 - 12, ob.y1 - 12};
@@ -162,7 +165,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         for (int k = 0; k < 6; ++k) {
             const double a = drng.range(0, 2 * M_PI), dist = drng.range(125, 175);
             const size_t before = decoyBoxes.size();
-            tryDecoy(cxs[static_cast<size_t>(o)] + dist * std::cos(a), cys[static_cast<size_t>(o)] + dist * std::sin(a));
+            tryDecoy(cxs[static_cast<size_t>(o)] + dist * std::cos(a),
+                     cys[static_cast<size_t>(o)] + dist * std::sin(a));
             if (decoyBoxes.size() > before) break;
         }
     }
@@ -181,7 +185,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             ++result.shadedSpots;
         }
         result.lowestContrast = std::min(
-            result.lowestContrast, fairnessContrast(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]));
+            result.lowestContrast,
+            fairnessContrast(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]));
     }
 
     // 5. Files.
@@ -192,14 +197,16 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     result.jpegBytes = fileSize(jpegPath);
     for (int o = 1; o <= count; ++o) {
         std::snprintf(name, sizeof name, "/Level%d_obj_%d.png", n, o);
-        if (!pictureWritePng(result.objects[static_cast<size_t>(o - 1)], job.outDir + name, error)) return false;
+        if (!pictureWritePng(result.objects[static_cast<size_t>(o - 1)], job.outDir + name, error))
+            return false;
     }
 
     // 6. Small copies for the contact sheets.
     if (job.keepContact) {
         result.thumb = downscale(scene, 560, 307);
         for (int o = 0; o < count; ++o) {
-            spritePaint(scene, result.objects[static_cast<size_t>(o)], cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]);
+            spritePaint(scene, result.objects[static_cast<size_t>(o)], cxs[static_cast<size_t>(o)],
+                        cys[static_cast<size_t>(o)]);
         }
         result.composite = downscale(scene, 1400, 768);
     }

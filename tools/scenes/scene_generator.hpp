@@ -18,8 +18,8 @@ constexpr int kHitAreaSide = 118;
 
 struct SceneResult {
     int number = 0;
-    Picture thumb;      ///< the scene alone, small
-    Picture composite;  ///< the scene with its objects at their places, medium size
+    Picture thumb;                 ///< the scene alone, small
+    Picture composite;             ///< the scene with its objects at their places, medium size
     std::vector<Picture> objects;  ///< the object pictures as saved
     double lowestContrast = 0;     ///< fairness of the least visible object, 0-255
     int shadedSpots = 0;           ///< objects whose ground had to be shaded to stand out

@@ -51,10 +51,12 @@ void archWindow(Painter& p, double x, double y, double w, double h, bool night) 
     cairo_save(cr);
     archPath(0);
     cairo_clip(cr);
-    p.verticalGradient(x, y, w, h, night ? hex(0x141C48) : hex(0x8EC5F2), night ? hex(0x5A5FA8) : hex(0xF0F6FF));
+    p.verticalGradient(x, y, w, h, night ? hex(0x141C48) : hex(0x8EC5F2),
+                       night ? hex(0x5A5FA8) : hex(0xF0F6FF));
     p.colour(hex(0xF4F8FF));
     for (int i = 0; i < 30; ++i) {
-        cairo_arc(cr, x + p.rng().range(0, w), y + p.rng().range(0, h), p.rng().range(2, 5), 0, 2 * M_PI);
+        cairo_arc(cr, x + p.rng().range(0, w), y + p.rng().range(0, h), p.rng().range(2, 5), 0,
+                  2 * M_PI);
         cairo_fill(cr);
     }
     p.colour(hex(0x2C4A3A));
@@ -194,7 +196,8 @@ SceneFrame scenePaintHall(int number, Painter& p) {
             p.wall(0, 1100, hex(0x9A8E80), WallPattern::Stone, hex(0x6A5A4A));
             p.floor(1100, FloorKind::Stone, hex(0x7A6A5A), {});
             for (int i = 0; i < 3; ++i) archWindow(p, 300 + i * 900, 200, 300, 520, true);
-            for (int i = 0; i < 4; ++i) banner(p, 80 + i * 900, 150, 160, 500, i % 2 ? hex(0x2E6B4E) : hex(0xB8202A));
+            for (int i = 0; i < 4; ++i)
+                banner(p, 80 + i * 900, 150, 160, 500, i % 2 ? hex(0x2E6B4E) : hex(0xB8202A));
             p.fireplace(1050, 1100, 700, 380, hex(0x8A8478));
             p.table(150, 1200, 2500, 220, kDarkWood, hex(0xF4EBD9), true);
             for (int i = 0; i < 7; ++i) p.candleDecor(300 + i * 360, 1180, 90);
@@ -248,7 +251,8 @@ SceneFrame scenePaintHall(int number, Painter& p) {
             p.floor(1060, FloorKind::Checker, hex(0xF4EFE4), hex(0x8A7A6A));
             for (int i = 0; i < 6; ++i) column(p, 120 + i * 512, 60, 1080, 110, hex(0xF0E8DC));
             const double fx[] = {300, 820, 1340, 1860, 2380};
-            for (int i = 0; i < 5; ++i) p.frame(fx[i] - 110 + 30, 220 + (i % 2) * 60, 240, 300, kGold);
+            for (int i = 0; i < 5; ++i)
+                p.frame(fx[i] - 110 + 30, 220 + (i % 2) * 60, 240, 300, kGold);
             for (int i = 0; i < 5; ++i) pedestal(p, fx[i] + 140, 1300 + (i % 2) * 60, 160, 260);
             p.rug(1400, 1400, 1000, 90, hex(0xB8202A), kGold);
             p.chandelier(900, 80, 360);
@@ -264,7 +268,9 @@ SceneFrame scenePaintHall(int number, Painter& p) {
             p.moon(1900, 280, 90);
             p.mountains(900, 420, 620, hex(0x7A88C0), 5);
             p.hills(960, 60, hex(0xE8F0FC), 3);
-            for (int i = 0; i < 7; ++i) p.pine(500 + i * 300 + p.rng().range(-60, 60), 1020, p.rng().range(260, 420), hex(0x2F7A4E));
+            for (int i = 0; i < 7; ++i)
+                p.pine(500 + i * 300 + p.rng().range(-60, 60), 1020, p.rng().range(260, 420),
+                       hex(0x2F7A4E));
             p.floor(1000, FloorKind::Planks, hex(0x8A5A34), {});
             p.verticalGradient(0, 1450, W, 90, hex(0x3A2418), hex(0x1E120C));
             stageCurtains(p);

@@ -55,7 +55,8 @@ void glassWall(Painter& p, double y0, double y1) {
     cairo_t* cr = p.cr();
     p.verticalGradient(0, y0, p.width(), y1 - y0, hex(0x9CC8EE), hex(0xE8F4FF));
     p.hills(y1 - 120, 60, hex(0xF2F6FF), 3);
-    for (double x = 40; x < p.width(); x += 240) p.pine(x + p.rng().range(-40, 40), y1 - 80, p.rng().range(200, 340), hex(0x4A8A6A));
+    for (double x = 40; x < p.width(); x += 240)
+        p.pine(x + p.rng().range(-40, 40), y1 - 80, p.rng().range(200, 340), hex(0x4A8A6A));
     p.verticalGradient(0, y1 - 100, p.width(), 100, hex(0xF4F8FF), hex(0xDDE6F8));
     p.colour(hex(0xF4F8FF));
     for (double x = 0; x <= p.width(); x += 240) {
@@ -159,7 +160,8 @@ void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
     cairo_rectangle(cr, cx - r, cy + r * 0.45, 2 * r, r);
     cairo_fill(cr);
     for (int i = 0; i < 20; ++i) {
-        cairo_arc(cr, cx + p.rng().range(-r, r), cy + p.rng().range(-r, r), p.rng().range(2, 5), 0, 2 * M_PI);
+        cairo_arc(cr, cx + p.rng().range(-r, r), cy + p.rng().range(-r, r), p.rng().range(2, 5), 0,
+                  2 * M_PI);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -293,7 +295,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             cairo_set_line_width(p.cr(), 2);
             for (int k = 0; k < 6; ++k) {
                 cairo_move_to(p.cr(), 700, 0);
-                cairo_line_to(p.cr(), 700 + std::cos(1.6 + k * 0.28) * 220, std::sin(1.6 + k * 0.28) * 220);
+                cairo_line_to(p.cr(), 700 + std::cos(1.6 + k * 0.28) * 220,
+                              std::sin(1.6 + k * 0.28) * 220);
             }
             cairo_stroke(p.cr());
             f.decoyTop = 300;
@@ -320,7 +323,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
         case 10: {  // Winter greenhouse.
             glassWall(p, 0, 1050);
             p.floor(1050, FloorKind::Stone, hex(0x9A9488), {});
-            for (int i = 0; i < 3; ++i) p.table(160 + i * 880, 980, 720, 300, hex(0x6A8A5A), {}, false);
+            for (int i = 0; i < 3; ++i)
+                p.table(160 + i * 880, 980, 720, 300, hex(0x6A8A5A), {}, false);
             for (int i = 0; i < 12; ++i) p.pottedPlant(240 + i * 210, 970, p.rng().range(160, 260));
             p.shelf(300, 520, 700, hex(0x6A8A5A), false);
             p.shelf(1800, 520, 700, hex(0x6A8A5A), false);

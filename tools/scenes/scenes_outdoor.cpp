@@ -16,8 +16,8 @@ const Rgb kWood = hex(0x8A5A34);
 // A row of houses side by side; heights in unscaled pixels (the roof adds 45 % on top).
 void houseRow(Painter& p, double baseY, double scale, bool night, int seed, double hMin = 300,
               double hMax = 440) {
-    const Rgb walls[] = {hex(0xE0574F), hex(0xF2C14E), hex(0x5FA8D3), hex(0xF4EBD9), hex(0x8CC084),
-                         hex(0xE58F5C), hex(0xB07CC6)};
+    const Rgb walls[] = {hex(0xE0574F), hex(0xF2C14E), hex(0x5FA8D3), hex(0xF4EBD9),
+                         hex(0x8CC084), hex(0xE58F5C), hex(0xB07CC6)};
     const Rgb roofs[] = {hex(0x3D4A6B), hex(0x7A3B2E), hex(0x4E3B5A), hex(0x2F5A4A)};
     double x = -80;
     int i = seed;
@@ -163,13 +163,14 @@ void tallShip(Painter& p, double x, double waterY, double w, double mastTop) {
             cairo_fill(cr);
             cairo_move_to(cr, mastX[m] - sw / 2, sy);
             cairo_line_to(cr, mastX[m] + sw / 2, sy);
-            cairo_curve_to(cr, mastX[m] + sw / 2 + 20, sy + sh * 0.5, mastX[m] + sw / 2 + 20, sy + sh * 0.7,
-                           mastX[m] + sw / 2 - 6, sy + sh);
+            cairo_curve_to(cr, mastX[m] + sw / 2 + 20, sy + sh * 0.5, mastX[m] + sw / 2 + 20,
+                           sy + sh * 0.7, mastX[m] + sw / 2 - 6, sy + sh);
             cairo_line_to(cr, mastX[m] - sw / 2 + 6, sy + sh);
-            cairo_curve_to(cr, mastX[m] - sw / 2 + 30, sy + sh * 0.7, mastX[m] - sw / 2 + 30, sy + sh * 0.5,
-                           mastX[m] - sw / 2, sy);
+            cairo_curve_to(cr, mastX[m] - sw / 2 + 30, sy + sh * 0.7, mastX[m] - sw / 2 + 30,
+                           sy + sh * 0.5, mastX[m] - sw / 2, sy);
             cairo_close_path(cr);
-            cairo_pattern_t* g = cairo_pattern_create_linear(mastX[m] - sw / 2, 0, mastX[m] + sw / 2, 0);
+            cairo_pattern_t* g =
+                cairo_pattern_create_linear(mastX[m] - sw / 2, 0, mastX[m] + sw / 2, 0);
             cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.82, 0.74);
             cairo_pattern_add_color_stop_rgb(g, 0.5, 0.99, 0.97, 0.92);
             cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.78, 0.70);
@@ -193,15 +194,19 @@ void tallShip(Painter& p, double x, double waterY, double w, double mastTop) {
     for (int m = 0; m < 3; ++m) {
         const double top = waterY - (waterY - mastTop) * mastH[m];
         cairo_move_to(cr, mastX[m], top);
-        cairo_line_to(cr, m == 0 ? x - w * 0.05 : mastX[m - 1], m == 0 ? waterY - 120 : waterY - (waterY - mastTop) * mastH[m - 1]);
+        cairo_line_to(cr, m == 0 ? x - w * 0.05 : mastX[m - 1],
+                      m == 0 ? waterY - 120 : waterY - (waterY - mastTop) * mastH[m - 1]);
     }
     cairo_stroke(cr);
-    p.stringLights(x - w * 0.06, waterY - 110, mastX[0], waterY - (waterY - mastTop) * mastH[0], 60, 8);
-    p.stringLights(mastX[2], waterY - (waterY - mastTop) * mastH[2], x + w * 1.04, waterY - 110, 60, 8);
+    p.stringLights(x - w * 0.06, waterY - 110, mastX[0], waterY - (waterY - mastTop) * mastH[0], 60,
+                   8);
+    p.stringLights(mastX[2], waterY - (waterY - mastTop) * mastH[2], x + w * 1.04, waterY - 110, 60,
+                   8);
     // Hull.
     cairo_move_to(cr, x - w * 0.08, waterY - 130);
     cairo_line_to(cr, x + w * 1.06, waterY - 150);
-    cairo_curve_to(cr, x + w * 1.0, waterY - 40, x + w * 0.9, waterY + 10, x + w * 0.8, waterY + 10);
+    cairo_curve_to(cr, x + w * 1.0, waterY - 40, x + w * 0.9, waterY + 10, x + w * 0.8,
+                   waterY + 10);
     cairo_line_to(cr, x + w * 0.12, waterY + 10);
     cairo_curve_to(cr, x + w * 0.05, waterY, x, waterY - 60, x - w * 0.08, waterY - 130);
     cairo_close_path(cr);
@@ -285,19 +290,24 @@ void gazebo(Painter& p, double x, double baseY, double w, double h) {
     cairo_t* cr = p.cr();
     p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.35);
     p.colour(hex(0xF4EBD9));
-    for (int i = 0; i < 4; ++i) cairo_rectangle(cr, x + 20 + i * (w - 60) / 3, baseY - h * 0.7, 20, h * 0.7);
+    for (int i = 0; i < 4; ++i)
+        cairo_rectangle(cr, x + 20 + i * (w - 60) / 3, baseY - h * 0.7, 20, h * 0.7);
     cairo_fill(cr);
     p.verticalGradient(x - 10, baseY - 50, w + 20, 50, hex(0xE0D5C0), hex(0xB0A490));
     cairo_move_to(cr, x - 50, baseY - h * 0.68);
-    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.8, x + w * 0.45, baseY - h * 1.05, x + w / 2, baseY - h * 1.2);
-    cairo_curve_to(cr, x + w * 0.55, baseY - h * 1.05, x + w * 0.7, baseY - h * 0.8, x + w + 50, baseY - h * 0.68);
+    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.8, x + w * 0.45, baseY - h * 1.05, x + w / 2,
+                   baseY - h * 1.2);
+    cairo_curve_to(cr, x + w * 0.55, baseY - h * 1.05, x + w * 0.7, baseY - h * 0.8, x + w + 50,
+                   baseY - h * 0.68);
     cairo_close_path(cr);
     p.colour(hex(0x2F6B5A));
     cairo_fill(cr);
     p.colour(hex(0xF4F8FF));
     cairo_move_to(cr, x - 50, baseY - h * 0.68);
-    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.82, x + w * 0.45, baseY - h * 1.05, x + w / 2, baseY - h * 1.2);
-    cairo_curve_to(cr, x + w * 0.52, baseY - h * 1.0, x + w * 0.3, baseY - h * 0.76, x - 30, baseY - h * 0.62);
+    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.82, x + w * 0.45, baseY - h * 1.05, x + w / 2,
+                   baseY - h * 1.2);
+    cairo_curve_to(cr, x + w * 0.52, baseY - h * 1.0, x + w * 0.3, baseY - h * 0.76, x - 30,
+                   baseY - h * 0.62);
     cairo_close_path(cr);
     cairo_fill(cr);
     p.stringLights(x - 40, baseY - h * 0.66, x + w + 40, baseY - h * 0.66, 50, 10);
@@ -401,7 +411,9 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.snowGround(790, hex(0xE4ECFA));
             p.house(2050, 860, 300, 230, hex(0xB04A3A), hex(0x3D4A6B), false);
             p.iceSheet(1400, 1090, 1250, 260);
-            for (int i = 0; i < 6; ++i) p.rock(200 + i * 480 + p.rng().range(-80, 80), 1410 + p.rng().range(-20, 30), 150, hex(0x8A8FA0));
+            for (int i = 0; i < 6; ++i)
+                p.rock(200 + i * 480 + p.rng().range(-80, 80), 1410 + p.rng().range(-20, 30), 150,
+                       hex(0x8A8FA0));
             p.pine(140, 1100, 620, kPine);
             p.pine(330, 1000, 420, kPine);
             p.pine(2620, 1120, 640, kPine);
@@ -507,7 +519,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.colour(hex(0xF4F8FF));
             p.roundRect(250, 1028, 1320, 18, 9);
             cairo_fill(p.cr());
-            for (int i = 0; i < 7; ++i) p.rock(150 + i * 380, 1300 + p.rng().range(-40, 40), 170, hex(0x7A7F90));
+            for (int i = 0; i < 7; ++i)
+                p.rock(150 + i * 380, 1300 + p.rng().range(-40, 40), 170, hex(0x7A7F90));
             p.lampPost(1580, 1200, 420);
             p.barrel(480, 1040, 90, 110, kWood);
             p.snowPiles(1470, 8, 0, W);
@@ -717,7 +730,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             // Reflections of the lit windows.
             for (int i = 0; i < 60; ++i) {
                 p.colour(hex(0xFFD27A), p.rng().range(0.15, 0.35));
-                p.roundRect(p.rng().range(0, W), p.rng().range(660, 760), p.rng().range(20, 60), 6, 3);
+                p.roundRect(p.rng().range(0, W), p.rng().range(660, 760), p.rng().range(20, 60), 6,
+                            3);
                 cairo_fill(p.cr());
             }
             boat(p, 250, 950, 300, hex(0x2E8B4E));
