@@ -61,6 +61,9 @@ struct Rect {
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float minY() const { return origin.y; }
     constexpr float maxY() const { return origin.y + size.height; }
+    constexpr Vec2 centre() const {
+        return {origin.x + size.width / 2, origin.y + size.height / 2};
+    }
     /// True when p lies inside or on an edge.
     constexpr bool contains(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();

@@ -565,7 +565,7 @@ void screens(const Settings& s) {
             continue;
         }
         const engine::Rect box = play->objectSprite(listed)->worldBoundingBox();
-        run.tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+        run.tap(box.centre());
     }
     if (play->foundCount() != PlayArea::kFindListSize) {
         std::printf("result_popup failed (found %d of 10)\n", play->foundCount());

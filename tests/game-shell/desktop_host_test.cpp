@@ -24,10 +24,7 @@ using engine::Vec2;
 using gametest::Game;
 namespace n = host_names;
 
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Rect box = node->worldBoundingBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-}
+using gametest::centreOf;
 
 void collectLabels(const engine::Node* node, std::vector<const engine::Label*>& out) {
     if (auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label);

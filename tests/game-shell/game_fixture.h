@@ -29,6 +29,11 @@
 
 namespace gametest {
 
+/// The centre of a node's world bounding box, in design units.
+inline engine::Vec2 centreOf(const engine::Node* node) {
+    return node->worldBoundingBox().centre();
+}
+
 /// An audio engine that plays nothing and records every operation; finish callbacks fire
 /// only through finish().
 class FakeAudio : public engine::Audio {

@@ -16,10 +16,7 @@ namespace {
 using engine::Vec2;
 using gametest::Game;
 
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Rect box = node->worldBoundingBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-}
+using gametest::centreOf;
 
 /// A launched game on the main menu after its entry animations.
 struct Menu {

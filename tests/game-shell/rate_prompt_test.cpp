@@ -25,10 +25,7 @@ namespace {
 using engine::Vec2;
 using gametest::Game;
 
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Rect box = node->worldBoundingBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-}
+using gametest::centreOf;
 
 /// A running scene whose screen layer counts the touches it receives (as the play screen's
 /// non-swallowing listener would) and holds the prompt at z-order 5000.

@@ -136,8 +136,7 @@ engine::Vec2 LevelWorld::toWorld(engine::Vec2 levelSpace) const {
 }
 
 engine::Vec2 LevelWorld::centreOf(const engine::Node* node) const {
-    const engine::Rect box = node->worldBoundingBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    return node->worldBoundingBox().centre();
 }
 
 std::vector<std::string> LevelWorld::takeSounds() {

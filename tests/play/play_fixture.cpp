@@ -80,8 +80,7 @@ void PlayFixture::tap(engine::Vec2 p) {
 }
 
 engine::Vec2 PlayFixture::centre(const engine::Node* node) {
-    const engine::Rect box = node->worldBoundingBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    return node->worldBoundingBox().centre();
 }
 
 engine::Vec2 PlayFixture::pictureToWorld(engine::Vec2 px) const {

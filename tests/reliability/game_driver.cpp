@@ -100,7 +100,7 @@ void visit(const engine::Node* node, const std::function<void(const engine::Node
 Seen seenOf(const engine::Node& n) {
     const engine::Rect box = n.worldBoundingBox();
     Seen s;
-    s.centre = {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    s.centre = box.centre();
     s.opacity = n.opacity();
     s.tag = n.tag();
     s.width = box.size.width;
