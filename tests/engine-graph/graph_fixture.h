@@ -3,6 +3,7 @@
 // Depends on: the engine's public headers, GoogleTest.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>  // getpid for a per-process temp folder
@@ -50,6 +51,33 @@ class RecordingRenderer : public engine::Renderer {
     std::vector<std::optional<engine::Rect>> clips;
     int created = 0;
     int destroyed = 0;
+};
+
+/// A window-less drawing target: an RGBA surface of w x h pixels, SDL's software renderer on
+/// it and our renderer over that, torn down in that order's reverse. get() is null when SDL
+/// could not make one (SDL_GetError says why).
+class SoftwareTarget {
+  public:
+    SoftwareTarget(int w, int h, bool premultiplied = false) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface_ != nullptr) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (sdl_ != nullptr) renderer_ = engine::createSdlRenderer(sdl_, premultiplied);
+    }
+    ~SoftwareTarget() {
+        renderer_.reset();
+        if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+        if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    engine::Renderer* get() const { return renderer_.get(); }
+    engine::Renderer* operator->() const { return renderer_.get(); }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;
 };
 
 /// An engine with a fresh assets folder; log lines are kept, not printed.

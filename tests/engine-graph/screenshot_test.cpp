@@ -36,11 +36,8 @@ void expectPixel(const engine::Image& img, int x, int y, Pixel want, const char*
 
 TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
     // A 256 x 192 window: a quarter of the design size each way (0.25 px per unit).
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    auto renderer = engine::createSdlRenderer(sdl, true);  // falls back to straight alpha
+    graphtest::SoftwareTarget renderer(256, 192, true);  // falls back to straight alpha
+    ASSERT_NE(renderer.get(), nullptr) << SDL_GetError();
     ASSERT_EQ(renderer->outputSize(), (engine::Size{256, 192}));
 
     writePicture("red.png", 40, 40, {255, 0, 0, 255});
@@ -90,20 +87,13 @@ TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
     expectPixel(shot, 145, 60, {0, 0, 0}, "green clipped left of the view");
     expectPixel(shot, 160, 38, {0, 0, 0}, "green clipped above the view");
     expectPixel(shot, 160, 96, {0, 0, 0}, "green clipped below the view");
-
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
     ASSERT_TRUE(installFont("COOPBL.TTF"));
     // 512 x 384 window: half a pixel per design unit; labels rasterise at that scale.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 384, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    auto renderer = engine::createSdlRenderer(sdl, false);
+    graphtest::SoftwareTarget renderer(512, 384);
+    ASSERT_NE(renderer.get(), nullptr) << SDL_GetError();
     writePicture("bar.png", 400, 40, {255, 200, 0, 255});
     writePicture("ring.png", 200, 200, {0, 160, 255, 255});
 
@@ -163,10 +153,6 @@ TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
     expectPixel(shot, 430, 310, {0, 160, 255}, "ring, lower right");
     expectPixel(shot, 380, 320, {0, 160, 255}, "ring, bottom left of the centre");
     expectPixel(shot, 370, 260, {40, 40, 60}, "ring, upper left is not swept");
-
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
@@ -186,11 +172,8 @@ TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
                                              static_cast<uint8_t>(y * 255 / (kH - 1)), 0, 255});
     ASSERT_TRUE(engine::writePng(root_ / "gradient.png", img));
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    auto renderer = engine::createSdlRenderer(sdl, false);
+    graphtest::SoftwareTarget renderer(1024, 768);
+    ASSERT_NE(renderer.get(), nullptr) << SDL_GetError();
 
     auto scene = engine::Scene::create();
     auto* picture = scene->addChild(engine::Sprite::create("gradient.png"));
@@ -223,10 +206,6 @@ TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
         }
     }
     EXPECT_EQ(wrong, 0) << "window pixels showing another part of the picture";
-
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

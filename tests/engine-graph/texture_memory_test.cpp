@@ -22,11 +22,8 @@ using graphtest::GraphTest;
 
 TEST_F(GraphTest, PicturesFreeTheirPixelsOnceUploadedAndStillDraw) {
     ASSERT_TRUE(installFont("COOPBL.TTF"));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    auto renderer = engine::createSdlRenderer(sdl, false);
+    graphtest::SoftwareTarget renderer(256, 192);
+    ASSERT_NE(renderer.get(), nullptr) << SDL_GetError();
     writePicture("red.png", 40, 40, {255, 0, 0, 255});
     writePicture("unused.png", 8, 8, {0, 0, 255, 255});
 
@@ -58,20 +55,12 @@ TEST_F(GraphTest, PicturesFreeTheirPixelsOnceUploadedAndStillDraw) {
     EXPECT_FALSE(unused->image().rgba.empty()) << "never drawn: pixels kept";
     EXPECT_EQ(engine_->assets().nameOf(picture.get()), "red.png");
     EXPECT_EQ(engine_->assets().nameOf(nullptr), "");
-
-    scene.reset();
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
     ASSERT_TRUE(installFont("COOPBL.TTF"));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    auto renderer = engine::createSdlRenderer(sdl, false);
+    graphtest::SoftwareTarget renderer(256, 192);
+    ASSERT_NE(renderer.get(), nullptr) << SDL_GetError();
 
     // A recording renderer stands in front of the real one and sees each label's texture.
     struct Seen final : engine::Renderer {
@@ -104,11 +93,6 @@ TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
     seen.endFrame();
     ASSERT_EQ(seen.textures.size(), 1u);
     EXPECT_FALSE(seen.textures[0]->image().rgba.empty());
-
-    scene.reset();
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(GraphTest, WholePngsAreDecodedOnFirstUseAndBrokenOnesAreReportedAtOnce) {
