@@ -100,7 +100,7 @@ void Engine::render() {
     const Size out = renderer->outputSize();
     const Size design = director_->designSize();
     if (out.width <= 0 || out.height <= 0) return;
-    DrawContext ctx(renderer, {out.width / design.width, out.height / design.height}, out.height);
+    DrawContext ctx(renderer, {out.width / design.width, out.height / design.height}, out);
     renderer->beginFrame({0, 0, 0, 255});
     director_->draw(ctx);
     ctx.flush();

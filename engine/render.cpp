@@ -50,8 +50,8 @@ void Texture::dropPixels() {
 
 // --- DrawContext ------------------------------------------------------------------------
 
-DrawContext::DrawContext(Renderer* renderer, Vec2 scale, float windowHeight)
-    : renderer_(renderer), scale_(scale), windowHeight_(windowHeight) {
+DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window)
+    : renderer_(renderer), scale_(scale), window_(window), windowHeight_(window.height) {
     batch_.reserve(6 * 64);
 }
 
@@ -72,16 +72,35 @@ bool clipIsEmpty(const std::vector<Rect>& clips) {
 
 }  // namespace
 
+bool DrawContext::hidden(float x0, float x1, float y0, float y1) const {
+    if (!(x1 > x0) || !(y1 > y0)) return true;  // no area (or not a number)
+    float vx0 = 0, vy0 = 0, vx1 = window_.width, vy1 = window_.height;
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        vx0 = std::max(vx0, c.minX());
+        vy0 = std::max(vy0, c.minY());
+        vx1 = std::min(vx1, c.maxX());
+        vy1 = std::min(vy1, c.maxY());
+    }
+    return x1 <= vx0 || x0 >= vx1 || y1 <= vy0 || y0 >= vy1;
+}
+
 void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                            Color4 colour, Blend blend) {
     if (colour.a == 0 || clipIsEmpty(clips_)) return;
-    if (texture != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
     const Vec2 bl = toWindow(nodeToWorld.apply({rect.minX(), rect.minY()}));
     const Vec2 br = toWindow(nodeToWorld.apply({rect.maxX(), rect.minY()}));
     const Vec2 tr = toWindow(nodeToWorld.apply({rect.maxX(), rect.maxY()}));
     const Vec2 tl = toWindow(nodeToWorld.apply({rect.minX(), rect.maxY()}));
+    if (hidden(std::min({bl.x, br.x, tr.x, tl.x}), std::max({bl.x, br.x, tr.x, tl.x}),
+               std::min({bl.y, br.y, tr.y, tl.y}), std::max({bl.y, br.y, tr.y, tl.y}))) {
+        ++culled_;
+        if (texture && renderer_) renderer_->prepare(*texture);
+        return;
+    }
+    if (texture != batchTexture_ || blend != batchBlend_) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
     // uv origin is the picture's top-left: node-space top (maxY) is uv minY.
     const Vec2 uvBl{uvRect.minX(), uvRect.maxY()}, uvBr{uvRect.maxX(), uvRect.maxY()};
     const Vec2 uvTr{uvRect.maxX(), uvRect.minY()}, uvTl{uvRect.minX(), uvRect.minY()};

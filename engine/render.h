@@ -89,6 +89,10 @@ class Renderer {
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, int count,
                                Blend blend) = 0;
     virtual void endFrame() = 0;
+    /// Makes sure texture is ready to draw (decoded and uploaded) without drawing it: the
+    /// draw context calls this for a picture it leaves out because nothing of it would show,
+    /// so a picture still gets ready when its node first draws, not when it first shows.
+    virtual void prepare(Texture& texture) { texture.handleFor(*this); }
     /// The last frame's pixels (RGBA, rows top to bottom); false if unsupported.
     virtual bool readPixels(Image& out) = 0;
 
@@ -103,11 +107,14 @@ class Renderer {
 /// What nodes draw through during one frame.
 class DrawContext {
   public:
-    /// scale: window pixels per design unit on each axis; windowHeight for the y flip.
-    DrawContext(Renderer* renderer, Vec2 scale, float windowHeight);
+    /// scale: window pixels per design unit on each axis; window: the target's size in
+    /// pixels (for the y flip, and to leave out what falls wholly outside it).
+    DrawContext(Renderer* renderer, Vec2 scale, Size window);
     ~DrawContext();
     /// A textured quad: the texture's sub-rectangle uvRect (0..1, origin top-left) drawn
-    /// over the node-space rectangle rect through nodeToWorld, tinted colour.
+    /// over the node-space rectangle rect through nodeToWorld, tinted colour. A quad with no
+    /// area, or wholly outside the window or the clip, goes no further than the renderer's
+    /// prepare().
     void drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                   Color4 colour, Blend blend = Blend::Normal);
     /// Triangles in world (design) units.
@@ -123,16 +130,23 @@ class DrawContext {
     Vec2 toWindow(Vec2 world) const;
     /// Renderer calls made so far (batching figure).
     int drawCalls() const { return drawCalls_; }
+    /// Quads left out so far because nothing of them would show.
+    int culled() const { return culled_; }
 
   private:
+    // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
+    bool hidden(float x0, float x1, float y0, float y1) const;
+
     Renderer* renderer_;
     Vec2 scale_;
+    Size window_;
     float windowHeight_;
     Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Normal;
     std::vector<Vertex> batch_;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
+    int culled_ = 0;
 };
 
 }  // namespace engine

@@ -175,11 +175,10 @@ class RecordingRenderer final : public engine::Renderer {
         return inner_->createTextureHandle(image);
     }
     void destroyTextureHandle(void* handle) override { inner_->destroyTextureHandle(handle); }
+    void prepare(engine::Texture& texture) override { inner_->prepare(texture); }
     void beginFrame(engine::Color4 clear) override {
         if (out_.is_open()) out_ << "frame\n";
-        const double t0 = threadCpuMicroseconds();
-        inner_->beginFrame(clear);
-        backendUs_ += threadCpuMicroseconds() - t0;
+        timed([&] { inner_->beginFrame(clear); });
     }
     void setClip(std::optional<engine::Rect> px) override {
         if (out_.is_open()) {
@@ -190,22 +189,20 @@ class RecordingRenderer final : public engine::Renderer {
                 out_ << "clip none\n";
             }
         }
-        const double t0 = threadCpuMicroseconds();
-        inner_->setClip(px);
-        backendUs_ += threadCpuMicroseconds() - t0;
+        timed([&] { inner_->setClip(px); });
     }
     void drawTriangles(engine::Texture* texture, const engine::Vertex* v, int count,
                        engine::Blend blend) override {
         if (out_.is_open()) record(texture, v, count, blend);
-        const double t0 = threadCpuMicroseconds();
-        inner_->drawTriangles(texture, v, count, blend);
-        backendUs_ += threadCpuMicroseconds() - t0;
+        timed([&] { inner_->drawTriangles(texture, v, count, blend); });
     }
     void endFrame() override {
-        const double t0 = threadCpuMicroseconds();
-        inner_->endFrame();
-        backendUs_ += threadCpuMicroseconds() - t0;
+        timed([&] { inner_->endFrame(); });
     }
+    /// Whether each call into the real renderer is timed. Reading the thread's CPU clock is a
+    /// system call, a few hundred of them a frame add up, so frame costs are measured with
+    /// this off and only the split between the engine and the backend with it on.
+    void setTiming(bool on) { timing_ = on; }
     /// Main-thread CPU spent inside the real renderer (SDL and the driver) since the last call.
     double takeBackendMicroseconds() { return std::exchange(backendUs_, 0.0); }
     bool readPixels(engine::Image& out) override { return inner_->readPixels(out); }
@@ -283,7 +280,19 @@ class RecordingRenderer final : public engine::Renderer {
         out_ << '\n';
     }
 
+    template <typename Call>
+    void timed(Call call) {
+        if (!timing_) {
+            call();
+            return;
+        }
+        const double t0 = threadCpuMicroseconds();
+        call();
+        backendUs_ += threadCpuMicroseconds() - t0;
+    }
+
     engine::Renderer* inner_ = nullptr;
+    bool timing_ = false;
     double backendUs_ = 0;
     fs::path folder_;
     std::ofstream out_;
@@ -354,26 +363,37 @@ class GameRun {
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    /// Main-thread CPU of n frames, microseconds each; update holds the part before drawing,
-    /// submit the engine's own share of drawing (the rest is SDL and the driver).
-    std::vector<double> measure(int n, std::vector<double>* update = nullptr,
-                                std::vector<double>* submit = nullptr) {
+    /// Main-thread CPU of n frames, microseconds each.
+    std::vector<double> measure(int n) {
         std::vector<double> costs;
         costs.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double t0 = threadCpuMicroseconds();
+            frame();
+            costs.push_back(threadCpuMicroseconds() - t0);
+        }
+        return costs;
+    }
+    /// The split of n frames, microseconds each: update holds the part before drawing,
+    /// submit the engine's own share of drawing (the rest is SDL and the driver). Every call
+    /// into the renderer is timed, which costs time of its own, so these frames are not the
+    /// ones measure() counts.
+    void split(int n, std::vector<double>& update, std::vector<double>& submit) {
+        RecordingRenderer& recorder = platform_->recorder();
+        recorder.setTiming(true);
         for (int i = 0; i < n; ++i) {
             const double t0 = threadCpuMicroseconds();
             if (settings_.window) SDL_PumpEvents();
             engine_->frame(kFrameSeconds);
             const double t1 = threadCpuMicroseconds();
-            platform_->recorder().takeBackendMicroseconds();
+            recorder.takeBackendMicroseconds();
             engine_->render();
             const double t2 = threadCpuMicroseconds();
-            const double backend = platform_->recorder().takeBackendMicroseconds();
-            costs.push_back(t2 - t0);
-            if (update) update->push_back(t1 - t0);
-            if (submit) submit->push_back(t2 - t1 - backend);
+            const double backend = recorder.takeBackendMicroseconds();
+            update.push_back(t1 - t0);
+            submit.push_back(t2 - t1 - backend);
         }
-        return costs;
+        recorder.setTiming(false);
     }
     /// Records n frames into folder.
     void record(const fs::path& folder, int n) {
@@ -487,16 +507,14 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     run.record(folder, s.frames(240));
     const int frames = s.frames(300);
     std::vector<double> update, submit, costs;
+    run.split(frames, update, submit);
     double median = 0, rawBest = 0;
     for (int round = 0; round < 2; ++round) {
-        std::vector<double> u, d;
-        const std::vector<double> c = run.measure(frames, &u, &d);
+        const std::vector<double> c = run.measure(frames);
         const double m = percentile(c, 0.5);
         if (round == 0 || m < median) {
             median = m;
             costs = c;
-            update = u;
-            submit = d;
         }
         const auto raw = rawMedian(s, folder, frames);
         if (!raw) {

@@ -28,7 +28,7 @@ class DrawTest : public GraphTest {
     // Visits root into a fresh context with the given scale; returns the renderer calls made.
     int draw(engine::Node& root, Vec2 scale = {1, 1}, float windowH = 768) {
         r_.calls.clear();
-        engine::DrawContext ctx(&r_, scale, windowH);
+        engine::DrawContext ctx(&r_, scale, {1024 * scale.x, windowH});
         root.visit(ctx, engine::Affine::identity(), true);
         ctx.flush();
         return ctx.drawCalls();
@@ -86,6 +86,7 @@ TEST_F(DrawTest, DesignUnitsMapToWindowPixelsWithTheYFlip) {
 TEST_F(DrawTest, OpacityAndTintAreTheNodesOwnAndDoNotCascade) {
     auto root = engine::Node::create();
     auto* parent = root->addChild(engine::Sprite::create("a.png"));
+    parent->setPosition(100, 100);
     parent->setOpacity(0);
     auto* child = parent->addChild(engine::Sprite::create("b.png"));
     child->setOpacity(128);
@@ -131,12 +132,12 @@ TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndFlushesFirst) {
     RecordingRenderer r;
     engine::Texture* t = engine_->assets().texture("a.png").get();
     {
-        engine::DrawContext ctx(&r, {2, 2}, 1536);
+        engine::DrawContext ctx(&r, {2, 2}, {2048, 1536});
         ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
         ctx.pushClip({10, 20, 100, 50});  // -> x 20..220, window y 1536-140 .. 1536-40
         EXPECT_EQ(r.calls.size(), 1u) << "batched drawing is sent before the clip changes";
         ctx.pushClip({50, 0, 500, 40});  // intersected: x 100..220, y up to 40 -> 1456..1496
-        ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
+        ctx.drawQuad(t, engine::Affine::identity(), {60, 25, 10, 10}, {0, 0, 1, 1}, {});
         ctx.popClip();
         ctx.popClip();
         EXPECT_EQ(r.calls.size(), 2u);
@@ -154,6 +155,52 @@ TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndFlushesFirst) {
     EXPECT_EQ(*r.clips[1], (Rect{100, 1456, 120, 40}));
     EXPECT_EQ(*r.clips[2], *r.clips[0]) << "pop restores the outer clip";
     EXPECT_FALSE(r.clips[3].has_value()) << "last pop clears the clip";
+}
+
+TEST_F(DrawTest, QuadsThatWouldNotShowAreLeftOutButTheirPicturesGetReady) {
+    engine::Texture* a = engine_->assets().texture("a.png").get();
+    engine::Texture* b = engine_->assets().texture("b.png").get();
+    RecordingRenderer r;
+    engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
+    const engine::Affine id = engine::Affine::identity();
+    const engine::Affine flat{0, 0, 0, 1, 100, 0};  // a popup waiting at scale 0 on x
+    // Window x runs 0..1024, design y 0..768 (window y flipped).
+    const struct {
+        const char* what;
+        Rect rect;
+        const engine::Affine& through;
+        bool shows;
+    } cases[] = {
+        {"inside", {100, 100, 10, 10}, id, true},
+        {"one pixel in at the right", {1023, 100, 10, 10}, id, true},
+        {"touching the right edge", {1024, 100, 10, 10}, id, false},
+        {"left of the window", {-10, 100, 10, 10}, id, false},
+        {"above the window", {100, 768, 10, 10}, id, false},
+        {"below the window", {100, -20, 10, 10}, id, false},
+        {"no width", {100, 100, 0, 10}, id, false},
+        {"squashed to a line", {100, 100, 10, 10}, flat, false},
+    };
+    for (const auto& c : cases) {
+        r.calls.clear();
+        r.created = 0;
+        ctx.drawQuad(c.shows ? a : b, c.through, c.rect, {0, 0, 1, 1}, {});
+        ctx.flush();
+        EXPECT_EQ(r.calls.size(), c.shows ? 1u : 0u) << c.what;
+    }
+    EXPECT_EQ(ctx.culled(), 6);
+    EXPECT_NE(b->handleFor(r), nullptr) << "a left-out picture is still made ready";
+    const int created = r.created;
+    b->handleFor(r);
+    EXPECT_EQ(r.created, created) << "once";
+
+    // Outside the clip counts as outside.
+    r.calls.clear();
+    ctx.pushClip({0, 0, 50, 50});
+    ctx.drawQuad(a, id, {100, 100, 10, 10}, {0, 0, 1, 1}, {});
+    ctx.drawQuad(a, id, {40, 40, 20, 20}, {0, 0, 1, 1}, {});
+    ctx.popClip();
+    ASSERT_EQ(r.calls.size(), 1u) << "only the quad across the clip's corner";
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[0].position.x, 40);
 }
 
 // The node-space extent of what a progress sprite drew (window = design, height 768).
@@ -238,6 +285,7 @@ TEST_F(DrawTest, ScrollViewClipsToItsViewAndHoldsChildrenInItsInnerContainer) {
     view->setPosition(-168, 0);
     EXPECT_EQ(view->innerContainer()->position(), (Vec2{0, 0}));
     auto* s = view->addChild(engine::Sprite::create("a.png"));
+    s->setPosition(400, 600);  // on screen below the inner container's top-left
     EXPECT_EQ(s->parent(), view->innerContainer());
     EXPECT_EQ(view->viewSize(), (engine::Size{1360, 768}));
     view->setInnerContainerSize({1360, 1000});

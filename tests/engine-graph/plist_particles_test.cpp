@@ -108,7 +108,7 @@ class ParticleTest : public GraphTest {
         run(seconds);
         graphtest::RecordingRenderer r;
         {
-            engine::DrawContext ctx(&r, {1, 1}, 768);
+            engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
             engine_->director().draw(ctx);
         }
         std::vector<float> out;
@@ -234,7 +234,7 @@ TEST_F(ParticleTest, RunsWithTheSameSeedAreIdenticalAndDrawInOneCall) {
     run(1);
     graphtest::RecordingRenderer r;
     {
-        engine::DrawContext ctx(&r, {1, 1}, 768);
+        engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
         e->visit(ctx, engine::Affine::identity(), true);
     }
     ASSERT_EQ(r.calls.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(ParticleTest, AdditiveParticlesUseTheAdditiveBlend) {
     run(0.5);
     graphtest::RecordingRenderer r;
     {
-        engine::DrawContext ctx(&r, {1, 1}, 768);
+        engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
         e->visit(ctx, engine::Affine::identity(), true);
     }
     ASSERT_EQ(r.calls.size(), 1u);

@@ -65,7 +65,7 @@ TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
     scene->addChild(std::move(view));
 
     {
-        engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, 192);
+        engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, {256, 192});
         renderer->beginFrame({0, 0, 0, 255});
         scene->visit(ctx, engine::Affine::identity(), true);
         ctx.flush();
@@ -122,7 +122,7 @@ TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
 
     renderer->beginFrame({40, 40, 60, 255});
     {
-        engine::DrawContext ctx(renderer.get(), {0.5f, 0.5f}, 384);
+        engine::DrawContext ctx(renderer.get(), {0.5f, 0.5f}, {512, 384});
         scene->visit(ctx, engine::Affine::identity(), true);
     }
     renderer->endFrame();
@@ -182,7 +182,7 @@ TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
 
     renderer->beginFrame({0, 0, 255, 255});
     {
-        engine::DrawContext ctx(renderer.get(), {1, 1}, 768);
+        engine::DrawContext ctx(renderer.get(), {1, 1}, {1024, 768});
         scene->visit(ctx, engine::Affine::identity(), true);
     }
     renderer->endFrame();

@@ -61,7 +61,7 @@ TEST_F(GraphTest, MissingOrCorruptPictureLogsOnceAndLeavesAnEmptySprite) {
     // An empty sprite draws nothing.
     RecordingRenderer r;
     {
-        engine::DrawContext ctx(&r, {1, 1}, 768);
+        engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
         a->visit(ctx, engine::Affine::identity(), true);
     }
     EXPECT_TRUE(r.calls.empty());
@@ -98,7 +98,7 @@ class LabelTest : public GraphTest {
     // Draws the label alone at the given pixel scale; returns the texture it drew.
     engine::Texture* render(Label& l, float scale = 1) {
         r_.calls.clear();
-        engine::DrawContext ctx(&r_, {scale, scale}, 768 * scale);
+        engine::DrawContext ctx(&r_, {scale, scale}, {1024 * scale, 768 * scale});
         l.visit(ctx, engine::Affine::identity(), true);
         ctx.flush();
         return r_.calls.empty() ? nullptr : r_.calls.back().texture;

@@ -40,7 +40,7 @@ TEST_F(GraphTest, PicturesFreeTheirPixelsOnceUploadedAndStillDraw) {
     for (int frame = 0; frame < 2; ++frame) {
         renderer->beginFrame({0, 0, 0, 255});
         {
-            engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, 192);
+            engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, {256, 192});
             scene->visit(ctx, engine::Affine::identity(), true);
         }
         renderer->endFrame();
@@ -87,7 +87,7 @@ TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
     scene->addChild(engine::Label::createWithTTF("17", "COOPBL.TTF", 60))->setPosition(500, 400);
     seen.beginFrame({0, 0, 0, 255});
     {
-        engine::DrawContext ctx(&seen, {0.25f, 0.25f}, 192);
+        engine::DrawContext ctx(&seen, {0.25f, 0.25f}, {256, 192});
         scene->visit(ctx, engine::Affine::identity(), true);
     }
     seen.endFrame();

@@ -85,7 +85,7 @@ TEST_F(GraphTest, VisitDrawsNegativeZBeforeTheParentAndSkipsInvisibleSubtrees) {
     hidden->addChild(std::make_unique<JournalNode>("under-hidden", journal));
     hidden->setVisible(false);
     graphtest::RecordingRenderer r;
-    engine::DrawContext ctx(&r, {1, 1}, 768);
+    engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
     root->visit(ctx, engine::Affine::identity(), true);
     EXPECT_EQ(journal, (std::vector<std::string>{"draw back", "draw root", "draw front"}));
     EXPECT_FALSE(hidden->childByName("under-hidden")->isVisibleInTree());
