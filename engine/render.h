@@ -76,6 +76,13 @@ struct Vertex {
 
 enum class Blend { Normal, Additive };
 
+/// What a renderer did, for benchmarks and tests.
+struct RenderStats {
+    int lastFrameDraws = 0;  // draw calls it made to its backend in the last finished frame
+    int atlasPictures = 0;   // pictures now held in shared atlas pages
+    int atlasPages = 0;      // atlas pages now held
+};
+
 class Renderer {
   public:
     virtual ~Renderer() = default;
@@ -95,6 +102,7 @@ class Renderer {
     virtual void prepare(Texture& texture) { texture.handleFor(*this); }
     /// The last frame's pixels (RGBA, rows top to bottom); false if unsupported.
     virtual bool readPixels(Image& out) = 0;
+    virtual RenderStats stats() const { return {}; }
 
     /// Expires when this renderer is destroyed, so a texture outliving it never hands its
     /// handle back to a dead renderer.

@@ -1,6 +1,11 @@
 // sdl_renderer.cpp: the render seam on SDL_Renderer: textures from RGBA pictures, batched
 // triangles through SDL_RenderGeometry, clipping, read-back; picture decoding with SDL_image
-// and PNG writing. Depends on: render.h, sdl_renderer.h, SDL2, SDL2_image.
+// and PNG writing. Depends on: render.h, sdl_renderer.h, atlas.h, SDL2, SDL2_image.
+//
+// Batching: on GPU renderers small pictures (labels, buttons, stars, hidden objects) share
+// atlas pages, so a run of drawings of different pictures is one texture, and consecutive
+// triangles on one texture in one blend go to SDL as one call; the driver's cost is mostly
+// per draw, not per triangle.
 //
 // Blending: GPU renderers get premultiplied pictures and the blend ONE, ONE_MINUS_SRC_ALPHA,
 // so linear filtering of scaled pictures gives no dark fringes; renderers that cannot compose
@@ -13,15 +18,38 @@
 #include <algorithm>  // clamp of texture coordinates
 #include <cmath>      // lround for the clip rectangle
 #include <cstring>    // memcpy of surface rows
+#include <memory>     // the handle while it is made
 #include <vector>
+
+#include "engine/atlas.h"
 
 namespace engine {
 
 namespace {
 
+// Pictures up to this size (each side) share atlas pages on GPU renderers.
+constexpr int kAtlasPage = 2048;
+constexpr int kAtlasLargest = 400;
+constexpr int kGutter = 1;  // edge pixels repeated around a picture in a page
+
+// What a texture handle points to: the picture's own SDL texture, or a place in an atlas page
+// (its texture coordinates map into that place).
+struct Handle {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // the picture's own size in pixels
+    int page = -1;              // atlas page, -1 = its own texture
+    ShelfPacker::Place place;   // in the page, gutter included
+    float u0 = 0, v0 = 0, us = 1, vs = 1;  // texture coordinate -> page coordinate
+    // Until it moves into a page: its pixels as uploaded (gutter included) and the frame it
+    // was made in.
+    std::vector<uint8_t> staged;
+    uint64_t madeInFrame = 0;
+};
+
 class SdlRenderer final : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* r, bool premultiplied) : r_(r), premultiplied_(premultiplied) {
+    SdlRenderer(SDL_Renderer* r, bool premultiplied, AtlasUse atlas)
+        : r_(r), premultiplied_(premultiplied) {
         premulBlend_ = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -29,8 +57,17 @@ class SdlRenderer final : public Renderer {
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                                 SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         if (premultiplied_ && !supportsCustomBlend()) premultiplied_ = false;
-        SDL_RendererInfo info;
+        SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        // The software renderer reports no largest size.
+        const bool roomy = software_ || (info.max_texture_width >= kAtlasPage &&
+                                         info.max_texture_height >= kAtlasPage);
+        atlas_ = roomy && (atlas == AtlasUse::Always || (atlas == AtlasUse::GpuOnly && !software_));
+    }
+
+    ~SdlRenderer() override {
+        for (Page& p : pages_)
+            if (p.texture) SDL_DestroyTexture(p.texture);
     }
 
     Size outputSize() const override {
@@ -43,30 +80,56 @@ class SdlRenderer final : public Renderer {
         if (image.width <= 0 || image.height <= 0 ||
             image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
             return nullptr;
+        const bool small = atlas_ && image.width <= kAtlasLargest && image.height <= kAtlasLargest;
+        std::vector<uint8_t> px = small ? withGutter(image) : std::vector<uint8_t>(image.rgba);
+        if (premultiplied_) premultiply(px);
+        // Its own texture first, also for a small picture: a picture made while the frame is
+        // being drawn cannot go into a page this frame's drawing already uses (the driver
+        // would have to finish that drawing first); it moves into a page at a frame's start
+        // once it has lasted a whole frame (a label that changes every frame never does).
         SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);
         if (!t) return nullptr;
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (premultiplied_) {
-            std::vector<uint8_t> px(image.rgba);
-            for (size_t i = 0; i + 3 < px.size(); i += 4) {
-                const unsigned a = px[i + 3];
-                px[i] = static_cast<uint8_t>((px[i] * a + 127) / 255);
-                px[i + 1] = static_cast<uint8_t>((px[i + 1] * a + 127) / 255);
-                px[i + 2] = static_cast<uint8_t>((px[i + 2] * a + 127) / 255);
-            }
-            SDL_UpdateTexture(t, nullptr, px.data(), image.width * 4);
+        auto h = std::make_unique<Handle>();
+        h->texture = t;
+        h->width = image.width;
+        h->height = image.height;
+        if (small) {
+            const int stride = (image.width + 2 * kGutter) * 4;
+            SDL_UpdateTexture(t, nullptr, px.data() + stride * kGutter + kGutter * 4, stride);
+            h->staged = std::move(px);
+            h->madeInFrame = frame_;
+            staged_.push_back(h.get());
         } else {
-            SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+            SDL_UpdateTexture(t, nullptr, px.data(), image.width * 4);
         }
-        return t;
+        return h.release();
     }
 
     void destroyTextureHandle(void* handle) override {
-        if (handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+        if (!handle) return;
+        std::unique_ptr<Handle> h(static_cast<Handle*>(handle));
+        if (pendingTexture_ == h->texture) flushPending();
+        if (!h->staged.empty()) std::erase(staged_, h.get());
+        if (h->page >= 0) {
+            --atlasPictures_;
+            Page& p = pages_[static_cast<size_t>(h->page)];
+            p.packer.release(h->place);
+            // A page nothing is left in goes (the first one stays for the next screen).
+            if (p.packer.empty() && h->page > 0 && p.texture) {
+                SDL_DestroyTexture(p.texture);
+                p.texture = nullptr;
+            }
+        } else if (h->texture) {
+            SDL_DestroyTexture(h->texture);
+        }
     }
 
     void beginFrame(Color4 clear) override {
+        ++frame_;
+        draws_ = 0;
+        moveStagedIntoPages();
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, clear.a);
@@ -74,6 +137,7 @@ class SdlRenderer final : public Renderer {
     }
 
     void setClip(std::optional<Rect> px) override {
+        flushPending();
         clip_ = px;
         if (!px) {
             SDL_RenderSetClipRect(r_, nullptr);
@@ -91,37 +155,49 @@ class SdlRenderer final : public Renderer {
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, Blend blend) override {
         if (count < 3) return;
-        verts_.resize(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const Vertex& v = vertices[i];
-            SDL_Vertex& o = verts_[static_cast<size_t>(i)];
-            o.position = {v.position.x, v.position.y};
-            // SDL refuses the whole call for a coordinate outside 0..1 (rounding gives -0.0001).
-            o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
-            if (premultiplied_) {
-                const unsigned a = v.color.a;
-                o.color = {static_cast<uint8_t>((v.color.r * a + 127) / 255),
-                           static_cast<uint8_t>((v.color.g * a + 127) / 255),
-                           static_cast<uint8_t>((v.color.b * a + 127) / 255), v.color.a};
-            } else {
-                o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
-            }
-        }
-        const SDL_BlendMode mode = blendMode(blend);
-        SDL_Texture* t = nullptr;
+        count -= count % 3;
+        const Handle* h = nullptr;
         if (texture) {
-            t = static_cast<SDL_Texture*>(texture->handleFor(*this));
-            if (!t) return;
-            SDL_SetTextureBlendMode(t, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(r_, mode);
+            h = static_cast<const Handle*>(texture->handleFor(*this));
+            if (!h) return;
         }
-        drawSoftware(t, count - count % 3);
+        SDL_Texture* t = h ? h->texture : nullptr;
+        const SDL_BlendMode mode = blendMode(blend);
+        if (software_) {
+            verts_.clear();
+            appendVertices(verts_, vertices, count, h);
+            if (t) {
+                SDL_SetTextureBlendMode(t, mode);
+            } else {
+                SDL_SetRenderDrawBlendMode(r_, mode);
+            }
+            drawSoftware(t, count);
+            return;
+        }
+        // GPU renderers: consecutive triangles on one texture (an atlas page holds many
+        // pictures) in one blend go to SDL as one call.
+        if (!pending_.empty() && (t != pendingTexture_ || mode != pendingBlend_)) flushPending();
+        pendingTexture_ = t;
+        pendingBlend_ = mode;
+        appendVertices(pending_, vertices, count, h);
     }
 
-    void endFrame() override { SDL_RenderPresent(r_); }
+    void endFrame() override {
+        flushPending();
+        lastFrameDraws_ = draws_;
+        SDL_RenderPresent(r_);
+    }
+
+    RenderStats stats() const override {
+        RenderStats s;
+        s.lastFrameDraws = lastFrameDraws_;
+        s.atlasPictures = atlasPictures_;
+        for (const Page& p : pages_) s.atlasPages += p.texture ? 1 : 0;
+        return s;
+    }
 
     bool readPixels(Image& out) override {
+        flushPending();
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
         out.width = w;
@@ -133,9 +209,130 @@ class SdlRenderer final : public Renderer {
     }
 
   private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        ShelfPacker packer{kAtlasPage};
+    };
+
     SDL_BlendMode blendMode(Blend b) const {
         if (premultiplied_) return b == Blend::Additive ? premulAdd_ : premulBlend_;
         return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    }
+
+    static void premultiply(std::vector<uint8_t>& px) {
+        for (size_t i = 0; i + 3 < px.size(); i += 4) {
+            const unsigned a = px[i + 3];
+            if (a == 255) continue;
+            px[i] = static_cast<uint8_t>((px[i] * a + 127) / 255);
+            px[i + 1] = static_cast<uint8_t>((px[i + 1] * a + 127) / 255);
+            px[i + 2] = static_cast<uint8_t>((px[i + 2] * a + 127) / 255);
+        }
+    }
+
+    // The picture with its edge pixels repeated once around it: linear filtering at the
+    // picture's border then reads what it would at the edge of a texture of its own.
+    static std::vector<uint8_t> withGutter(const Image& image) {
+        const int w = image.width, h = image.height;
+        const int gw = w + 2 * kGutter, gh = h + 2 * kGutter;
+        std::vector<uint8_t> out(static_cast<size_t>(gw) * gh * 4);
+        for (int y = 0; y < gh; ++y) {
+            const int sy = std::clamp(y - kGutter, 0, h - 1);
+            const uint8_t* src = image.rgba.data() + static_cast<size_t>(sy) * w * 4;
+            uint8_t* dst = out.data() + static_cast<size_t>(y) * gw * 4;
+            std::memcpy(dst + kGutter * 4, src, static_cast<size_t>(w) * 4);
+            for (int g = 0; g < kGutter; ++g) {
+                std::memcpy(dst + g * 4, src, 4);
+                std::memcpy(dst + (kGutter + w + g) * 4, src + (w - 1) * 4, 4);
+            }
+        }
+        return out;
+    }
+
+    // Staged pictures that have lasted a whole frame move into atlas pages (nothing of this
+    // frame is drawn yet, so no page is in use). One that finds no room keeps its own texture.
+    void moveStagedIntoPages() {
+        if (staged_.empty()) return;
+        std::vector<Handle*> waiting;
+        for (Handle* h : staged_) {
+            if (h->madeInFrame + 1 >= frame_) {
+                waiting.push_back(h);
+                continue;
+            }
+            const int gw = h->width + 2 * kGutter, gh = h->height + 2 * kGutter;
+            if (place(*h, gw, gh)) {
+                Page& p = pages_[static_cast<size_t>(h->page)];
+                const SDL_Rect at{h->place.x, h->place.y, gw, gh};
+                SDL_UpdateTexture(p.texture, &at, h->staged.data(), gw * 4);
+                SDL_DestroyTexture(h->texture);
+                h->texture = p.texture;
+                const auto side = static_cast<float>(kAtlasPage);
+                h->u0 = static_cast<float>(h->place.x + kGutter) / side;
+                h->v0 = static_cast<float>(h->place.y + kGutter) / side;
+                h->us = static_cast<float>(h->width) / side;
+                h->vs = static_cast<float>(h->height) / side;
+                ++atlasPictures_;
+            }
+            h->staged.clear();
+            h->staged.shrink_to_fit();
+        }
+        staged_ = std::move(waiting);
+    }
+
+    // Finds h a place of w x h pixels in a page (a new page when none has room).
+    bool place(Handle& h, int w, int hgt) {
+        for (size_t i = 0; i <= pages_.size(); ++i) {
+            if (i == pages_.size()) pages_.emplace_back();
+            Page& p = pages_[i];
+            if (!p.texture) {
+                p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, kAtlasPage, kAtlasPage);
+                if (!p.texture) return false;
+                SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            }
+            if (auto at = p.packer.allocate(w, hgt)) {
+                h.page = static_cast<int>(i);
+                h.place = *at;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Appends count vertices in SDL's form to out: colours premultiplied where blending is,
+    // texture coordinates into the picture's place.
+    void appendVertices(std::vector<SDL_Vertex>& out, const Vertex* vertices, int count,
+                        const Handle* h) const {
+        const float u0 = h ? h->u0 : 0, v0 = h ? h->v0 : 0;
+        const float us = h ? h->us : 1, vs = h ? h->vs : 1;
+        for (int i = 0; i < count; ++i) {
+            const Vertex& v = vertices[i];
+            SDL_Vertex& o = out.emplace_back();
+            o.position = {v.position.x, v.position.y};
+            // SDL refuses the whole call for a coordinate outside 0..1 (rounding gives -0.0001).
+            o.tex_coord = {u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * us,
+                           v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * vs};
+            if (premultiplied_ && v.color.a != 255) {
+                const unsigned a = v.color.a;
+                o.color = {static_cast<uint8_t>((v.color.r * a + 127) / 255),
+                           static_cast<uint8_t>((v.color.g * a + 127) / 255),
+                           static_cast<uint8_t>((v.color.b * a + 127) / 255), v.color.a};
+            } else {
+                o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+            }
+        }
+    }
+
+    void flushPending() {
+        if (pending_.empty()) return;
+        if (pendingTexture_) {
+            SDL_SetTextureBlendMode(pendingTexture_, pendingBlend_);
+        } else {
+            SDL_SetRenderDrawBlendMode(r_, pendingBlend_);
+        }
+        SDL_RenderGeometry(r_, pendingTexture_, pending_.data(), static_cast<int>(pending_.size()),
+                           nullptr, 0);
+        ++draws_;
+        pending_.clear();
     }
 
     // SDL's software triangle rasteriser maps a large picture (a screen background, the
@@ -144,8 +341,7 @@ class SdlRenderer final : public Renderer {
     // axis-aligned quad of the draw context (bl, br, tr, bl, tr, tl) is cut down to the
     // target and the clip rectangle, its texture rectangle following, and drawn as one
     // scaled copy; other triangles (rotated sprites, particles, radial progress) still go
-    // through SDL_RenderGeometry, in their order. GPU renderers take the same copies (uncut:
-    // the GPU clips), which cost SDL and the driver less main-thread time than triangles.
+    // through SDL_RenderGeometry, in their order.
     void drawSoftware(SDL_Texture* t, int count) {
         const Size out = outputSize();
         float bx0 = 0, by0 = 0, bx1 = out.width, by1 = out.height;
@@ -159,8 +355,9 @@ class SdlRenderer final : public Renderer {
         if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
         int runStart = 0;  // first vertex of the triangles not yet drawn
         const auto drawRun = [&](int end) {
-            if (end > runStart)
-                SDL_RenderGeometry(r_, t, verts_.data() + runStart, end - runStart, nullptr, 0);
+            if (end <= runStart) return;
+            SDL_RenderGeometry(r_, t, verts_.data() + runStart, end - runStart, nullptr, 0);
+            ++draws_;
         };
         for (int i = 0; i < count;) {
             const SDL_Vertex* q = verts_.data() + i;
@@ -173,8 +370,7 @@ class SdlRenderer final : public Renderer {
             float u0 = q[0].tex_coord.x, u1 = q[1].tex_coord.x;
             float yt = q[2].position.y, yb = q[0].position.y;
             float vt = q[2].tex_coord.y, vb = q[0].tex_coord.y;
-            if (!software_ ||
-                (cutSpan(x0, x1, u0, u1, bx0, bx1) && cutSpan(yt, yb, vt, vb, by0, by1)))
+            if (cutSpan(x0, x1, u0, u1, bx0, bx1) && cutSpan(yt, yb, vt, vb, by0, by1))
                 copyQuad(t, tw, th, q[0].color, x0, x1, u0, u1, yt, yb, vt, vb);
             i += 6;
             runStart = i;
@@ -188,6 +384,7 @@ class SdlRenderer final : public Renderer {
                   float u1, float yt, float yb, float vt, float vb) {
         const SDL_FRect dst{std::min(x0, x1), std::min(yt, yb), std::fabs(x1 - x0),
                             std::fabs(yb - yt)};
+        ++draws_;
         if (!t) {
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r_, &dst);
@@ -260,16 +457,27 @@ class SdlRenderer final : public Renderer {
     bool premultiplied_;
     SDL_BlendMode premulBlend_;
     SDL_BlendMode premulAdd_;
-    std::vector<SDL_Vertex> verts_;
+    std::vector<SDL_Vertex> verts_;    // the software path's vertices of one call
+    std::vector<SDL_Vertex> pending_;  // GPU path: triangles not yet handed to SDL
+    SDL_Texture* pendingTexture_ = nullptr;
+    SDL_BlendMode pendingBlend_ = SDL_BLENDMODE_NONE;
     std::optional<Rect> clip_;  // window pixels, as last set
     bool software_ = false;     // SDL's software renderer: quads drawn as copies
+    bool atlas_ = false;        // small pictures share pages
+    std::vector<Page> pages_;
+    std::vector<Handle*> staged_;  // small pictures still on their own texture
+    uint64_t frame_ = 0;           // frames begun
+    int atlasPictures_ = 0;
+    int draws_ = 0;  // SDL draw calls this frame
+    int lastFrameDraws_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied) {
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied,
+                                            AtlasUse atlas) {
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRenderer>(renderer, premultiplied);
+    return std::make_unique<SdlRenderer>(renderer, premultiplied, atlas);
 }
 
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error) {

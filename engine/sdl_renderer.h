@@ -13,10 +13,15 @@ struct SDL_Renderer;
 
 namespace engine {
 
+/// Where small pictures share atlas pages: on GPU renderers only (where it saves the driver
+/// work: fewer, larger draws), on any renderer, or nowhere (the last two to compare).
+enum class AtlasUse { GpuOnly, Always, Never };
+
 /// Draws through an existing SDL_Renderer (window or software surface) with
 /// SDL_RenderGeometry. premultiplied: blend premultiplied pictures (GPU renderers);
 /// the software renderer uses straight alpha.
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied);
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied,
+                                            AtlasUse atlas = AtlasUse::GpuOnly);
 
 /// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not.
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);

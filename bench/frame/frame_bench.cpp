@@ -206,6 +206,7 @@ class RecordingRenderer final : public engine::Renderer {
     /// Main-thread CPU spent inside the real renderer (SDL and the driver) since the last call.
     double takeBackendMicroseconds() { return std::exchange(backendUs_, 0.0); }
     bool readPixels(engine::Image& out) override { return inner_->readPixels(out); }
+    engine::RenderStats stats() const override { return inner_->stats(); }
 
   private:
     // A texture's identity: its address, size and a sample of its pixels (an address can be
@@ -488,7 +489,8 @@ struct ScreenFigure {
 };
 
 /// The raw program's median frame CPU drawing folder, microseconds; nullopt if it failed.
-std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int frames) {
+std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int frames,
+                                double* calls = nullptr) {
     std::vector<std::string> argv = {FROSTLARK_RAW_PROGRAM, "--replay", folder.string(), "--frames",
                                      std::to_string(frames)};
     if (s.window) argv.push_back("--window");
@@ -496,6 +498,7 @@ std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int f
     runChild(argv, {"SDL_AUDIODRIVER=dummy"}, &out);
     const auto raw = valueIn(out, "raw_frame_cpu_median_us");
     if (!raw || *raw <= 0) return std::nullopt;
+    if (calls) *calls = valueIn(out, "raw_draw_calls_per_frame").value_or(0);
     return raw;
 }
 
@@ -508,7 +511,7 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     const int frames = s.frames(300);
     std::vector<double> update, submit, costs;
     run.split(frames, update, submit);
-    double median = 0, rawBest = 0;
+    double median = 0, rawBest = 0, rawCalls = 0;
     for (int round = 0; round < 2; ++round) {
         const std::vector<double> c = run.measure(frames);
         const double m = percentile(c, 0.5);
@@ -516,7 +519,7 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
             median = m;
             costs = c;
         }
-        const auto raw = rawMedian(s, folder, frames);
+        const auto raw = rawMedian(s, folder, frames, &rawCalls);
         if (!raw) {
             std::printf("frame_%s_raw failed\n", name.c_str());
             ++g_failures;
@@ -529,8 +532,12 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     figure(prefix + "_draw_submission_cpu_median_us", percentile(submit, 0.5), "us");
     figure(prefix + "_cpu_median_us", median, "us");
     figure(prefix + "_cpu_p95_us", percentile(costs, 0.95), "us");
+    const engine::RenderStats stats = run.platform().recorder().stats();
+    figure(prefix + "_draw_calls", stats.lastFrameDraws, "calls");
+    figure(prefix + "_atlas_pages", stats.atlasPages, "pages");
     limited(prefix + "_budget_fraction", median / kBudgetMicroseconds, "of_8.33ms", 0.10);
     figure(prefix + "_raw_cpu_median_us", rawBest, "us");
+    figure(prefix + "_raw_draw_calls", rawCalls, "calls");
     limited(prefix + "_engine_over_raw", median / rawBest, "ratio", 1.0);
 }
 

@@ -6,7 +6,8 @@
 //
 //   frostlark-raw --replay FOLDER [--frames N] [--window] [--geometry]
 //       draws the recorded frames over and over (N frames in all) and prints the main
-//       thread's CPU time a frame: "raw_frame_cpu_median_us V us", "..._p95_us".
+//       thread's CPU time a frame: "raw_frame_cpu_median_us V us", "..._p95_us", and the
+//       draw calls a frame: "raw_draw_calls_per_frame N calls".
 //       --geometry draws every sprite as four corners through SDL_RenderGeometry instead.
 //   frostlark-raw --startup FOLDER [--window] [--music FILE]
 //       starts up like the game (SDL, optionally the music, the renderer, every picture
@@ -316,7 +317,13 @@ int main(int argc, char** argv) {
                 painter.drawFrame(list.frames[static_cast<size_t>(i) % list.frames.size()]);
                 costs.push_back(threadCpuMicroseconds() - t0);
             }
+            size_t items = 0;
+            for (const drawlist::Frame& f : list.frames)
+                for (const drawlist::Item& item : f.items)
+                    items += item.kind == drawlist::Item::Kind::Clip ? 0 : 1;
             std::printf("raw_frame_cpu_median_us %.1f us\n", percentile(costs, 0.5));
+            std::printf("raw_draw_calls_per_frame %.1f calls\n",
+                        static_cast<double>(items) / static_cast<double>(list.frames.size()));
             std::printf("raw_frame_cpu_p95_us %.1f us\n", percentile(costs, 0.95));
         }
     }

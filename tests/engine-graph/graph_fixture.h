@@ -58,10 +58,11 @@ class RecordingRenderer : public engine::Renderer {
 /// could not make one (SDL_GetError says why).
 class SoftwareTarget {
   public:
-    SoftwareTarget(int w, int h, bool premultiplied = false) {
+    SoftwareTarget(int w, int h, bool premultiplied = false,
+                   engine::AtlasUse atlas = engine::AtlasUse::GpuOnly) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface_ != nullptr) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        if (sdl_ != nullptr) renderer_ = engine::createSdlRenderer(sdl_, premultiplied);
+        if (sdl_ != nullptr) renderer_ = engine::createSdlRenderer(sdl_, premultiplied, atlas);
     }
     ~SoftwareTarget() {
         renderer_.reset();
