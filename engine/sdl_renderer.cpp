@@ -36,9 +36,9 @@ constexpr int kGutter = 1;  // edge pixels repeated around a picture in a page
 // (its texture coordinates map into that place).
 struct Handle {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // the picture's own size in pixels
-    int page = -1;              // atlas page, -1 = its own texture
-    ShelfPacker::Place place;   // in the page, gutter included
+    int width = 0, height = 0;             // the picture's own size in pixels
+    int page = -1;                         // atlas page, -1 = its own texture
+    ShelfPacker::Place place;              // in the page, gutter included
     float u0 = 0, v0 = 0, us = 1, vs = 1;  // texture coordinate -> page coordinate
     // Until it moves into a page: its pixels as uploaded (gutter included) and the frame it
     // was made in.
@@ -284,8 +284,8 @@ class SdlRenderer final : public Renderer {
             if (i == pages_.size()) pages_.emplace_back();
             Page& p = pages_[i];
             if (!p.texture) {
-                p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, kAtlasPage, kAtlasPage);
+                p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              kAtlasPage, kAtlasPage);
                 if (!p.texture) return false;
                 SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
             }

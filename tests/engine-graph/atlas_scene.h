@@ -18,7 +18,7 @@ namespace graphtest {
 
 // A picture with a different colour in each quarter, so a wrong texture rectangle shows.
 inline void writeQuarters(const std::filesystem::path& file, int side, engine::Color4 a,
-                   engine::Color4 b) {
+                          engine::Color4 b) {
     engine::Image img;
     img.width = img.height = side;
     for (int y = 0; y < side; ++y)
