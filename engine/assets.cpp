@@ -21,6 +21,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim: the freed pixel buffers go back to the system
 #endif
+#if FROSTLARK_HAVE_ZLIB
+#include <zlib.h>  // crc32_z of PNG chunks
+#endif
 
 #include "engine/log.h"           // one error line per missing or corrupt file
 #include "engine/render.h"        // Texture
@@ -79,6 +82,10 @@ std::optional<PixelSize> announcedSize(const std::filesystem::path& file) {
 }
 
 uint32_t crc32(const unsigned char* p, size_t n) {
+#if FROSTLARK_HAVE_ZLIB
+    return static_cast<uint32_t>(::crc32_z(0, p, n));
+#else
+    // Byte at a time (the web build has no zlib of its own).
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
@@ -91,6 +98,7 @@ uint32_t crc32(const unsigned char* p, size_t n) {
     uint32_t c = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
+#endif
 }
 
 /// True when the file is a PNG whose chunks run whole, each with its right checksum, from

@@ -101,6 +101,10 @@ void Engine::render() {
     const Size design = director_->designSize();
     if (out.width <= 0 || out.height <= 0) return;
     DrawContext ctx(renderer, {out.width / design.width, out.height / design.height}, out);
+    // Pictures of what is not on screen yet (popups waiting at scale 0) are decoded one a
+    // frame after the first: the first frame comes up sooner, and they are ready long before
+    // a player can open them.
+    ctx.limitDecodes(framesDrawn_++ == 0 ? 0 : 1);
     renderer->beginFrame({0, 0, 0, 255});
     director_->draw(ctx);
     ctx.flush();

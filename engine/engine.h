@@ -87,6 +87,7 @@ class Engine {
     std::unique_ptr<Director> director_;
     double time_ = 0;
     uint64_t frames_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

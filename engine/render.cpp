@@ -95,7 +95,12 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
     if (hidden(std::min({bl.x, br.x, tr.x, tl.x}), std::max({bl.x, br.x, tr.x, tl.x}),
                std::min({bl.y, br.y, tr.y, tl.y}), std::max({bl.y, br.y, tr.y, tl.y}))) {
         ++culled_;
-        if (texture && renderer_) renderer_->prepare(*texture);
+        if (!texture || !renderer_) return;
+        if (texture->decodePending()) {
+            if (decodeBudget_ == 0) return;
+            if (decodeBudget_ > 0) --decodeBudget_;
+        }
+        renderer_->prepare(*texture);
         return;
     }
     if (texture != batchTexture_ || blend != batchBlend_) flush();

@@ -122,7 +122,7 @@ class DrawContext {
     /// A textured quad: the texture's sub-rectangle uvRect (0..1, origin top-left) drawn
     /// over the node-space rectangle rect through nodeToWorld, tinted colour. A quad with no
     /// area, or wholly outside the window or the clip, goes no further than the renderer's
-    /// prepare().
+    /// prepare() (see limitDecodes()).
     void drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                   Color4 colour, Blend blend = Blend::Normal);
     /// Triangles in world (design) units.
@@ -140,6 +140,10 @@ class DrawContext {
     int drawCalls() const { return drawCalls_; }
     /// Quads left out so far because nothing of them would show.
     int culled() const { return culled_; }
+    /// At most n pictures still to be decoded are made ready for left-out quads in this
+    /// frame (the rest in later frames), so a screen's hidden popups do not hold up its first
+    /// frame; unlimited when n < 0 (the default).
+    void limitDecodes(int n) { decodeBudget_ = n; }
 
   private:
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
@@ -155,6 +159,7 @@ class DrawContext {
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
     int culled_ = 0;
+    int decodeBudget_ = -1;
 };
 
 }  // namespace engine

@@ -81,8 +81,6 @@ class SdlRenderer final : public Renderer {
             image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
             return nullptr;
         const bool small = atlas_ && image.width <= kAtlasLargest && image.height <= kAtlasLargest;
-        std::vector<uint8_t> px = small ? withGutter(image) : std::vector<uint8_t>(image.rgba);
-        if (premultiplied_) premultiply(px);
         // Its own texture first, also for a small picture: a picture made while the frame is
         // being drawn cannot go into a page this frame's drawing already uses (the driver
         // would have to finish that drawing first); it moves into a page at a frame's start
@@ -96,13 +94,15 @@ class SdlRenderer final : public Renderer {
         h->width = image.width;
         h->height = image.height;
         if (small) {
+            std::vector<uint8_t> px = withGutter(image);
+            if (premultiplied_) premultiply(px.data(), px.size());
             const int stride = (image.width + 2 * kGutter) * 4;
             SDL_UpdateTexture(t, nullptr, px.data() + stride * kGutter + kGutter * 4, stride);
             h->staged = std::move(px);
             h->madeInFrame = frame_;
             staged_.push_back(h.get());
         } else {
-            SDL_UpdateTexture(t, nullptr, px.data(), image.width * 4);
+            upload(t, image);
         }
         return h.release();
     }
@@ -219,8 +219,30 @@ class SdlRenderer final : public Renderer {
         return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     }
 
-    static void premultiply(std::vector<uint8_t>& px) {
-        for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    // Uploads a picture to its own texture: as it is when nothing needs premultiplying (an
+    // opaque picture, straight alpha), else premultiplied a band of rows at a time through a
+    // small buffer (a screen background would otherwise be copied whole once more).
+    void upload(SDL_Texture* t, const Image& image) {
+        const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+        bool opaque = true;
+        for (size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
+        if (!premultiplied_ || opaque) {
+            SDL_UpdateTexture(t, nullptr, image.rgba.data(), static_cast<int>(rowBytes));
+            return;
+        }
+        const int band = std::max(1, static_cast<int>((256 * 1024) / rowBytes));
+        for (int y = 0; y < image.height; y += band) {
+            const int rows = std::min(band, image.height - y);
+            const uint8_t* from = image.rgba.data() + static_cast<size_t>(y) * rowBytes;
+            scratch_.assign(from, from + static_cast<size_t>(rows) * rowBytes);
+            premultiply(scratch_.data(), scratch_.size());
+            const SDL_Rect at{0, y, image.width, rows};
+            SDL_UpdateTexture(t, &at, scratch_.data(), static_cast<int>(rowBytes));
+        }
+    }
+
+    static void premultiply(uint8_t* px, size_t bytes) {
+        for (size_t i = 0; i + 3 < bytes; i += 4) {
             const unsigned a = px[i + 3];
             if (a == 255) continue;
             px[i] = static_cast<uint8_t>((px[i] * a + 127) / 255);
@@ -457,6 +479,7 @@ class SdlRenderer final : public Renderer {
     bool premultiplied_;
     SDL_BlendMode premulBlend_;
     SDL_BlendMode premulAdd_;
+    std::vector<uint8_t> scratch_;     // a band of premultiplied rows on their way up
     std::vector<SDL_Vertex> verts_;    // the software path's vertices of one call
     std::vector<SDL_Vertex> pending_;  // GPU path: triangles not yet handed to SDL
     SDL_Texture* pendingTexture_ = nullptr;
@@ -491,25 +514,34 @@ std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::str
         if (error) *error = std::string("cannot decode: ") + IMG_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = std::string("cannot convert: ") + SDL_GetError();
-        return std::nullopt;
-    }
     Image img;
-    img.width = rgba->w;
-    img.height = rgba->h;
+    img.width = loaded->w;
+    img.height = loaded->h;
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < img.height; ++y) {
-        std::memcpy(
-            img.rgba.data() + static_cast<size_t>(y) * img.width * 4,
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-            static_cast<size_t>(img.width) * 4);
+    // Straight into the picture's pixels; a palette picture goes through a converted copy.
+    SDL_LockSurface(loaded);
+    bool ok = SDL_ConvertPixels(img.width, img.height, loaded->format->format, loaded->pixels,
+                                loaded->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                                img.width * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    if (!ok) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba) {
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < img.height; ++y)
+                std::memcpy(img.rgba.data() + static_cast<size_t>(y) * img.width * 4,
+                            static_cast<const uint8_t*>(rgba->pixels) +
+                                static_cast<size_t>(y) * rgba->pitch,
+                            static_cast<size_t>(img.width) * 4);
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            ok = true;
+        } else if (error) {
+            *error = std::string("cannot convert: ") + SDL_GetError();
+        }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    if (!ok) return std::nullopt;
     if (img.width <= 0 || img.height <= 0) {
         if (error) *error = "empty picture";
         return std::nullopt;

@@ -3,18 +3,51 @@
 #include "engine/sdl_text.h"
 
 #include <SDL.h>      // surfaces
-#include <SDL_ttf.h>  // TTF_OpenFont, TTF_SizeUTF8, TTF_RenderUTF8_Blended
+#include <SDL_ttf.h>  // TTF_OpenFontRW, TTF_SizeUTF8, TTF_RenderUTF8_Blended
 
 #include <algorithm>  // clamp
+#include <fstream>    // the font file read whole
+#include <vector>
 
 #include "engine/log.h"  // error line for a font that cannot be opened
 
 namespace engine {
 
-struct TextFonts::Face {
+// One open font a file and weight: opening a large font file is the slow part, so the sizes
+// share it and it is set to the size a face asks for before each use.
+// The file is read into memory once: the rasteriser reads a font's tables piece by piece,
+// which from a file is a seek and a read each (thousands for a large font).
+struct TextFonts::Font {
+    std::vector<char> bytes;
     TTF_Font* font = nullptr;
-    ~Face() {
+    int size = 0;  // the size it is set to now
+    ~Font() {
         if (font) TTF_CloseFont(font);
+    }
+};
+
+namespace {
+
+bool readWhole(const std::string& file, std::vector<char>& out) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), size));
+}
+
+}  // namespace
+
+struct TextFonts::Face {
+    Font* font = nullptr;
+    int pixelSize = 0;
+    // The font at this face's size.
+    TTF_Font* use() const {
+        if (font->size != pixelSize && TTF_SetFontSize(font->font, pixelSize) == 0)
+            font->size = pixelSize;
+        return font->font;
     }
 };
 
@@ -25,6 +58,7 @@ TextFonts::TextFonts(Log& log) : log_(log) {
 
 TextFonts::~TextFonts() {
     faces_.clear();
+    fonts_.clear();
     if (ready_) TTF_Quit();
 }
 
@@ -36,42 +70,58 @@ TextFonts::Face* TextFonts::face(const std::filesystem::path& file, int pixelSiz
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second.get();
     if (failed_.count(name)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(name.c_str(), pixelSize);
+    auto& font = fonts_[{name, bold}];
     if (!font) {
-        failed_[name] = true;
-        log_.error("cannot open font %s: %s", name.c_str(), TTF_GetError());
-        return nullptr;
+        font = std::make_unique<Font>();
+        TTF_Font* opened = nullptr;
+        if (readWhole(name, font->bytes)) {
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(font->bytes.data(), static_cast<int>(font->bytes.size()));
+            if (rw) opened = TTF_OpenFontRW(rw, 1, pixelSize);
+        } else {
+            TTF_SetError("cannot read the file");
+        }
+        if (!opened) {
+            fonts_.erase({name, bold});
+            failed_[name] = true;
+            log_.error("cannot open font %s: %s", name.c_str(), TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+        if (bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        font->font = opened;
+        font->size = pixelSize;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     auto f = std::make_unique<Face>();
-    f->font = font;
+    f->font = font.get();
+    f->pixelSize = pixelSize;
     Face* raw = f.get();
     faces_.emplace(std::move(key), std::move(f));
     return raw;
 }
 
 int TextFonts::lineSkip(Face* f) const {
-    return f ? TTF_FontLineSkip(f->font) : 0;
+    return f ? TTF_FontLineSkip(f->use()) : 0;
 }
 
 int TextFonts::lineHeight(Face* f) const {
-    return f ? TTF_FontHeight(f->font) : 0;
+    return f ? TTF_FontHeight(f->use()) : 0;
 }
 
 int TextFonts::lineWidth(Face* f, const std::string& line) const {
     if (!f || line.empty()) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f->font, line.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f->use(), line.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
 Coverage TextFonts::renderLine(Face* f, const std::string& line, int outline) const {
     Coverage out;
     if (!f || line.empty()) return out;
-    TTF_SetFontOutline(f->font, std::max(0, outline));
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f->font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(f->font, 0);
+    TTF_Font* font = f->use();
+    TTF_SetFontOutline(font, std::max(0, outline));
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
     if (!s) return out;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);

@@ -44,8 +44,10 @@ class TextFonts {
     Coverage renderLine(Face* f, const std::string& line, int outline) const;
 
   private:
+    struct Font;
     Log& log_;
     bool ready_ = false;
+    std::map<std::pair<std::string, bool>, std::unique_ptr<Font>> fonts_;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Face>> faces_;
     std::map<std::string, bool> failed_;
 };
