@@ -2,7 +2,8 @@
 // point conversions, lifecycle (enter/exit), and the hand-off of actions, schedules and
 // listeners to the engine's services.
 // Depends on: node.h; engine.h for Engine::current(); action.h, scheduler.h, input.h and
-// director.h for the services a node reaches; render.h only through visit()/draw().
+// director.h for the services a node reaches; render.h for the draw context visit() walks
+// with.
 #include "engine/node.h"
 
 #include <algorithm>  // stable_sort of children, find_if
@@ -14,6 +15,7 @@
 #include "engine/director.h"   // Director::retire: removed nodes live until the frame ends
 #include "engine/engine.h"     // Engine::current()
 #include "engine/input.h"      // Touch, EventDispatcher::removeListenersFor
+#include "engine/render.h"     // DrawContext: what is left for later frames
 #include "engine/scheduler.h"  // Scheduler: schedule* members
 
 namespace engine {
@@ -49,6 +51,7 @@ std::unique_ptr<Node> Node::create() {
 // --- tree -------------------------------------------------------------------------------
 
 void Node::addChildNode(std::unique_ptr<Node> child, int z) {
+    flatReady_ = false;  // the newcomer's pictures are to be made ready
     if (!child) return;
     Node* raw = child.get();
     raw->parent_ = this;
@@ -295,6 +298,17 @@ void Node::exitTree() {
 
 void Node::visit(DrawContext& ctx, const Affine& parentToWorld, bool parentDirty) {
     if (!visible_) return;
+    // A node squashed to nothing (a popup waiting at scale 0) shows nothing: its subtree is
+    // walked only until its pictures are ready (the draw context prepares them), then left
+    // alone while it stays squashed.
+    const bool flat = scaleX_ == 0 || scaleY_ == 0;
+    if (flat && flatReady_) return;
+    const int deferredBefore = ctx.deferredDecodes();
+    visitTree(ctx, parentToWorld, parentDirty);
+    if (flat) flatReady_ = ctx.deferredDecodes() == deferredBefore;
+}
+
+void Node::visitTree(DrawContext& ctx, const Affine& parentToWorld, bool parentDirty) {
     sortChildren();
     const Affine world = parentToWorld * nodeToParentTransform();
     const bool dirtyNow = parentDirty || transformDirty_;

@@ -203,6 +203,7 @@ class Node {
         uint64_t order;
     };
     void sortChildren() const;
+    void visitTree(DrawContext& ctx, const Affine& parentToWorld, bool parentDirty);
     void enterTree();
     void exitTree();
 
@@ -218,6 +219,7 @@ class Node {
     uint8_t opacity_ = 255;
     Color3 color_;
     bool visible_ = true;
+    bool flatReady_ = false;  // squashed to nothing and its pictures ready: not walked
     int tag_ = -1;
     int z_ = 0;
     std::string name_;

@@ -97,7 +97,10 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
         ++culled_;
         if (!texture || !renderer_) return;
         if (texture->decodePending()) {
-            if (decodeBudget_ == 0) return;
+            if (decodeBudget_ == 0) {
+                ++deferred_;
+                return;
+            }
             if (decodeBudget_ > 0) --decodeBudget_;
         }
         renderer_->prepare(*texture);

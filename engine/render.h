@@ -144,6 +144,8 @@ class DrawContext {
     /// frame (the rest in later frames), so a screen's hidden popups do not hold up its first
     /// frame; unlimited when n < 0 (the default).
     void limitDecodes(int n) { decodeBudget_ = n; }
+    /// Pictures left for a later frame so far (see limitDecodes()).
+    int deferredDecodes() const { return deferred_; }
 
   private:
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
@@ -160,6 +162,7 @@ class DrawContext {
     int drawCalls_ = 0;
     int culled_ = 0;
     int decodeBudget_ = -1;
+    int deferred_ = 0;
 };
 
 }  // namespace engine

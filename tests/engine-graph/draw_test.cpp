@@ -203,6 +203,47 @@ TEST_F(DrawTest, QuadsThatWouldNotShowAreLeftOutButTheirPicturesGetReady) {
     EXPECT_FLOAT_EQ(r.calls[0].vertices[0].position.x, 40);
 }
 
+// A node that counts how often it is asked to draw.
+class CountingNode : public engine::Node {
+  public:
+    void draw(engine::DrawContext&, const engine::Affine&) override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(DrawTest, APopupWaitingAtScaleZeroIsWalkedOnlyUntilItsPicturesAreReady) {
+    auto root = engine::Node::create();
+    auto* popup = root->addChild(engine::Node::create());
+    popup->setPosition(300, 300);
+    popup->setScale(0);
+    popup->addChild(engine::Sprite::create("a.png"));
+    auto* counter = popup->addChild(std::make_unique<CountingNode>());
+    const std::shared_ptr<engine::Texture> picture = engine_->assets().texture("a.png");
+    ASSERT_TRUE(picture->decodePending());
+    const auto frame = [&](int decodes) {
+        engine::DrawContext ctx(&r_, {1, 1}, {1024, 768});
+        ctx.limitDecodes(decodes);
+        root->visit(ctx, engine::Affine::identity(), true);
+        ctx.flush();
+        return ctx.deferredDecodes();
+    };
+    EXPECT_EQ(frame(0), 1) << "the first frame leaves the picture for later";
+    EXPECT_TRUE(picture->decodePending());
+    EXPECT_EQ(frame(1), 0);
+    EXPECT_FALSE(picture->decodePending()) << "made ready while hidden";
+    EXPECT_EQ(counter->draws, 2);
+    frame(1);
+    frame(1);
+    EXPECT_EQ(counter->draws, 2) << "then left alone while it stays at scale 0";
+    EXPECT_TRUE(r_.calls.empty()) << "it never showed anything";
+    popup->addChild(std::make_unique<CountingNode>());
+    frame(1);
+    EXPECT_EQ(counter->draws, 3) << "walked again for a newcomer";
+    popup->setScale(1);
+    frame(1);
+    EXPECT_EQ(counter->draws, 4);
+    EXPECT_EQ(r_.calls.size(), 1u) << "grown, its picture shows";
+}
+
 // The node-space extent of what a progress sprite drew (window = design, height 768).
 Rect drawnExtent(const RecordingRenderer& r) {
     float x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
