@@ -254,10 +254,20 @@ std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, L
     return std::make_unique<SdlAudio>(assetsRoot, log, streamFromSeconds);
 }
 
-double soundDurationSeconds(const std::filesystem::path& file) {
-    bool opened = false;
+SoundMeter::SoundMeter() {
     std::string error;
-    if (!ensureMixerOpen(opened, error)) return -1;
+    ready_ = ensureMixerOpen(opened_, error);
+}
+
+SoundMeter::~SoundMeter() {
+    if (opened_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+double SoundMeter::secondsOf(const std::filesystem::path& file) const {
+    if (!ready_) return -1;
     double seconds = -1;
     // The music decoders take the length from the file's headers and frames, so a long track
     // (the background music) is not decoded whole just to be timed; what they cannot time is.
@@ -277,11 +287,11 @@ double soundDurationSeconds(const std::filesystem::path& file) {
         }
         Mix_FreeChunk(chunk);
     }
-    if (opened) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     return seconds;
+}
+
+double soundDurationSeconds(const std::filesystem::path& file) {
+    return SoundMeter().secondsOf(file);
 }
 
 }  // namespace engine

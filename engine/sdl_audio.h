@@ -23,8 +23,24 @@ inline constexpr double kStreamFromSeconds = 8.0;
 std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log,
                                       double streamFromSeconds = kStreamFromSeconds);
 
-/// Duration in seconds of a sound file, from SDL_mixer (the music decoders' length where they
-/// give one, else the whole file decoded); negative when unreadable.
+/// Times sound files with SDL_mixer (the music decoders' length where they give one, else the
+/// whole file decoded). Decoding needs the mixer open: it opens it if nobody has and closes it
+/// when it goes (closing waits for SDL's audio thread, so one meter times many files).
+class SoundMeter {
+  public:
+    SoundMeter();
+    ~SoundMeter();
+    SoundMeter(const SoundMeter&) = delete;
+    SoundMeter& operator=(const SoundMeter&) = delete;
+    /// Duration in seconds of a sound file; negative when unreadable.
+    double secondsOf(const std::filesystem::path& file) const;
+
+  private:
+    bool ready_ = false;
+    bool opened_ = false;
+};
+
+/// Duration in seconds of one sound file (a meter of its own); negative when unreadable.
 double soundDurationSeconds(const std::filesystem::path& file);
 
 }  // namespace engine

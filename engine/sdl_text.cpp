@@ -6,8 +6,13 @@
 #include <SDL_ttf.h>  // TTF_OpenFontRW, TTF_SizeUTF8, TTF_RenderUTF8_Blended
 
 #include <algorithm>  // clamp
-#include <fstream>    // the font file read whole
+#include <fstream>    // the font file read whole where it cannot be mapped
 #include <vector>
+
+#include <fcntl.h>     // open of a font file
+#include <sys/mman.h>  // mmap of a font file
+#include <sys/stat.h>  // its size
+#include <unistd.h>    // close
 
 #include "engine/log.h"  // error line for a font that cannot be opened
 
@@ -15,30 +20,46 @@ namespace engine {
 
 // One open font a file and weight: opening a large font file is the slow part, so the sizes
 // share it and it is set to the size a face asks for before each use.
-// The file is read into memory once: the rasteriser reads a font's tables piece by piece,
-// which from a file is a seek and a read each (thousands for a large font).
+// The file is mapped into memory once: the rasteriser reads a font's tables piece by piece,
+// which from a file is a seek and a read each (thousands for a large font); mapped, only the
+// parts it reads are loaded. Read whole where it cannot be mapped.
 struct TextFonts::Font {
+    const void* mapped = nullptr;
+    size_t mappedSize = 0;
     std::vector<char> bytes;
     TTF_Font* font = nullptr;
     int size = 0;  // the size it is set to now
     ~Font() {
         if (font) TTF_CloseFont(font);
+        if (mapped) munmap(const_cast<void*>(mapped), mappedSize);
     }
+    // The file's bytes in memory; false when it cannot be read.
+    bool load(const std::string& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st {};
+            if (fstat(fd, &st) == 0 && st.st_size > 0) {
+                void* p =
+                    mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+                if (p != MAP_FAILED) {
+                    mapped = p;
+                    mappedSize = static_cast<size_t>(st.st_size);
+                }
+            }
+            ::close(fd);
+            if (mapped) return true;
+        }
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (!in) return false;
+        const std::streamoff length = in.tellg();
+        if (length <= 0) return false;
+        bytes.resize(static_cast<size_t>(length));
+        in.seekg(0);
+        return static_cast<bool>(in.read(bytes.data(), length));
+    }
+    const void* data() const { return mapped ? mapped : bytes.data(); }
+    size_t dataSize() const { return mapped ? mappedSize : bytes.size(); }
 };
-
-namespace {
-
-bool readWhole(const std::string& file, std::vector<char>& out) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return false;
-    out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(out.data(), size));
-}
-
-}  // namespace
 
 struct TextFonts::Face {
     Font* font = nullptr;
@@ -74,9 +95,8 @@ TextFonts::Face* TextFonts::face(const std::filesystem::path& file, int pixelSiz
     if (!font) {
         font = std::make_unique<Font>();
         TTF_Font* opened = nullptr;
-        if (readWhole(name, font->bytes)) {
-            SDL_RWops* rw =
-                SDL_RWFromConstMem(font->bytes.data(), static_cast<int>(font->bytes.size()));
+        if (font->load(name)) {
+            SDL_RWops* rw = SDL_RWFromConstMem(font->data(), static_cast<int>(font->dataSize()));
             if (rw) opened = TTF_OpenFontRW(rw, 1, pixelSize);
         } else {
             TTF_SetError("cannot read the file");

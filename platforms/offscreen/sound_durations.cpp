@@ -2,14 +2,13 @@
 // Depends on: sound_durations.h, engine/sdl_audio.h.
 #include "platforms/offscreen/sound_durations.h"
 
-#include "engine/sdl_audio.h"
-
 namespace offscreen {
 
 double SoundDurations::secondsOf(const std::string& file) {
     auto it = cache_.find(file);
     if (it != cache_.end()) return it->second;
-    double seconds = engine::soundDurationSeconds(root_ / file);
+    if (!meter_) meter_ = std::make_unique<engine::SoundMeter>();
+    double seconds = meter_->secondsOf(root_ / file);
     if (!(seconds >= 0)) seconds = kUnknownSeconds;
     cache_.emplace(file, seconds);
     return seconds;

@@ -1,11 +1,15 @@
 // sound_durations.h: how long each sound file plays, decoded once per file and kept for the
-// runner's whole life, so the virtual audio ends tracks at their real lengths.
-// Depends on: engine/sdl_audio.h (soundDurationSeconds).
+// runner's whole life, so the virtual audio ends tracks at their real lengths. One meter (the
+// mixer opened to decode) serves them all: closing it waits for SDL's audio thread.
+// Depends on: engine/sdl_audio.h (SoundMeter).
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/sdl_audio.h"
 
 namespace offscreen {
 
@@ -20,6 +24,7 @@ class SoundDurations {
   private:
     std::filesystem::path root_;
     std::map<std::string, double> cache_;
+    std::unique_ptr<engine::SoundMeter> meter_;  // made at the first file timed
 };
 
 }  // namespace offscreen
