@@ -19,6 +19,7 @@
 #include <cmath>      // lround for the clip rectangle
 #include <cstring>    // memcpy of surface rows
 #include <memory>     // the handle while it is made
+#include <unordered_set>
 #include <vector>
 
 #include "engine/atlas.h"
@@ -66,6 +67,11 @@ class SdlRenderer final : public Renderer {
     }
 
     ~SdlRenderer() override {
+        // Pictures that outlive the renderer no longer reach it: their handles go with it.
+        for (Handle* h : handles_) {
+            if (h->page < 0 && h->texture) SDL_DestroyTexture(h->texture);
+            delete h;
+        }
         for (Page& p : pages_)
             if (p.texture) SDL_DestroyTexture(p.texture);
     }
@@ -104,12 +110,14 @@ class SdlRenderer final : public Renderer {
         } else {
             upload(t, image);
         }
+        handles_.insert(h.get());
         return h.release();
     }
 
     void destroyTextureHandle(void* handle) override {
         if (!handle) return;
         std::unique_ptr<Handle> h(static_cast<Handle*>(handle));
+        handles_.erase(h.get());
         if (pendingTexture_ == h->texture) flushPending();
         if (!h->staged.empty()) std::erase(staged_, h.get());
         if (h->page >= 0) {
@@ -488,8 +496,9 @@ class SdlRenderer final : public Renderer {
     bool software_ = false;     // SDL's software renderer: quads drawn as copies
     bool atlas_ = false;        // small pictures share pages
     std::vector<Page> pages_;
-    std::vector<Handle*> staged_;  // small pictures still on their own texture
-    uint64_t frame_ = 0;           // frames begun
+    std::vector<Handle*> staged_;          // small pictures still on their own texture
+    std::unordered_set<Handle*> handles_;  // every handle made and not yet given back
+    uint64_t frame_ = 0;                   // frames begun
     int atlasPictures_ = 0;
     int draws_ = 0;  // SDL draw calls this frame
     int lastFrameDraws_ = 0;

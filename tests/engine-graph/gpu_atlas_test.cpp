@@ -9,6 +9,12 @@
 #include "atlas_scene.h"
 #include "engine/sdl_renderer.h"
 
+// Mesa's driver leaves allocations behind when it is unloaded: in the sanitizer build this
+// program checks memory errors but not leaks.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace {
 
 using graphtest::AtlasScene;
