@@ -51,7 +51,7 @@ void Texture::dropPixels() {
 // --- DrawContext ------------------------------------------------------------------------
 
 DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window)
-    : renderer_(renderer), scale_(scale), window_(window), windowHeight_(window.height) {
+    : renderer_(renderer), scale_(scale), window_(window) {
     batch_.reserve(6 * 64);
 }
 
@@ -60,7 +60,7 @@ DrawContext::~DrawContext() {
 }
 
 Vec2 DrawContext::toWindow(Vec2 world) const {
-    return {world.x * scale_.x, windowHeight_ - world.y * scale_.y};
+    return {world.x * scale_.x, window_.height - world.y * scale_.y};
 }
 
 namespace {
@@ -137,8 +137,8 @@ void DrawContext::pushClip(Rect world) {
     flush();
     // World rect -> window pixels (origin top-left), then intersect with the current clip.
     const float x0 = world.minX() * scale_.x, x1 = world.maxX() * scale_.x;
-    const float y0 = windowHeight_ - world.maxY() * scale_.y;
-    const float y1 = windowHeight_ - world.minY() * scale_.y;
+    const float y0 = window_.height - world.maxY() * scale_.y;
+    const float y1 = window_.height - world.minY() * scale_.y;
     Rect px{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     if (!clips_.empty()) {
         const Rect& top = clips_.back();

@@ -154,7 +154,6 @@ class DrawContext {
     Renderer* renderer_;
     Vec2 scale_;
     Size window_;
-    float windowHeight_;
     Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Normal;
     std::vector<Vertex> batch_;
