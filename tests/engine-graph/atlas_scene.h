@@ -52,11 +52,7 @@ class AtlasScene : public GraphTest {
         clock_->setPosition(512, 600);
     }
     engine::Image frame(engine::Renderer& r) {
-        engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
-        r.beginFrame({0, 0, 0, 255});
-        scene_->visit(ctx, engine::Affine::identity(), true);
-        ctx.flush();
-        r.endFrame();
+        drawFrame(r, *scene_, {1, 1});
         engine::Image shot;
         EXPECT_TRUE(r.readPixels(shot));
         return shot;

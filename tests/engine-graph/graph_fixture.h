@@ -53,6 +53,19 @@ class RecordingRenderer : public engine::Renderer {
     int destroyed = 0;
 };
 
+/// One frame of root through r at scale window pixels per design unit (the window is the
+/// renderer's output): cleared to clear, drawn, flushed and presented. Returns the draw calls
+/// the draw context made.
+inline int drawFrame(engine::Renderer& r, engine::Node& root, engine::Vec2 scale,
+                     engine::Color4 clear = {0, 0, 0, 255}) {
+    engine::DrawContext ctx(&r, scale, r.outputSize());
+    r.beginFrame(clear);
+    root.visit(ctx, engine::Affine::identity(), true);
+    ctx.flush();
+    r.endFrame();
+    return ctx.drawCalls();
+}
+
 /// A window-less drawing target: an RGBA surface of w x h pixels, SDL's software renderer on
 /// it and our renderer over that, torn down in that order's reverse. get() is null when SDL
 /// could not make one (SDL_GetError says why).

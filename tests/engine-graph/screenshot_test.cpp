@@ -64,14 +64,8 @@ TEST_F(GraphTest, SoftwareRenderedSceneHasTheExpectedPixels) {
     green->setPosition(200, 100);
     scene->addChild(std::move(view));
 
-    {
-        engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, {256, 192});
-        renderer->beginFrame({0, 0, 0, 255});
-        scene->visit(ctx, engine::Affine::identity(), true);
-        ctx.flush();
-        renderer->endFrame();
-        EXPECT_EQ(ctx.drawCalls(), 3) << "red, white, green: three textures";
-    }
+    EXPECT_EQ(graphtest::drawFrame(*renderer.get(), *scene, {0.25f, 0.25f}), 3)
+        << "red, white, green: three textures";
     engine::Image shot;
     ASSERT_TRUE(renderer->readPixels(shot));
     ASSERT_EQ(shot.width, 256);
@@ -120,12 +114,7 @@ TEST_F(GraphTest, SoftwareRenderedLabelsAndProgressLookRight) {
     ring->setPercentage(62.5f);
     ring->setPosition(800, 200);
 
-    renderer->beginFrame({40, 40, 60, 255});
-    {
-        engine::DrawContext ctx(renderer.get(), {0.5f, 0.5f}, {512, 384});
-        scene->visit(ctx, engine::Affine::identity(), true);
-    }
-    renderer->endFrame();
+    graphtest::drawFrame(*renderer.get(), *scene, {0.5f, 0.5f}, {40, 40, 60, 255});
     engine::Image shot;
     ASSERT_TRUE(renderer->readPixels(shot));
     const char* out = std::getenv("FROSTLARK_LABEL_SHOT");
@@ -180,12 +169,7 @@ TEST_F(GraphTest, APictureWiderThanTheWindowKeepsItsPixelsInPlace) {
     picture->setAnchorPoint({0, 0});
     picture->setPosition(kLeft, kBottom);
 
-    renderer->beginFrame({0, 0, 255, 255});
-    {
-        engine::DrawContext ctx(renderer.get(), {1, 1}, {1024, 768});
-        scene->visit(ctx, engine::Affine::identity(), true);
-    }
-    renderer->endFrame();
+    graphtest::drawFrame(*renderer.get(), *scene, {1, 1}, {0, 0, 255, 255});
     engine::Image shot;
     ASSERT_TRUE(renderer->readPixels(shot));
 

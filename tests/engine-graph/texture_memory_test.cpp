@@ -38,12 +38,7 @@ TEST_F(GraphTest, PicturesFreeTheirPixelsOnceUploadedAndStillDraw) {
     ASSERT_FALSE(picture->image().rgba.empty()) << "decoded, not yet drawn";
 
     for (int frame = 0; frame < 2; ++frame) {
-        renderer->beginFrame({0, 0, 0, 255});
-        {
-            engine::DrawContext ctx(renderer.get(), {0.25f, 0.25f}, {256, 192});
-            scene->visit(ctx, engine::Affine::identity(), true);
-        }
-        renderer->endFrame();
+        graphtest::drawFrame(*renderer.get(), *scene, {0.25f, 0.25f});
         engine::Image shot;
         ASSERT_TRUE(renderer->readPixels(shot));
         const uint8_t* p = &shot.rgba[(static_cast<size_t>(150) * shot.width + 40) * 4];
@@ -85,12 +80,7 @@ TEST_F(GraphTest, LabelTexturesKeepTheirPixelsAfterDrawing) {
 
     auto scene = engine::Scene::create();
     scene->addChild(engine::Label::createWithTTF("17", "COOPBL.TTF", 60))->setPosition(500, 400);
-    seen.beginFrame({0, 0, 0, 255});
-    {
-        engine::DrawContext ctx(&seen, {0.25f, 0.25f}, {256, 192});
-        scene->visit(ctx, engine::Affine::identity(), true);
-    }
-    seen.endFrame();
+    graphtest::drawFrame(seen, *scene, {0.25f, 0.25f});
     ASSERT_EQ(seen.textures.size(), 1u);
     EXPECT_FALSE(seen.textures[0]->image().rgba.empty());
 }
