@@ -640,6 +640,20 @@ class BuildWorld {
     std::unique_ptr<engine::Engine> engine_;
 };
 
+/// Microseconds of each of runs builds of a screen by make, each dropped again and a frame
+/// run between them, while the engine's running scene stays.
+std::vector<double> timeBuilds(engine::Engine& e, int runs,
+                               const std::function<std::unique_ptr<engine::Scene>()>& make) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<engine::Scene> next;
+        times.push_back(timeMicroseconds([&] { next = make(); }));
+        next.reset();
+        e.frame(kFrameSeconds);
+    }
+    return times;
+}
+
 void builds(const Settings& s) {
     const int runs = s.quick ? 3 : 21;
     const std::string picture = "PA_LvlBG_" + std::to_string(kSnowSceneLevel) + ".jpg";
@@ -689,13 +703,7 @@ void builds(const Settings& s) {
         e.director().runWithScene(std::move(scene));
         e.frame(kFrameSeconds);
         const engine::Texture* first = e.assets().texture(picture).get();
-        std::vector<double> warm;
-        for (int i = 0; i < runs; ++i) {
-            std::unique_ptr<engine::Scene> next;
-            warm.push_back(timeMicroseconds([&] { next = PlayArea::createScene(); }));
-            next.reset();
-            e.frame(kFrameSeconds);
-        }
+        const std::vector<double> warm = timeBuilds(e, runs, PlayArea::createScene);
         limited("play_build_replay_median_ms", percentile(warm, 0.5) / 1000, "ms", 10);
         const bool cached = e.assets().texture(picture).get() == first;
         if (!cached) ++g_misses;
@@ -712,13 +720,7 @@ void builds(const Settings& s) {
         const double cold = timeMicroseconds([&] { scene = LevelScreen::createScene(); });
         e.director().runWithScene(std::move(scene));
         e.frame(kFrameSeconds);
-        std::vector<double> warm;
-        for (int i = 0; i < runs; ++i) {
-            std::unique_ptr<engine::Scene> next;
-            warm.push_back(timeMicroseconds([&] { next = LevelScreen::createScene(); }));
-            next.reset();
-            e.frame(kFrameSeconds);
-        }
+        const std::vector<double> warm = timeBuilds(e, runs, LevelScreen::createScene);
         figure("level_build_all_starred_cold_us", cold, "us");
         limited("level_build_all_starred_median_ms", percentile(warm, 0.5) / 1000, "ms", 10);
     }
