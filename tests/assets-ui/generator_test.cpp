@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, UiGenerator,
     ::testing::Values(BadFont{"missing", false, "", "font file missing"},
                       BadFont{"corrupt", true, "this is not a font, only some text",
-                              "not a font FreeType can open"}),
+                              "not a font file"}),
     [](const ::testing::TestParamInfo<BadFont>& p) { return std::string(p.param.what); });
 
 }  // namespace

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     }
     int workers = opt.jobs > 0 ? opt.jobs : std::clamp(usableCores(), 1, 8);
 
-    // Fonts: copied into the tree, then opened by every worker for baked-in text.
+    // Fonts: written into the tree cut down to the game's characters, then the installed
+    // originals opened by every worker for baked-in text.
     auto t0 = std::chrono::steady_clock::now();
     for (const FontSource* f : {&opt.display, &opt.rounded, &opt.plain}) {
         std::string e;
