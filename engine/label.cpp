@@ -161,6 +161,22 @@ void Label::enableBold() {
     relayout();
 }
 
+bool Label::isBold() const {
+    return impl_->bold;
+}
+
+int Label::outlineWidth() const {
+    return impl_->outline;
+}
+
+Color4 Label::outlineColor() const {
+    return impl_->outlineColor;
+}
+
+const Texture* Label::texture() const {
+    return impl_->texture.get();
+}
+
 void Label::setDimensions(Size d) {
     dimensions_ = d;
     relayout();

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Texture;
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
@@ -43,6 +45,16 @@ class Label : public Node {
     void setAlignment(HAlign h, VAlign v);
     HAlign horizontalAlignment() const { return halign_; }
     VAlign verticalAlignment() const { return valign_; }
+
+    const std::string& fontFile() const { return font_; }
+    float pointSize() const { return pointSize_; }
+    Size dimensions() const { return dimensions_; }
+    bool isBold() const;
+    /// Outline width in design units (0: none) and its colour.
+    int outlineWidth() const;
+    Color4 outlineColor() const;
+    /// The picture of the text as last drawn (null before its first draw).
+    const Texture* texture() const;
 
     bool hasText() const override { return true; }
     std::string text() const override { return text_; }

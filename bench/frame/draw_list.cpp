@@ -17,7 +17,39 @@ bool readColour(std::istringstream& in, Colour& c) {
     return true;
 }
 
+Text& textOf(DrawList& list, size_t id) {
+    if (list.texts.size() <= id) list.texts.resize(id + 1);
+    return list.texts[id];
+}
+
 }  // namespace
+
+std::string escapeText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescapeText(const std::string& written) {
+    std::string out;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size()) {
+            ++i;
+            out += written[i] == 'n' ? '\n' : written[i];
+        } else {
+            out += written[i];
+        }
+    }
+    return out;
+}
 
 bool read(const std::string& folder, DrawList& out, std::string* error) {
     std::ifstream file(folder + "/draws.txt");
@@ -44,6 +76,25 @@ bool read(const std::string& folder, DrawList& out, std::string* error) {
             if (!(in >> id) || !(in >> std::ws) || !std::getline(in, path)) return fail("bad tex");
             if (out.textures.size() <= id) out.textures.resize(id + 1);
             out.textures[id] = path;
+        } else if (word == "font") {
+            size_t id = 0;
+            std::string path;
+            if (!(in >> id) || !(in >> std::ws) || !std::getline(in, path)) return fail("bad font");
+            textOf(out, id).font = path;
+        } else if (word == "text") {
+            size_t id = 0;
+            int bold = 0;
+            Text t;
+            if (!(in >> id >> t.pixelSize >> t.outline >> bold >> t.wrap) ||
+                !readColour(in, t.colour) || !readColour(in, t.outlineColour) || t.pixelSize <= 0)
+                return fail("bad text");
+            std::string written;
+            if (in.get() == ' ') std::getline(in, written);
+            Text& into = textOf(out, id);
+            t.font = into.font;
+            t.bold = bold != 0;
+            t.text = unescapeText(written);
+            into = std::move(t);
         } else if (word == "frame") {
             out.frames.emplace_back();
         } else if (out.frames.empty()) {

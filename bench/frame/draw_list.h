@@ -14,6 +14,13 @@
 //                                  left) to u1 v1 in 0..1; tint 0-255; B is N (normal) or
 //                                  A (additive); ID -1 = plain colour
 //   t ID B N x y u v r g b a ...   N vertices of loose triangles
+//   font ID PATH                   picture ID is a label's text drawn from the font PATH
+//   text ID PX O BOLD WRAP r g b a or og ob oa TEXT
+//                                  how: PX pixels high, outline O pixels (0: none), BOLD 0/1,
+//                                  wrapped at WRAP pixels (0: at line breaks only), text and
+//                                  outline colours; TEXT is the rest of the line with line
+//                                  breaks written "\n" and backslashes "\\"
+// A label's picture has its PNG too: a program may draw the text itself or load the PNG.
 #pragma once
 
 #include <array>
@@ -69,11 +76,25 @@ struct Frame {
     std::vector<Item> items;
 };
 
+/// How a label's picture is drawn from its font.
+struct Text {
+    std::string font;
+    int pixelSize = 0, outline = 0, wrap = 0;
+    bool bold = false;
+    Colour colour, outlineColour;
+    std::string text;
+};
+
 struct DrawList {
     int width = 0, height = 0;
     std::vector<std::string> textures;  // index = ID
+    std::vector<Text> texts;            // index = ID; font "" = not a label
     std::vector<Frame> frames;
 };
+
+/// TEXT of a "text" line for text, and back.
+std::string escapeText(const std::string& text);
+std::string unescapeText(const std::string& written);
 
 /// Reads folder/draws.txt; false (error set) on a line it cannot read.
 bool read(const std::string& folder, DrawList& out, std::string* error);

@@ -48,12 +48,14 @@
 #include "app/app_delegate.h"
 #include "app/globals.h"
 #include "app/stored_keys.h"
+#include "draw_list.h"
 #include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/bridge.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -153,10 +155,13 @@ void removeStore(const fs::path& file) {
 // --- recording what the engine draws --------------------------------------------------------
 
 /// Passes every call to the real renderer and, while a recording is open, writes the
-/// frames to a draw list: pictures by their file, other textures (labels) as PNG.
+/// frames to a draw list: pictures by their file, other textures (labels, particle dots) as
+/// PNG, and a label's picture also by its text and font, as describe tells them.
 class RecordingRenderer final : public engine::Renderer {
   public:
+    using Describe = std::function<std::optional<drawlist::Text>(const engine::Texture*)>;
     void wrap(engine::Renderer* inner) { inner_ = inner; }
+    void setDescribe(Describe d) { describe_ = std::move(d); }
     engine::Renderer* inner() const { return inner_; }
 
     void start(const fs::path& folder) {
@@ -237,6 +242,14 @@ class RecordingRenderer final : public engine::Renderer {
             engine::writePng(path, t->image());
         }
         out_ << "tex " << id << ' ' << path << '\n';
+        if (std::optional<drawlist::Text> text = describe_ ? describe_(t) : std::nullopt) {
+            out_ << "font " << id << ' ' << text->font << '\n';
+            out_ << "text " << id << ' ' << text->pixelSize << ' ' << text->outline << ' '
+                 << (text->bold ? 1 : 0) << ' ' << text->wrap;
+            for (const drawlist::Colour& c : {text->colour, text->outlineColour})
+                out_ << ' ' << int(c.r) << ' ' << int(c.g) << ' ' << int(c.b) << ' ' << int(c.a);
+            out_ << ' ' << drawlist::escapeText(text->text) << '\n';
+        }
         return id;
     }
 
@@ -293,6 +306,7 @@ class RecordingRenderer final : public engine::Renderer {
     }
 
     engine::Renderer* inner_ = nullptr;
+    Describe describe_;
     bool timing_ = false;
     double backendUs_ = 0;
     fs::path folder_;
@@ -399,6 +413,8 @@ class GameRun {
     /// Records n frames into folder.
     void record(const fs::path& folder, int n) {
         if (!platform_->renderer()) return;
+        platform_->recorder().setDescribe(
+            [this](const engine::Texture* t) { return describeLabel(t); });
         platform_->recorder().start(folder);
         frames(n);
         platform_->recorder().stop();
@@ -415,6 +431,36 @@ class GameRun {
     }
 
   private:
+    /// The text, font and look of the label on screen whose picture t is, as the raw
+    /// program draws it with SDL_ttf: sizes in the window's pixels, as the label rasters.
+    std::optional<drawlist::Text> describeLabel(const engine::Texture* t) const {
+        const engine::Label* label = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<const engine::Label*>(n); l && l->texture() == t) label = l;
+            for (engine::Node* c : n->children())
+                if (!label) find(c);
+        };
+        if (engine::Scene* scene = engine_->director().runningScene()) find(scene);
+        if (!label) return std::nullopt;
+        const engine::Size out = platform_->recorder().outputSize();
+        const engine::Size design = engine_->director().designSize();
+        const float scale = std::max(out.width / design.width, out.height / design.height);
+        const auto pixels = [](float v) { return std::max(1, static_cast<int>(std::lround(v))); };
+        const auto colour = [](engine::Color4 c) { return drawlist::Colour{c.r, c.g, c.b, c.a}; };
+        drawlist::Text text;
+        text.font = engine_->assets().resolve(label->fontFile()).string();
+        text.pixelSize = pixels(label->pointSize() * scale);
+        text.outline = label->outlineWidth() > 0 ? pixels(label->outlineWidth() * scale) : 0;
+        text.bold = label->isBold();
+        if (label->dimensions().width > 0) {
+            text.wrap = pixels((label->dimensions().width - 2.0f * label->outlineWidth()) * scale);
+        }
+        text.colour = colour(label->textColor());
+        text.outlineColour = colour(label->outlineColor());
+        text.text = label->string();
+        return text;
+    }
+
     const Settings& settings_;
     engine::Log log_;
     std::unique_ptr<offscreen::OffscreenPlatform> offscreen_;

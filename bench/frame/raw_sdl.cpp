@@ -2,7 +2,10 @@
 // pictures, sprites and labels of a recorded screen (draw_list.h) straight through
 // SDL_Renderer, one call a sprite, the way a game written without our engine would: an
 // upright sprite is SDL_RenderCopyF, a turned one SDL_RenderCopyExF, anything else a
-// four-corner SDL_RenderGeometry. No engine code is linked.
+// four-corner SDL_RenderGeometry. Labels are drawn from their text with SDL_ttf (one open font
+// a file and weight, set to each label's size; an outline is the text drawn with the font's
+// outline under the text itself), other pictures loaded from their files. No engine code is
+// linked.
 //
 //   frostlark-raw --replay FOLDER [--frames N] [--window] [--geometry]
 //       draws the recorded frames over and over (N frames in all) and prints the main
@@ -17,10 +20,11 @@
 // Without --window the renderer is SDL's software renderer on a memory surface (what the
 // offscreen runner uses); with --window it is an SDL window with the renderer the desktop
 // game asks for (accelerated with vsync, software when there is none).
-// Depends on: draw_list.h, SDL2, SDL2_image, SDL2_mixer.
+// Depends on: draw_list.h, SDL2, SDL2_image, SDL2_mixer, SDL2_ttf.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <time.h>
 
 #include <algorithm>
@@ -28,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw_list.h"
@@ -56,10 +62,13 @@ class RawPainter {
     RawPainter(SDL_Renderer* r, bool geometry) : r_(r), geometry_(geometry) {}
 
     bool load(const drawlist::DrawList& list) {
-        for (const std::string& path : list.textures) {
-            SDL_Surface* s = IMG_Load(path.c_str());
+        for (size_t id = 0; id < list.textures.size(); ++id) {
+            const std::string& path = list.textures[id];
+            const bool label = id < list.texts.size() && !list.texts[id].font.empty();
+            SDL_Surface* s = label ? renderText(list.texts[id]) : IMG_Load(path.c_str());
             if (!s) {
-                std::fprintf(stderr, "frostlark-raw: %s: %s\n", path.c_str(), IMG_GetError());
+                std::fprintf(stderr, "frostlark-raw: %s: %s\n",
+                             label ? list.texts[id].font.c_str() : path.c_str(), SDL_GetError());
                 return false;
             }
             SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
@@ -74,6 +83,7 @@ class RawPainter {
 
     ~RawPainter() {
         for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     }
 
     void drawFrame(const drawlist::Frame& frame) {
@@ -107,6 +117,39 @@ class RawPainter {
 
   private:
     static SDL_Color sdlColour(Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+    TTF_Font* fontFor(const std::string& file, bool bold, int pixelSize) {
+        TTF_Font*& font = fonts_[{file, bold}];
+        if (!font) {
+            font = TTF_OpenFont(file.c_str(), pixelSize);
+            if (!font) return nullptr;
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        TTF_SetFontSize(font, pixelSize);
+        return font;
+    }
+
+    // The label's picture: its text, wrapped at its width or its line breaks, over the same
+    // text drawn with the outline when it has one.
+    SDL_Surface* renderText(const drawlist::Text& t) {
+        TTF_Font* font = fontFor(t.font, t.bold, t.pixelSize);
+        if (!font) return nullptr;
+        const auto render = [&](Colour c) {
+            return TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), sdlColour(c),
+                                                  static_cast<Uint32>(std::max(0, t.wrap)));
+        };
+        SDL_Surface* fill = render(t.colour);
+        if (!fill || t.outline <= 0) return fill;
+        TTF_SetFontOutline(font, t.outline);
+        SDL_Surface* outline = render(t.outlineColour);
+        TTF_SetFontOutline(font, 0);
+        if (!outline) return fill;
+        SDL_Rect at{t.outline, t.outline, fill->w, fill->h};
+        SDL_BlitSurface(fill, nullptr, outline, &at);
+        SDL_FreeSurface(fill);
+        return outline;
+    }
 
     void drawQuad(const drawlist::Quad& q) {
         const Point bl = q.corners[0], br = q.corners[1], tr = q.corners[2], tl = q.corners[3];
@@ -204,6 +247,7 @@ class RawPainter {
     std::vector<SDL_Texture*> textures_;
     std::vector<std::pair<int, int>> sizes_;
     std::vector<SDL_Vertex> scratch_;
+    std::map<std::pair<std::string, bool>, TTF_Font*> fonts_;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -253,7 +297,7 @@ int main(int argc, char** argv) {
     if (!o.window) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
                            (o.music.empty() ? 0u : static_cast<Uint32>(SDL_INIT_AUDIO));
-    if (SDL_Init(systems) != 0) {
+    if (SDL_Init(systems) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "frostlark-raw: SDL_Init: %s\n", SDL_GetError());
         return 1;
     }
@@ -332,6 +376,7 @@ int main(int argc, char** argv) {
     if (window) SDL_DestroyWindow(window);
     if (music) Mix_FreeMusic(music);
     if (!o.music.empty()) Mix_CloseAudio();
+    TTF_Quit();
     SDL_Quit();
     return status;
 }
