@@ -108,8 +108,7 @@ TEST_P(FontSubset, DropsCharactersOutsideTheKeptSet) {
 INSTANTIATE_TEST_SUITE_P(GameFonts, FontSubset,
                          ::testing::Values(ShippedFont{"COOPBL.TTF", FROSTLARK_UI_FONT_DISPLAY},
                                            ShippedFont{"ARLRDBD.TTF", FROSTLARK_UI_FONT_ROUNDED},
-                                           ShippedFont{"fonts/arial.ttf",
-                                                       FROSTLARK_UI_FONT_PLAIN}),
+                                           ShippedFont{"fonts/arial.ttf", FROSTLARK_UI_FONT_PLAIN}),
                          [](const ::testing::TestParamInfo<ShippedFont>& p) {
                              std::string name;
                              for (const char* c = p.param.shipped; *c && *c != '.'; ++c) {
