@@ -1,14 +1,15 @@
-// app_delegate.cpp: the launch sequence (window, frame interval, first-run keys, one-time
-// star limit, settings loaded into the globals, daily reset, design resolution, aspect
-// classes, ads, music, promotion links, first scene), the background and foreground
-// sequences, and PlaySoundBG.
-// Depends on: engine (director, platform, store, audio), app/globals.h, app/stored_keys.h,
-// app/build_settings.h, host/ad_helper.h, host/host_activity.h, menus/main_screen.h.
+// app_delegate.cpp: the launch sequence (the menu background decoded ahead, window, frame interval,
+// first-run keys, one-time star limit, settings loaded into the globals, daily reset, design
+// resolution, aspect classes, ads, music, promotion links, first scene), the background and
+// foreground sequences, and PlaySoundBG. Depends on: engine (assets, director, platform, store,
+// audio), app/globals.h, app/stored_keys.h, app/build_settings.h, host/ad_helper.h,
+// host/host_activity.h, menus/main_screen.h.
 #include "app/app_delegate.h"
 
 #include "app/build_settings.h"
 #include "app/globals.h"
 #include "app/stored_keys.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -83,6 +84,9 @@ bool AppDelegate::didFinishLaunching() {
     engine::Director& director = e.director();
     engine::Store& store = e.store();
 
+    // The menu's background takes longest to decode of its first frame's pictures: decoded
+    // while the window and its renderer are made.
+    e.assets().prefetch(MainScreen::kBackgroundPicture);
     director.ensureWindow(kWindowTitle);
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);

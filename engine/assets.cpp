@@ -193,6 +193,12 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     return tex;
 }
 
+std::shared_ptr<Texture> Assets::prefetch(const std::string& picture) {
+    std::shared_ptr<Texture> t = texture(picture);
+    if (t) t->decodeAhead();
+    return t;
+}
+
 std::string Assets::nameOf(const Texture* texture) const {
     for (const auto& [name, tex] : textures_)
         if (tex.get() == texture) return name;

@@ -6,6 +6,7 @@
 // released by purgeUnused(), which the director calls after a scene is destroyed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,9 @@ class Assets {
     /// The picture's texture, decoded on first use; null when missing or corrupt. Its CPU
     /// pixels are freed once a renderer has its copy.
     std::shared_ptr<Texture> texture(const std::string& picture);
+    /// texture(picture), its decode started now on a thread of its own: for the large
+    /// picture a screen about to be built will show first (see Texture::decodeAhead).
+    std::shared_ptr<Texture> prefetch(const std::string& picture);
     /// The file name a cached texture was loaded from; empty when it is not one of them.
     std::string nameOf(const Texture* texture) const;
     /// A file's bytes; empty optional (and one log line) when it cannot be read.
@@ -53,8 +57,9 @@ class Assets {
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, bool> reported_;
-    std::unique_ptr<TextFonts> fonts_;                               // opened on first use
-    std::shared_ptr<size_t> decodes_ = std::make_shared<size_t>(0);  // pictures decoded
+    std::unique_ptr<TextFonts> fonts_;  // opened on first use
+    // Pictures decoded (decoders may run side by side: see decodeTogether).
+    std::shared_ptr<std::atomic<size_t>> decodes_ = std::make_shared<std::atomic<size_t>>(0);
     size_t decodesReleased_ = 0;  // *decodes_ when the heap was last trimmed
 };
 

@@ -6,6 +6,10 @@
 #include <cstdio>   // the abort message
 #include <cstdlib>  // abort
 
+#if defined(__GLIBC__)
+#include <malloc.h>  // mallopt
+#endif
+
 #include "engine/action.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -39,6 +43,15 @@ Engine::Engine(Platform& platform, EngineConfig config, std::unique_ptr<Audio> a
     : platform_(platform) {
     if (g_current) die("a second Engine was created while one exists");
     g_current = this;
+#if defined(__GLIBC__)
+    // Pictures are decoded on helper threads, and glibc gives each its own heap. With the
+    // default sliding thresholds every large free raises the size below which buffers come
+    // from a heap, and a helper's heap keeps the top it has freed (malloc_trim does not
+    // shrink it): 600 kB held at the menu's first frame. Fixed thresholds keep pixel buffers
+    // in mappings of their own, handed back when freed, and let every heap shrink as it frees.
+    static const bool fixedThresholds = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)fixedThresholds;
+#endif
     // Services that depend on nothing first, the scene-facing ones last.
     log_ = std::make_unique<Log>();
     random_ = config.seed ? std::make_unique<Random>(*config.seed) : std::make_unique<Random>();

@@ -45,6 +45,7 @@ void Log::error(const char* fmt, ...) {
 
 void Log::emit(std::string line) {
     while (!line.empty() && line.back() == '\n') line.pop_back();
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (keep_ > 0) {
         lines_.push_back(line);
         if (lines_.size() > keep_) lines_.erase(lines_.begin());

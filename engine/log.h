@@ -1,8 +1,10 @@
 // log.h: the debug log: printf-style lines to a sink (stderr by default).
-// Depends on: the standard library. Tests capture lines by setting a sink.
+// Depends on: the standard library. Tests capture lines by setting a sink. Lines may come
+// from several threads (pictures decoded side by side); they are handed over one at a time.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class Log {
 
   private:
     void emit(std::string line);
+    std::mutex mutex_;
     Sink sink_;
     size_t keep_ = 0;
     std::vector<std::string> lines_;

@@ -3,8 +3,10 @@
 // Depends on: render.h only (the renderer is reached through its interface).
 #include "engine/render.h"
 
-#include <algorithm>  // min/max for clip intersection
+#include <algorithm>  // min/max for clip intersection, find
+#include <atomic>     // the next picture to decode
 #include <cmath>      // abs of the clip extent
+#include <thread>     // decodes side by side
 #include <utility>    // move
 
 namespace engine {
@@ -18,12 +20,26 @@ Texture::Texture(int width, int height, Decoder decode)
     : width_(width), height_(height), decode_(std::move(decode)) {}
 
 void Texture::decodeNow() const {
-    if (!decode_) return;
-    const Decoder decode = std::move(decode_);
-    decode_ = nullptr;
-    std::optional<Image> img = decode();
+    std::optional<Image> img;
+    if (ahead_.valid()) {
+        img = ahead_.get();
+    } else if (decode_) {
+        const Decoder decode = std::move(decode_);
+        decode_ = nullptr;
+        img = decode();
+    } else {
+        return;
+    }
     // A picture whose pixels differ from the size announced is not drawn.
     if (img && img->width == width_ && img->height == height_) image_ = std::move(*img);
+}
+
+void Texture::decodeAhead() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (!decode_ || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, std::move(decode_));
+    decode_ = nullptr;
+#endif
 }
 
 Texture::~Texture() {
@@ -44,15 +60,39 @@ void* Texture::handleFor(Renderer& r) {
 
 void Texture::dropPixels() {
     decode_ = nullptr;
+    ahead_ = {};  // waits for a decode under way
     image_.rgba.clear();
     image_.rgba.shrink_to_fit();
+}
+
+void decodeTogether(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> pending;
+    for (Texture* t : textures)
+        if (t && t->decodePending()) pending.push_back(t);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < pending.size(); i = next++) pending[i]->image();
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    work();  // no threads in this build
+#else
+    // A few threads are plenty: a screen has a handful of large pictures, and the largest
+    // one decides when the frame can go.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min({pending.size(), cores, size_t{4}}) - (pending.empty() ? 0 : 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+#endif
 }
 
 // --- DrawContext ------------------------------------------------------------------------
 
 DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window)
     : renderer_(renderer), scale_(scale), window_(window) {
-    batch_.reserve(6 * 64);
+    vertices_.reserve(6 * 64);
 }
 
 DrawContext::~DrawContext() {
@@ -106,35 +146,42 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
         renderer_->prepare(*texture);
         return;
     }
-    if (texture != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
+    drawCommand(texture, blend).count += 6;
     // uv origin is the picture's top-left: node-space top (maxY) is uv minY.
     const Vec2 uvBl{uvRect.minX(), uvRect.maxY()}, uvBr{uvRect.maxX(), uvRect.maxY()};
     const Vec2 uvTr{uvRect.maxX(), uvRect.minY()}, uvTl{uvRect.minX(), uvRect.minY()};
-    batch_.push_back({bl, colour, uvBl});
-    batch_.push_back({br, colour, uvBr});
-    batch_.push_back({tr, colour, uvTr});
-    batch_.push_back({bl, colour, uvBl});
-    batch_.push_back({tr, colour, uvTr});
-    batch_.push_back({tl, colour, uvTl});
+    vertices_.push_back({bl, colour, uvBl});
+    vertices_.push_back({br, colour, uvBr});
+    vertices_.push_back({tr, colour, uvTr});
+    vertices_.push_back({bl, colour, uvBl});
+    vertices_.push_back({tr, colour, uvTr});
+    vertices_.push_back({tl, colour, uvTl});
+}
+
+DrawContext::Command& DrawContext::drawCommand(Texture* texture, Blend blend) {
+    if (commands_.empty() || commands_.back().setsClip || commands_.back().texture != texture ||
+        commands_.back().blend != blend) {
+        Command c;
+        c.texture = texture;
+        c.blend = blend;
+        c.first = vertices_.size();
+        commands_.push_back(c);
+    }
+    return commands_.back();
 }
 
 void DrawContext::drawTriangles(Texture* texture, const std::vector<Vertex>& worldVertices,
                                 Blend blend) {
     const size_t n = worldVertices.size() - worldVertices.size() % 3;
     if (n == 0 || clipIsEmpty(clips_)) return;
-    if (texture != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
+    drawCommand(texture, blend).count += n;
     for (size_t i = 0; i < n; ++i) {
         const Vertex& v = worldVertices[i];
-        batch_.push_back({toWindow(v.position), v.color, v.uv});
+        vertices_.push_back({toWindow(v.position), v.color, v.uv});
     }
 }
 
 void DrawContext::pushClip(Rect world) {
-    flush();
     // World rect -> window pixels (origin top-left), then intersect with the current clip.
     const float x0 = world.minX() * scale_.x, x1 = world.maxX() * scale_.x;
     const float y0 = window_.height - world.maxY() * scale_.y;
@@ -147,30 +194,43 @@ void DrawContext::pushClip(Rect world) {
         px = {ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0)};
     }
     clips_.push_back(px);
-    if (renderer_) renderer_->setClip(px);
+    Command c;
+    c.setsClip = true;
+    c.clip = px;
+    commands_.push_back(c);
 }
 
 void DrawContext::popClip() {
     if (clips_.empty()) return;
-    flush();
     clips_.pop_back();
-    if (renderer_) {
-        if (clips_.empty()) {
-            renderer_->setClip(std::nullopt);
-        } else {
-            renderer_->setClip(clips_.back());
-        }
-    }
+    Command c;
+    c.setsClip = true;
+    if (!clips_.empty()) c.clip = clips_.back();
+    commands_.push_back(c);
 }
 
 void DrawContext::flush() {
-    if (batch_.empty()) return;
+    if (commands_.empty()) return;
     if (renderer_) {
-        renderer_->drawTriangles(batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
-                                 batchBlend_);
-        ++drawCalls_;
+        std::vector<Texture*> pending;
+        for (const Command& c : commands_) {
+            if (c.texture && c.texture->decodePending() &&
+                std::find(pending.begin(), pending.end(), c.texture) == pending.end())
+                pending.push_back(c.texture);
+        }
+        if (pending.size() > 1) decodeTogether(pending);
+        for (const Command& c : commands_) {
+            if (c.setsClip) {
+                renderer_->setClip(c.clip);
+            } else if (c.count > 0) {
+                renderer_->drawTriangles(c.texture, vertices_.data() + c.first,
+                                         static_cast<int>(c.count), c.blend);
+                ++drawCalls_;
+            }
+        }
     }
-    batch_.clear();
+    commands_.clear();
+    vertices_.clear();
 }
 
 }  // namespace engine

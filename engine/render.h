@@ -2,13 +2,15 @@
 // the draw context nodes draw through. Depends on: geometry.h.
 //
 // Nodes draw in world (design) units; the draw context maps them to window pixels with the
-// director's exact-fit scale and batches consecutive triangles of the same texture and blend
-// into one renderer call. Pictures are kept with premultiplied alpha where the renderer can
+// director's exact-fit scale, keeps the frame's triangles and clip changes in order, and hands
+// them over at the end with consecutive triangles of the same texture and blend as one
+// renderer call. Pictures are kept with premultiplied alpha where the renderer can
 // blend that way, so scaled pictures get no dark fringes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +46,12 @@ class Texture {
         decodeNow();
         return image_;
     }
-    /// Whether the pixels are still to be decoded.
-    bool decodePending() const { return static_cast<bool>(decode_); }
+    /// Whether the pixels are still to be decoded (or being decoded ahead).
+    bool decodePending() const { return static_cast<bool>(decode_) || ahead_.valid(); }
+    /// Starts decoding the pixels now on a thread of its own (where there are threads), for
+    /// a picture that is sure to be needed soon: its first use then waits only for what is
+    /// left of the decode. Does nothing when there is nothing to decode.
+    void decodeAhead();
     size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
     /// The backend's handle for renderer r (created on demand).
     void* handleFor(Renderer& r);
@@ -60,12 +66,18 @@ class Texture {
 
     int width_ = 0, height_ = 0;
     mutable Image image_;
-    mutable Decoder decode_;  // set until the pixels are decoded
+    mutable Decoder decode_;                           // set until the pixels are decoded
+    mutable std::future<std::optional<Image>> ahead_;  // a decode under way (decodeAhead)
     Renderer* owner_ = nullptr;
     std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;
     bool dropOnUpload_ = false;
 };
+
+/// Decodes the pictures of these textures that are still to be decoded, side by side on a
+/// few threads (the calling one among them) where there are threads, and returns when all
+/// are done. Their decoders must be safe to run at the same time (those of Assets are).
+void decodeTogether(const std::vector<Texture*>& textures);
 
 /// A vertex in window pixels (origin top-left), with colour and texture coordinates 0..1.
 struct Vertex {
@@ -131,7 +143,9 @@ class DrawContext {
     /// Clip to a world rectangle (intersected with the current clip) until popClip().
     void pushClip(Rect world);
     void popClip();
-    /// Sends everything batched so far to the renderer.
+    /// Sends everything drawn so far to the renderer, in order: the pictures it needs that
+    /// are still to be decoded are decoded first, together (decodeTogether), so a screen's
+    /// first frame waits for its largest picture rather than for all of them in turn.
     void flush();
     Vec2 scale() const { return scale_; }
     /// Design units -> window pixels.
@@ -151,12 +165,23 @@ class DrawContext {
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
     bool hidden(float x0, float x1, float y0, float y1) const;
 
+    // One step of the frame as the renderer gets it: triangles of one texture and blend
+    // (vertices_[first, first + count)), or a change of clip.
+    struct Command {
+        Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        size_t first = 0, count = 0;
+        bool setsClip = false;
+        std::optional<Rect> clip;
+    };
+    // Appends to the last command when it has the same texture and blend.
+    Command& drawCommand(Texture* texture, Blend blend);
+
     Renderer* renderer_;
     Vec2 scale_;
     Size window_;
-    Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
-    std::vector<Vertex> batch_;
+    std::vector<Vertex> vertices_;
+    std::vector<Command> commands_;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
     int culled_ = 0;

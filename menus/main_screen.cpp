@@ -111,7 +111,7 @@ bool MainScreen::init() {
     }
 
     // 2. Background and snowfall.
-    background_ = SH.GetSprite(this, 1.0f, "MS_BG.png", kBackgroundPosition);
+    background_ = SH.GetSprite(this, 1.0f, kBackgroundPicture, kBackgroundPosition);
     auto snow = engine::ParticleEmitter::create("SnowPar.plist");
     snow->setPosition(kSnowfallPosition);
     snowfall_ = addChild(std::move(snow));

@@ -59,6 +59,8 @@ class MainScreen : public engine::Layer {
     engine::Sprite* settingButton() const { return settingButton_; }
     engine::Sprite* freeHintButton() const { return freeHintButton_; }
 
+    /// The background, the largest picture of the menu's first frame.
+    static constexpr const char* kBackgroundPicture = "MS_BG.png";
     /// Reward-pending marker values.
     static constexpr int kNoRequest = 0;
     static constexpr int kRequested = 1;

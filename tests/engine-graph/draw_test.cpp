@@ -1,9 +1,16 @@
 // draw_test.cpp: what reaches the renderer: batching of equal textures into one call, the
-// window mapping, the clip stack, opacity and tint in vertex colours (no cascade), colour
+// window mapping, the clip stack, pictures decoded together before a frame goes, opacity and
+// tint in vertex colours (no cascade), colour
 // layers, bar and radial progress sprites and the scroll view's clip and inner container.
 // Depends on: graph_fixture.h, render.h, sprite.h, layer.h, progress.h, scroll.h.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/layer.h"
 #include "engine/progress.h"
@@ -128,26 +135,28 @@ TEST_F(DrawTest, AColorLayerSubclassMayInitialiseItselfFromItsOwnInit) {
     EXPECT_EQ(screen.contentSize(), (engine::Size{1024, 768}));
 }
 
-TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndFlushesFirst) {
+TEST_F(DrawTest, ClipStackMapsToWindowPixelsIntersectsAndKeepsItsPlaceAmongTheDraws) {
     RecordingRenderer r;
     engine::Texture* t = engine_->assets().texture("a.png").get();
     {
         engine::DrawContext ctx(&r, {2, 2}, {2048, 1536});
         ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
         ctx.pushClip({10, 20, 100, 50});  // -> x 20..220, window y 1536-140 .. 1536-40
-        EXPECT_EQ(r.calls.size(), 1u) << "batched drawing is sent before the clip changes";
-        ctx.pushClip({50, 0, 500, 40});  // intersected: x 100..220, y up to 40 -> 1456..1496
+        ctx.pushClip({50, 0, 500, 40});   // intersected: x 100..220, y up to 40 -> 1456..1496
         ctx.drawQuad(t, engine::Affine::identity(), {60, 25, 10, 10}, {0, 0, 1, 1}, {});
         ctx.popClip();
         ctx.popClip();
-        EXPECT_EQ(r.calls.size(), 2u);
         ctx.pushClip({2000, 2000, 10, 10});  // disjoint from nothing: fine alone
         ctx.pushClip({0, 0, 10, 10});        // disjoint: an empty clip draws nothing
         ctx.drawQuad(t, engine::Affine::identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, {});
         ctx.popClip();
         ctx.popClip();
+        EXPECT_TRUE(r.calls.empty()) << "the frame goes to the renderer when flushed";
     }
-    EXPECT_EQ(r.calls.size(), 2u);
+    ASSERT_EQ(r.calls.size(), 2u) << "the quad in the empty clip is not drawn";
+    EXPECT_EQ(r.calls[0].clipsBefore, 0u) << "drawn before any clip, and not merged with the "
+                                             "quad of the same texture inside one";
+    EXPECT_EQ(r.calls[1].clipsBefore, 2u) << "drawn inside both clips";
     ASSERT_GE(r.clips.size(), 4u);
     ASSERT_TRUE(r.clips[0].has_value());
     EXPECT_EQ(*r.clips[0], (Rect{20, 1536 - 140, 200, 100}));
@@ -199,8 +208,54 @@ TEST_F(DrawTest, QuadsThatWouldNotShowAreLeftOutButTheirPicturesGetReady) {
     ctx.drawQuad(a, id, {100, 100, 10, 10}, {0, 0, 1, 1}, {});
     ctx.drawQuad(a, id, {40, 40, 20, 20}, {0, 0, 1, 1}, {});
     ctx.popClip();
+    ctx.flush();
     ASSERT_EQ(r.calls.size(), 1u) << "only the quad across the clip's corner";
     EXPECT_FLOAT_EQ(r.calls[0].vertices[0].position.x, 40);
+}
+
+TEST_F(DrawTest, PicturesStillToBeDecodedAreDecodedTogetherBeforeTheFrameGoes) {
+    // Each decoder waits (up to two seconds) for another to be running: with threads they
+    // overlap, one at a time they would each time out.
+    std::atomic<int> running{0}, most{0}, runs{0};
+    const auto decoder = [&](uint8_t shade) {
+        return [&, shade]() -> std::optional<engine::Image> {
+            ++runs;
+            const int now = ++running;
+            for (int seen = most.load(); seen < now && !most.compare_exchange_weak(seen, now);) {
+            }
+            for (int i = 0; i < 2000 && most.load() < 2; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            --running;
+            if (shade == 0) return std::nullopt;  // a picture that fails to decode
+            engine::Image img{4, 4, std::vector<uint8_t>(64, shade)};
+            return img;
+        };
+    };
+    std::vector<std::unique_ptr<engine::Texture>> pictures;
+    for (uint8_t shade : {10, 20, 0, 40})
+        pictures.push_back(std::make_unique<engine::Texture>(4, 4, decoder(shade)));
+    RecordingRenderer r;
+    {
+        engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
+        float x = 0;
+        for (auto& p : pictures) {
+            ctx.drawQuad(p.get(), engine::Affine::identity(), {x, 0, 10, 10}, {0, 0, 1, 1}, {});
+            x += 20;
+        }
+        EXPECT_EQ(runs.load(), 0) << "nothing is decoded while the frame is drawn";
+        ctx.flush();
+    }
+    EXPECT_EQ(runs.load(), 4) << "each picture decoded once";
+    ASSERT_EQ(r.calls.size(), 4u);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(r.calls[i].texture, pictures[i].get()) << "drawing order kept";
+        EXPECT_FALSE(pictures[i]->decodePending());
+    }
+    EXPECT_EQ(pictures[1]->image().rgba.front(), 20);
+    EXPECT_TRUE(pictures[2]->image().rgba.empty()) << "the failed one has no pixels";
+    if (std::thread::hardware_concurrency() >= 2) {
+        EXPECT_GE(most.load(), 2) << "decoded side by side";
+    }
 }
 
 // A node that counts how often it is asked to draw.

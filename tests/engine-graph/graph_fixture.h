@@ -31,6 +31,7 @@ class RecordingRenderer : public engine::Renderer {
         engine::Texture* texture;
         std::vector<engine::Vertex> vertices;
         engine::Blend blend;
+        size_t clipsBefore = 0;  // clip changes received before this call
     };
     engine::Size outputSize() const override { return size; }
     void* createTextureHandle(const engine::Image&) override {
@@ -41,7 +42,7 @@ class RecordingRenderer : public engine::Renderer {
     void setClip(std::optional<engine::Rect> r) override { clips.push_back(r); }
     void drawTriangles(engine::Texture* t, const engine::Vertex* v, int n,
                        engine::Blend b) override {
-        calls.push_back({t, std::vector<engine::Vertex>(v, v + n), b});
+        calls.push_back({t, std::vector<engine::Vertex>(v, v + n), b, clips.size()});
     }
     void endFrame() override {}
     bool readPixels(engine::Image&) override { return false; }
