@@ -65,6 +65,7 @@ Engine::Engine(Platform& platform, EngineConfig config, std::unique_ptr<Audio> a
     actions_ = std::make_unique<ActionManager>();
     events_ = std::make_unique<EventDispatcher>();
     director_ = std::make_unique<Director>(platform_);
+    frameStorage_ = std::make_unique<FrameStorage>();
 }
 
 Engine::~Engine() {
@@ -113,7 +114,8 @@ void Engine::render() {
     const Size out = renderer->outputSize();
     const Size design = director_->designSize();
     if (out.width <= 0 || out.height <= 0) return;
-    DrawContext ctx(renderer, {out.width / design.width, out.height / design.height}, out);
+    DrawContext ctx(renderer, {out.width / design.width, out.height / design.height}, out,
+                    frameStorage_.get());
     // Pictures of what is not on screen yet (popups waiting at scale 0) are decoded one a
     // frame after the first: the first frame comes up sooner, and they are ready long before
     // a player can open them.

@@ -30,6 +30,7 @@ class Random;
 class Bridge;
 class Log;
 class Assets;
+struct FrameStorage;
 
 struct EngineConfig {
     /// Root folder of the asset tree (pictures, fonts, sounds, particle files).
@@ -88,6 +89,7 @@ class Engine {
     double time_ = 0;
     uint64_t frames_ = 0;
     uint64_t framesDrawn_ = 0;
+    std::unique_ptr<FrameStorage> frameStorage_;  // the draw context's, kept across frames
 };
 
 }  // namespace engine

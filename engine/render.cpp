@@ -90,9 +90,16 @@ void decodeTogether(const std::vector<Texture*>& textures) {
 
 // --- DrawContext ------------------------------------------------------------------------
 
-DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window)
-    : renderer_(renderer), scale_(scale), window_(window) {
-    vertices_.reserve(6 * 64);
+DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window, FrameStorage* storage)
+    : renderer_(renderer),
+      scale_(scale),
+      window_(window),
+      vertices_(storage ? storage->vertices : own_.vertices),
+      commands_(storage ? storage->commands : own_.commands),
+      clips_(storage ? storage->clips : own_.clips) {
+    vertices_.clear();
+    commands_.clear();
+    clips_.clear();
 }
 
 DrawContext::~DrawContext() {
@@ -150,18 +157,21 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
     // uv origin is the picture's top-left: node-space top (maxY) is uv minY.
     const Vec2 uvBl{uvRect.minX(), uvRect.maxY()}, uvBr{uvRect.maxX(), uvRect.maxY()};
     const Vec2 uvTr{uvRect.maxX(), uvRect.minY()}, uvTl{uvRect.minX(), uvRect.minY()};
-    vertices_.push_back({bl, colour, uvBl});
-    vertices_.push_back({br, colour, uvBr});
-    vertices_.push_back({tr, colour, uvTr});
-    vertices_.push_back({bl, colour, uvBl});
-    vertices_.push_back({tr, colour, uvTr});
-    vertices_.push_back({tl, colour, uvTl});
+    const size_t at = vertices_.size();
+    vertices_.resize(at + 6);
+    Vertex* v = vertices_.data() + at;
+    v[0] = {bl, colour, uvBl};
+    v[1] = {br, colour, uvBr};
+    v[2] = {tr, colour, uvTr};
+    v[3] = v[0];
+    v[4] = v[2];
+    v[5] = {tl, colour, uvTl};
 }
 
-DrawContext::Command& DrawContext::drawCommand(Texture* texture, Blend blend) {
+DrawCommand& DrawContext::drawCommand(Texture* texture, Blend blend) {
     if (commands_.empty() || commands_.back().setsClip || commands_.back().texture != texture ||
         commands_.back().blend != blend) {
-        Command c;
+        DrawCommand c;
         c.texture = texture;
         c.blend = blend;
         c.first = vertices_.size();
@@ -175,9 +185,12 @@ void DrawContext::drawTriangles(Texture* texture, const std::vector<Vertex>& wor
     const size_t n = worldVertices.size() - worldVertices.size() % 3;
     if (n == 0 || clipIsEmpty(clips_)) return;
     drawCommand(texture, blend).count += n;
+    const size_t at = vertices_.size();
+    vertices_.resize(at + n);
+    Vertex* out = vertices_.data() + at;
     for (size_t i = 0; i < n; ++i) {
         const Vertex& v = worldVertices[i];
-        vertices_.push_back({toWindow(v.position), v.color, v.uv});
+        out[i] = {toWindow(v.position), v.color, v.uv};
     }
 }
 
@@ -194,7 +207,7 @@ void DrawContext::pushClip(Rect world) {
         px = {ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0)};
     }
     clips_.push_back(px);
-    Command c;
+    DrawCommand c;
     c.setsClip = true;
     c.clip = px;
     commands_.push_back(c);
@@ -203,7 +216,7 @@ void DrawContext::pushClip(Rect world) {
 void DrawContext::popClip() {
     if (clips_.empty()) return;
     clips_.pop_back();
-    Command c;
+    DrawCommand c;
     c.setsClip = true;
     if (!clips_.empty()) c.clip = clips_.back();
     commands_.push_back(c);
@@ -213,13 +226,13 @@ void DrawContext::flush() {
     if (commands_.empty()) return;
     if (renderer_) {
         std::vector<Texture*> pending;
-        for (const Command& c : commands_) {
+        for (const DrawCommand& c : commands_) {
             if (c.texture && c.texture->decodePending() &&
                 std::find(pending.begin(), pending.end(), c.texture) == pending.end())
                 pending.push_back(c.texture);
         }
         if (pending.size() > 1) decodeTogether(pending);
-        for (const Command& c : commands_) {
+        for (const DrawCommand& c : commands_) {
             if (c.setsClip) {
                 renderer_->setClip(c.clip);
             } else if (c.count > 0) {

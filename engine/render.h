@@ -125,11 +125,30 @@ class Renderer {
 };
 
 /// What nodes draw through during one frame.
+/// One step of a frame as the renderer gets it: triangles of one texture and blend
+/// (vertices [first, first + count) of the frame), or a change of clip.
+struct DrawCommand {
+    Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    size_t first = 0, count = 0;
+    bool setsClip = false;
+    std::optional<Rect> clip;
+};
+
+/// What a frame is kept in until the draw context hands it over. An engine keeps one from
+/// frame to frame, so that a frame reuses the memory of the one before.
+struct FrameStorage {
+    std::vector<Vertex> vertices;
+    std::vector<DrawCommand> commands;
+    std::vector<Rect> clips;
+};
+
 class DrawContext {
   public:
     /// scale: window pixels per design unit on each axis; window: the target's size in
-    /// pixels (for the y flip, and to leave out what falls wholly outside it).
-    DrawContext(Renderer* renderer, Vec2 scale, Size window);
+    /// pixels (for the y flip, and to leave out what falls wholly outside it); storage: kept
+    /// by the caller across frames (emptied here), or null for the context's own.
+    DrawContext(Renderer* renderer, Vec2 scale, Size window, FrameStorage* storage = nullptr);
     ~DrawContext();
     /// A textured quad: the texture's sub-rectangle uvRect (0..1, origin top-left) drawn
     /// over the node-space rectangle rect through nodeToWorld, tinted colour. A quad with no
@@ -165,24 +184,16 @@ class DrawContext {
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
     bool hidden(float x0, float x1, float y0, float y1) const;
 
-    // One step of the frame as the renderer gets it: triangles of one texture and blend
-    // (vertices_[first, first + count)), or a change of clip.
-    struct Command {
-        Texture* texture = nullptr;
-        Blend blend = Blend::Normal;
-        size_t first = 0, count = 0;
-        bool setsClip = false;
-        std::optional<Rect> clip;
-    };
     // Appends to the last command when it has the same texture and blend.
-    Command& drawCommand(Texture* texture, Blend blend);
+    DrawCommand& drawCommand(Texture* texture, Blend blend);
 
     Renderer* renderer_;
     Vec2 scale_;
     Size window_;
-    std::vector<Vertex> vertices_;
-    std::vector<Command> commands_;
-    std::vector<Rect> clips_;
+    FrameStorage own_;
+    std::vector<Vertex>& vertices_;
+    std::vector<DrawCommand>& commands_;
+    std::vector<Rect>& clips_;
     int drawCalls_ = 0;
     int culled_ = 0;
     int decodeBudget_ = -1;

@@ -558,7 +558,9 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     std::vector<double> update, submit, costs;
     run.split(frames, update, submit);
     double median = 0, rawBest = 0, rawCalls = 0;
-    for (int round = 0; round < 2; ++round) {
+    // Rounds of the engine and the raw program by turns, the best of each: the machine's
+    // other load comes and goes, and both get the same chances at a quiet spell.
+    for (int round = 0; round < (s.quick ? 1 : 3); ++round) {
         const std::vector<double> c = run.measure(frames);
         const double m = percentile(c, 0.5);
         if (round == 0 || m < median) {
