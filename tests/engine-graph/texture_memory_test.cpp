@@ -3,12 +3,18 @@
 // label's texture keeps its pixels (they are its only source); a picture that never met a
 // renderer keeps them too. A whole PNG is decoded only when its pixels are first needed (a
 // picture that is never drawn costs no decode); a cut-short or garbled one is still refused
-// and reported when it is asked for.
+// and reported when it is asked for. A picture decoded ahead is decoded on a thread of its
+// own, once.
 // Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, label.h, layer.h, assets.h, SDL2.
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/label.h"
@@ -119,6 +125,44 @@ TEST_F(GraphTest, WholePngsAreDecodedOnFirstUseAndBrokenOnesAreReportedAtOnce) {
         EXPECT_EQ(logLinesWith(name), 1) << name << ": still one line";
     }
     EXPECT_EQ(logLinesWith("whole.png"), 0);
+}
+
+TEST_F(GraphTest, APictureDecodedAheadIsDecodedOnAThreadOfItsOwnAndOnlyOnce) {
+    std::atomic<int> runs{0};
+    std::thread::id decodedOn;
+    engine::Texture ahead(2, 2, [&]() -> std::optional<engine::Image> {
+        ++runs;
+        decodedOn = std::this_thread::get_id();
+        return engine::Image{2, 2, std::vector<uint8_t>(16, 7)};
+    });
+    ahead.decodeAhead();
+    EXPECT_TRUE(ahead.decodePending()) << "until its pixels are taken";
+    ahead.decodeAhead();  // a second call changes nothing
+    EXPECT_EQ(ahead.image().rgba.front(), 7);
+    EXPECT_FALSE(ahead.decodePending());
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_NE(decodedOn, std::this_thread::get_id());
+
+    // Dropped while it is being decoded: waits for the decode, keeps nothing.
+    engine::Texture dropped(2, 2, [&]() -> std::optional<engine::Image> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return engine::Image{2, 2, std::vector<uint8_t>(16, 9)};
+    });
+    dropped.decodeAhead();
+    dropped.dropPixels();
+    EXPECT_FALSE(dropped.decodePending());
+    EXPECT_TRUE(dropped.image().rgba.empty());
+
+    // Through the assets: the same cached texture as asking for it, with the file's pixels.
+    writePicture("ahead.png", 30, 20, {0, 255, 0, 255});
+    const auto fetched = engine_->assets().prefetch("ahead.png");
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_EQ(engine_->assets().texture("ahead.png"), fetched);
+    const engine::Image& img = fetched->image();
+    ASSERT_EQ(img.rgba.size(), 30u * 20u * 4u);
+    EXPECT_EQ(img.rgba[1], 255);
+    EXPECT_EQ(engine_->assets().prefetch("missing.png"), nullptr);
+    EXPECT_EQ(logLinesWith("missing.png"), 1);
 }
 
 }  // namespace
