@@ -1,13 +1,15 @@
-// render.cpp: textures (CPU picture + the backend's copy) and the draw context that maps
-// design units to window pixels, batches triangles and keeps the clip stack.
+// render.cpp: textures (CPU picture + the backend's copy, decoded on first use or ahead on a
+// thread of their own), decoding side by side, and the draw context that maps design units
+// to window pixels, keeps the frame's triangles and clip changes, and hands them over.
 // Depends on: render.h only (the renderer is reached through its interface).
 #include "engine/render.h"
 
-#include <algorithm>  // min/max for clip intersection, find
-#include <atomic>     // the next picture to decode
-#include <cmath>      // abs of the clip extent
-#include <thread>     // decodes side by side
-#include <utility>    // move
+#include <algorithm>     // min/max for clip intersection, find
+#include <atomic>        // the next picture to decode
+#include <cmath>         // abs of the clip extent
+#include <system_error>  // a thread that cannot be had
+#include <thread>        // decodes side by side
+#include <utility>       // move
 
 namespace engine {
 
@@ -37,8 +39,12 @@ void Texture::decodeNow() const {
 void Texture::decodeAhead() {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     if (!decode_ || ahead_.valid()) return;
-    ahead_ = std::async(std::launch::async, std::move(decode_));
-    decode_ = nullptr;
+    try {
+        ahead_ = std::async(std::launch::async, Decoder(decode_));
+        decode_ = nullptr;
+    } catch (const std::system_error&) {
+        // No thread to be had: decoded on first use as usual.
+    }
 #endif
 }
 
@@ -82,7 +88,13 @@ void decodeTogether(const std::vector<Texture*>& textures) {
     const size_t helpers = std::min({pending.size(), cores, size_t{4}}) - (pending.empty() ? 0 : 1);
     std::vector<std::thread> threads;
     threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (size_t i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer helpers (or none): the calling thread decodes the rest
+        }
+    }
     work();
     for (std::thread& t : threads) t.join();
 #endif
