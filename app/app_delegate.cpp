@@ -1,9 +1,10 @@
-// app_delegate.cpp: the launch sequence (the menu background decoded ahead, window, frame interval,
-// first-run keys, one-time star limit, settings loaded into the globals, daily reset, design
-// resolution, aspect classes, ads, music, promotion links, first scene), the background and
-// foreground sequences, and PlaySoundBG. Depends on: engine (assets, director, platform, store,
-// audio), app/globals.h, app/stored_keys.h, app/build_settings.h, host/ad_helper.h,
-// host/host_activity.h, menus/main_screen.h.
+// app_delegate.cpp: the launch sequence (the menu background decoded ahead, window, frame
+// interval, first-run keys, one-time star limit, settings loaded into the globals, daily
+// reset, design resolution, aspect classes, ads, music, promotion links, first scene), the
+// background and foreground sequences, and PlaySoundBG.
+// Depends on: engine (assets, director, platform, store, audio), app/globals.h,
+// app/stored_keys.h, app/build_settings.h, host/ad_helper.h, host/host_activity.h,
+// menus/main_screen.h.
 #include "app/app_delegate.h"
 
 #include "app/build_settings.h"
