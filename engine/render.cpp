@@ -72,9 +72,13 @@ void Texture::dropPixels() {
 }
 
 void decodeTogether(const std::vector<Texture*>& textures) {
+    // Each texture once: two threads must never decode the same one.
     std::vector<Texture*> pending;
-    for (Texture* t : textures)
-        if (t && t->decodePending()) pending.push_back(t);
+    for (Texture* t : textures) {
+        if (t && t->decodePending() &&
+            std::find(pending.begin(), pending.end(), t) == pending.end())
+            pending.push_back(t);
+    }
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < pending.size(); i = next++) pending[i]->image();
@@ -238,12 +242,9 @@ void DrawContext::flush() {
     if (commands_.empty()) return;
     if (renderer_) {
         std::vector<Texture*> pending;
-        for (const DrawCommand& c : commands_) {
-            if (c.texture && c.texture->decodePending() &&
-                std::find(pending.begin(), pending.end(), c.texture) == pending.end())
-                pending.push_back(c.texture);
-        }
-        if (pending.size() > 1) decodeTogether(pending);
+        for (const DrawCommand& c : commands_)
+            if (c.texture && c.texture->decodePending()) pending.push_back(c.texture);
+        if (!pending.empty()) decodeTogether(pending);
         for (const DrawCommand& c : commands_) {
             if (c.setsClip) {
                 renderer_->setClip(c.clip);

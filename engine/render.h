@@ -76,7 +76,8 @@ class Texture {
 
 /// Decodes the pictures of these textures that are still to be decoded, side by side on a
 /// few threads (the calling one among them) where there are threads, and returns when all
-/// are done. Their decoders must be safe to run at the same time (those of Assets are).
+/// are done; a texture listed more than once is decoded once. Their decoders must be safe to
+/// run at the same time (those of Assets are).
 void decodeTogether(const std::vector<Texture*>& textures);
 
 /// A vertex in window pixels (origin top-left), with colour and texture coordinates 0..1.

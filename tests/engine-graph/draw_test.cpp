@@ -256,6 +256,17 @@ TEST_F(DrawTest, PicturesStillToBeDecodedAreDecodedTogetherBeforeTheFrameGoes) {
     if (std::thread::hardware_concurrency() >= 2) {
         EXPECT_GE(most.load(), 2) << "decoded side by side";
     }
+
+    // Listed twice (drawn twice in a frame, say): decoded by one thread, once.
+    std::atomic<int> again{0};
+    engine::Texture twice(4, 4, [&]() -> std::optional<engine::Image> {
+        ++again;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return engine::Image{4, 4, std::vector<uint8_t>(64, 1)};
+    });
+    engine::decodeTogether({&twice, &twice, nullptr, &twice});
+    EXPECT_EQ(again.load(), 1);
+    EXPECT_FALSE(twice.decodePending());
 }
 
 // A node that counts how often it is asked to draw.
