@@ -246,8 +246,8 @@ class RecordingRenderer final : public engine::Renderer {
             out_ << "font " << id << ' ' << text->font << '\n';
             out_ << "text " << id << ' ' << text->pixelSize << ' ' << text->outline << ' '
                  << (text->bold ? 1 : 0) << ' ' << text->wrap;
-            for (const drawlist::Colour& c : {text->colour, text->outlineColour})
-                out_ << ' ' << int(c.r) << ' ' << int(c.g) << ' ' << int(c.b) << ' ' << int(c.a);
+            colour(text->colour);
+            colour(text->outlineColour);
             out_ << ' ' << drawlist::escapeText(text->text) << '\n';
         }
         return id;
@@ -260,7 +260,9 @@ class RecordingRenderer final : public engine::Renderer {
     static bool sameColour(const engine::Color4& a, const engine::Color4& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     }
-    void colour(const engine::Color4& c) {
+    // " r g b a" of an engine or a draw-list colour.
+    template <typename C>
+    void colour(const C& c) {
         out_ << ' ' << int(c.r) << ' ' << int(c.g) << ' ' << int(c.b) << ' ' << int(c.a);
     }
 
