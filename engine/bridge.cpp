@@ -12,24 +12,20 @@ constexpr const char* kVoidSignature = "()V";
 constexpr const char* kBoolSignature = "()Z";
 constexpr const char* kStringIntIntSignature = "(Ljava/lang/String;II)V";
 
-std::string keyOf(const std::string& cls, const std::string& method) {
-    return cls + "." + method;
-}
-
 }  // namespace
 
 void Bridge::registerMethod(const std::string& cls, const std::string& method, VoidMethod fn) {
     Entry e;
     e.signature = kVoidSignature;
     e.v = std::move(fn);
-    methods_[keyOf(cls, method)] = std::move(e);
+    methods_[{cls, method}] = std::move(e);
 }
 
 void Bridge::registerMethod(const std::string& cls, const std::string& method, BoolMethod fn) {
     Entry e;
     e.signature = kBoolSignature;
     e.b = std::move(fn);
-    methods_[keyOf(cls, method)] = std::move(e);
+    methods_[{cls, method}] = std::move(e);
 }
 
 void Bridge::registerMethod(const std::string& cls, const std::string& method,
@@ -37,61 +33,63 @@ void Bridge::registerMethod(const std::string& cls, const std::string& method,
     Entry e;
     e.signature = kStringIntIntSignature;
     e.sii = std::move(fn);
-    methods_[keyOf(cls, method)] = std::move(e);
+    methods_[{cls, method}] = std::move(e);
 }
 
 void Bridge::removeMethod(const std::string& cls, const std::string& method) {
-    methods_.erase(keyOf(cls, method));
+    if (auto it = methods_.find(KeyView{cls, method}); it != methods_.end()) methods_.erase(it);
 }
 
-bool Bridge::hasMethod(const std::string& cls, const std::string& method,
-                       const std::string& signature) const {
-    auto it = methods_.find(keyOf(cls, method));
-    return it != methods_.end() && it->second.signature == signature;
+const Bridge::Entry* Bridge::find(std::string_view cls, std::string_view method,
+                                  std::string_view signature) const {
+    auto it = methods_.find(KeyView{cls, method});
+    return it != methods_.end() && it->second.signature == signature ? &it->second : nullptr;
 }
 
-bool Bridge::callStaticVoid(const std::string& cls, const std::string& method,
-                            const std::string& signature) {
-    BridgeCall call{cls, method, signature, {}, false, false, false};
-    // Copied out of the table: the method may register or remove methods while it runs.
-    VoidMethod fn;
-    auto it = methods_.find(keyOf(cls, method));
-    if (it != methods_.end() && it->second.signature == signature && it->second.v) {
-        fn = it->second.v;
-        call.found = true;
-    }
+bool Bridge::hasMethod(std::string_view cls, std::string_view method,
+                       std::string_view signature) const {
+    return find(cls, method, signature) != nullptr;
+}
+
+void Bridge::report(std::string_view cls, std::string_view method, std::string_view signature,
+                    std::vector<std::string> args, bool isQuery, bool found, bool result) const {
+    if (!observer_) return;
+    observer_(BridgeCall{std::string(cls), std::string(method), std::string(signature),
+                         std::move(args), isQuery, found, result});
+}
+
+// Each call copies its method out of the table: the method may register or remove methods
+// while it runs.
+
+bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
+                            std::string_view signature) {
+    const Entry* e = find(cls, method, signature);
+    VoidMethod fn = e ? e->v : nullptr;
+    const bool found = static_cast<bool>(fn);
     if (fn) fn();
-    if (observer_) observer_(call);
-    return call.found;
+    report(cls, method, signature, {}, false, found, false);
+    return found;
 }
 
-bool Bridge::callStaticBool(const std::string& cls, const std::string& method,
-                            const std::string& signature) {
-    BridgeCall call{cls, method, signature, {}, true, false, false};
-    BoolMethod fn;
-    auto it = methods_.find(keyOf(cls, method));
-    if (it != methods_.end() && it->second.signature == signature && it->second.b) {
-        fn = it->second.b;
-        call.found = true;
-    }
-    if (fn) call.result = fn();
-    if (observer_) observer_(call);
-    return call.result;
+bool Bridge::callStaticBool(std::string_view cls, std::string_view method,
+                            std::string_view signature) {
+    const Entry* e = find(cls, method, signature);
+    BoolMethod fn = e ? e->b : nullptr;
+    const bool found = static_cast<bool>(fn);
+    const bool result = fn ? fn() : false;
+    report(cls, method, signature, {}, true, found, result);
+    return result;
 }
 
-bool Bridge::callStaticVoid(const std::string& cls, const std::string& method,
-                            const std::string& signature, const std::string& text, int a, int b) {
-    BridgeCall call{cls,   method, signature, {text, std::to_string(a), std::to_string(b)},
-                    false, false,  false};
-    StringIntIntMethod fn;
-    auto it = methods_.find(keyOf(cls, method));
-    if (it != methods_.end() && it->second.signature == signature && it->second.sii) {
-        fn = it->second.sii;
-        call.found = true;
-    }
+bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
+                            std::string_view signature, const std::string& text, int a, int b) {
+    const Entry* e = find(cls, method, signature);
+    StringIntIntMethod fn = e ? e->sii : nullptr;
+    const bool found = static_cast<bool>(fn);
     if (fn) fn(text, a, b);
-    if (observer_) observer_(call);
-    return call.found;
+    if (observer_) report(cls, method, signature, {text, std::to_string(a), std::to_string(b)},
+                          false, found, false);
+    return found;
 }
 
 }  // namespace engine

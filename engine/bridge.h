@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,18 +37,21 @@ class Bridge {
     void registerMethod(const std::string& cls, const std::string& method, StringIntIntMethod fn);
     /// The lookup of cls.method fails from now on.
     void removeMethod(const std::string& cls, const std::string& method);
-    bool hasMethod(const std::string& cls, const std::string& method,
-                   const std::string& signature) const;
+    bool hasMethod(std::string_view cls, std::string_view method,
+                   std::string_view signature) const;
+
+    // Calls look their method up without making a string (screens ask every frame); the
+    // call's record is made only for an observer.
 
     /// Calls a "()V" method; false when not found.
-    bool callStaticVoid(const std::string& cls, const std::string& method,
-                        const std::string& signature = "()V");
+    bool callStaticVoid(std::string_view cls, std::string_view method,
+                        std::string_view signature = "()V");
     /// Calls a "()Z" method; false when not found.
-    bool callStaticBool(const std::string& cls, const std::string& method,
-                        const std::string& signature = "()Z");
+    bool callStaticBool(std::string_view cls, std::string_view method,
+                        std::string_view signature = "()Z");
     /// Calls a "(Ljava/lang/String;II)V" method; false when not found.
-    bool callStaticVoid(const std::string& cls, const std::string& method,
-                        const std::string& signature, const std::string& text, int a, int b);
+    bool callStaticVoid(std::string_view cls, std::string_view method,
+                        std::string_view signature, const std::string& text, int a, int b);
 
     void setObserver(std::function<void(const BridgeCall&)> fn) { observer_ = std::move(fn); }
 
@@ -57,7 +62,24 @@ class Bridge {
         BoolMethod b;
         StringIntIntMethod sii;
     };
-    std::map<std::string, Entry> methods_;  // key "cls.method"
+    using Key = std::pair<std::string, std::string>;  // class, method
+    using KeyView = std::pair<std::string_view, std::string_view>;
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {k.first, k.second}; }
+        static KeyView view(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
+    // The entry of cls.method when it is there with this signature.
+    const Entry* find(std::string_view cls, std::string_view method,
+                      std::string_view signature) const;
+    void report(std::string_view cls, std::string_view method, std::string_view signature,
+                std::vector<std::string> args, bool isQuery, bool found, bool result) const;
+
+    std::map<Key, Entry, KeyLess> methods_;
     std::function<void(const BridgeCall&)> observer_;
 };
 

@@ -148,6 +148,18 @@ bool DrawContext::hidden(float x0, float x1, float y0, float y1) const {
     return x1 <= vx0 || x0 >= vx1 || y1 <= vy0 || y0 >= vy1;
 }
 
+void DrawContext::leaveOut(Texture* texture) {
+    if (!texture || !renderer_) return;
+    if (texture->decodePending()) {
+        if (decodeBudget_ == 0) {
+            ++deferred_;
+            return;
+        }
+        if (decodeBudget_ > 0) --decodeBudget_;
+    }
+    renderer_->prepare(*texture);
+}
+
 void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                            Color4 colour, Blend blend) {
     if (colour.a == 0 || clipIsEmpty(clips_)) return;
@@ -158,22 +170,14 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
     if (hidden(std::min({bl.x, br.x, tr.x, tl.x}), std::max({bl.x, br.x, tr.x, tl.x}),
                std::min({bl.y, br.y, tr.y, tl.y}), std::max({bl.y, br.y, tr.y, tl.y}))) {
         ++culled_;
-        if (!texture || !renderer_) return;
-        if (texture->decodePending()) {
-            if (decodeBudget_ == 0) {
-                ++deferred_;
-                return;
-            }
-            if (decodeBudget_ > 0) --decodeBudget_;
-        }
-        renderer_->prepare(*texture);
+        leaveOut(texture);
         return;
     }
-    drawCommand(texture, blend).count += 6;
+    const size_t at = vertices_.size();
+    drawCommand(texture, blend, at).count += 6;
     // uv origin is the picture's top-left: node-space top (maxY) is uv minY.
     const Vec2 uvBl{uvRect.minX(), uvRect.maxY()}, uvBr{uvRect.maxX(), uvRect.maxY()};
     const Vec2 uvTr{uvRect.maxX(), uvRect.minY()}, uvTl{uvRect.minX(), uvRect.minY()};
-    const size_t at = vertices_.size();
     vertices_.resize(at + 6);
     Vertex* v = vertices_.data() + at;
     v[0] = {bl, colour, uvBl};
@@ -184,13 +188,13 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
     v[5] = {tl, colour, uvTl};
 }
 
-DrawCommand& DrawContext::drawCommand(Texture* texture, Blend blend) {
+DrawCommand& DrawContext::drawCommand(Texture* texture, Blend blend, size_t first) {
     if (commands_.empty() || commands_.back().setsClip || commands_.back().texture != texture ||
         commands_.back().blend != blend) {
         DrawCommand c;
         c.texture = texture;
         c.blend = blend;
-        c.first = vertices_.size();
+        c.first = first;
         commands_.push_back(c);
     }
     return commands_.back();
@@ -200,14 +204,34 @@ void DrawContext::drawTriangles(Texture* texture, const std::vector<Vertex>& wor
                                 Blend blend) {
     const size_t n = worldVertices.size() - worldVertices.size() % 3;
     if (n == 0 || clipIsEmpty(clips_)) return;
-    drawCommand(texture, blend).count += n;
+    // Mapped straight into the frame; a triangle wholly outside the window or the clip is
+    // written over by the next one (a snowfall wider than the screen sends its flakes
+    // beyond the edges no further).
     const size_t at = vertices_.size();
     vertices_.resize(at + n);
     Vertex* out = vertices_.data() + at;
-    for (size_t i = 0; i < n; ++i) {
-        const Vertex& v = worldVertices[i];
-        out[i] = {toWindow(v.position), v.color, v.uv};
+    size_t kept = 0;
+    for (size_t i = 0; i < n; i += 3) {
+        Vertex* t = out + kept;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vertex& v = worldVertices[i + k];
+            t[k] = {toWindow(v.position), v.color, v.uv};
+        }
+        if (hidden(std::min({t[0].position.x, t[1].position.x, t[2].position.x}),
+                   std::max({t[0].position.x, t[1].position.x, t[2].position.x}),
+                   std::min({t[0].position.y, t[1].position.y, t[2].position.y}),
+                   std::max({t[0].position.y, t[1].position.y, t[2].position.y}))) {
+            ++culled_;
+            continue;
+        }
+        kept += 3;
     }
+    vertices_.resize(at + kept);
+    if (kept == 0) {
+        leaveOut(texture);
+        return;
+    }
+    drawCommand(texture, blend, at).count += kept;
 }
 
 void DrawContext::pushClip(Rect world) {

@@ -157,7 +157,8 @@ class DrawContext {
     /// prepare() (see limitDecodes()).
     void drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                   Color4 colour, Blend blend = Blend::Normal);
-    /// Triangles in world (design) units.
+    /// Triangles in world (design) units; one with no area, or wholly outside the window or
+    /// the clip, is left out (and when all are, the texture goes no further than prepare()).
     void drawTriangles(Texture* texture, const std::vector<Vertex>& worldVertices,
                        Blend blend = Blend::Normal);
     /// Clip to a world rectangle (intersected with the current clip) until popClip().
@@ -172,7 +173,7 @@ class DrawContext {
     Vec2 toWindow(Vec2 world) const;
     /// Renderer calls made so far (batching figure).
     int drawCalls() const { return drawCalls_; }
-    /// Quads left out so far because nothing of them would show.
+    /// Quads and triangles left out so far because nothing of them would show.
     int culled() const { return culled_; }
     /// At most n pictures still to be decoded are made ready for left-out quads in this
     /// frame (the rest in later frames), so a screen's hidden popups do not hold up its first
@@ -185,8 +186,11 @@ class DrawContext {
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
     bool hidden(float x0, float x1, float y0, float y1) const;
 
-    // Appends to the last command when it has the same texture and blend.
-    DrawCommand& drawCommand(Texture* texture, Blend blend);
+    // Appends to the last command when it has the same texture and blend; otherwise starts
+    // one whose vertices begin at first.
+    DrawCommand& drawCommand(Texture* texture, Blend blend, size_t first);
+    // A texture whose drawing was left out still gets ready (within the decode budget).
+    void leaveOut(Texture* texture);
 
     Renderer* renderer_;
     Vec2 scale_;

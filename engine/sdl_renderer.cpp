@@ -334,9 +334,12 @@ class SdlRenderer final : public Renderer {
                         const Handle* h) const {
         const float u0 = h ? h->u0 : 0, v0 = h ? h->v0 : 0;
         const float us = h ? h->us : 1, vs = h ? h->vs : 1;
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(count));
+        SDL_Vertex* dst = out.data() + at;
         for (int i = 0; i < count; ++i) {
             const Vertex& v = vertices[i];
-            SDL_Vertex& o = out.emplace_back();
+            SDL_Vertex& o = dst[i];
             o.position = {v.position.x, v.position.y};
             // SDL refuses the whole call for a coordinate outside 0..1 (rounding gives -0.0001).
             o.tex_coord = {u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * us,

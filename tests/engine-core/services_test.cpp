@@ -72,6 +72,18 @@ TEST(Bridge, AMethodMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Bridge, ClassAndMethodNamesAreMatchedApart) {
+    // A dot in a name must not let "a.b" + "c" stand for "a" + "b.c".
+    engine::Bridge bridge;
+    bridge.registerMethod("a.b", "c", engine::Bridge::BoolMethod([] { return true; }));
+    EXPECT_FALSE(bridge.callStaticBool("a", "b.c"));
+    EXPECT_FALSE(bridge.hasMethod("a", "b.c", "()Z"));
+    bridge.removeMethod("a", "b.c");
+    EXPECT_TRUE(bridge.callStaticBool("a.b", "c")) << "removing another name leaves it";
+    const std::string cls = "a.b", method = "c";
+    EXPECT_TRUE(bridge.callStaticBool(cls, method)) << "names given as strings";
+}
+
 TEST(Random, StaysInItsRangesAndRepeatsWithTheSameSeed) {
     engine::Random r(42), same(42);
     bool sawLo = false, sawHi = false;

@@ -213,6 +213,68 @@ TEST_F(DrawTest, QuadsThatWouldNotShowAreLeftOutButTheirPicturesGetReady) {
     EXPECT_FLOAT_EQ(r.calls[0].vertices[0].position.x, 40);
 }
 
+TEST_F(DrawTest, TrianglesThatWouldNotShowAreLeftOutOneByOne) {
+    engine::Texture* a = engine_->assets().texture("a.png").get();
+    engine::Texture* b = engine_->assets().texture("b.png").get();
+    RecordingRenderer r;
+    engine::DrawContext ctx(&r, {1, 1}, {1024, 768});
+    const auto tri = [](float x, float y, float w, float h) {
+        return std::vector<engine::Vertex>{
+            {{x, y}, {}, {0, 1}}, {{x + w, y}, {}, {1, 1}}, {{x, y + h}, {}, {0, 0}}};
+    };
+    // Design y 0..768 (window y flipped).
+    const struct {
+        const char* what;
+        std::vector<engine::Vertex> vertices;
+        bool shows;
+    } cases[] = {
+        {"inside", tri(100, 100, 10, 10), true},
+        {"across the left edge", tri(-5, 100, 10, 10), true},
+        {"across the top edge", tri(100, 763, 10, 10), true},
+        {"left of the window", tri(-20, 100, 10, 10), false},
+        {"right of the window", tri(1024, 100, 10, 10), false},
+        {"above the window", tri(100, 770, 10, 10), false},
+        {"below the window", tri(100, -30, 10, 10), false},
+        {"a line", tri(100, 100, 10, 0), false},
+    };
+    for (const auto& c : cases) {
+        r.calls.clear();
+        ctx.drawTriangles(a, c.vertices);
+        ctx.flush();
+        EXPECT_EQ(r.calls.size(), c.shows ? 1u : 0u) << c.what;
+    }
+    EXPECT_EQ(ctx.culled(), 5);
+
+    // Of a batch only the triangles that show go on, in their order, each whole.
+    r.calls.clear();
+    std::vector<engine::Vertex> batch;
+    for (float x : {-50.0f, 10.0f, 2000.0f, 30.0f, -900.0f}) {
+        const std::vector<engine::Vertex> t = tri(x, 10, 10, 10);
+        batch.insert(batch.end(), t.begin(), t.end());
+    }
+    ctx.drawTriangles(a, batch);
+    ctx.drawQuad(a, engine::Affine::identity(), {50, 10, 10, 10}, {0, 0, 1, 1}, {});
+    ctx.flush();
+    ASSERT_EQ(r.calls.size(), 1u) << "the quad after them joins the same call";
+    ASSERT_EQ(r.calls[0].vertices.size(), 12u);
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[0].position.x, 10);
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[1].position.x, 20);
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[2].uv.y, 0);
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[3].position.x, 30);
+    EXPECT_FLOAT_EQ(r.calls[0].vertices[6].position.x, 50);
+
+    // Inside the window but outside the clip; all left out: the picture still gets ready.
+    r.calls.clear();
+    ctx.pushClip({0, 0, 50, 50});
+    ctx.drawTriangles(b, tri(100, 10, 10, 10));
+    ctx.popClip();
+    ctx.flush();
+    EXPECT_TRUE(r.calls.empty());
+    const int created = r.created;
+    EXPECT_NE(b->handleFor(r), nullptr);
+    EXPECT_EQ(r.created, created) << "made ready when it was left out";
+}
+
 TEST_F(DrawTest, PicturesStillToBeDecodedAreDecodedTogetherBeforeTheFrameGoes) {
     // Each decoder waits (up to two seconds) for another to be running: with threads they
     // overlap, one at a time they would each time out.
