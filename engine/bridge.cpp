@@ -87,8 +87,9 @@ bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
     StringIntIntMethod fn = e ? e->sii : nullptr;
     const bool found = static_cast<bool>(fn);
     if (fn) fn(text, a, b);
-    if (observer_) report(cls, method, signature, {text, std::to_string(a), std::to_string(b)},
-                          false, found, false);
+    if (observer_)
+        report(cls, method, signature, {text, std::to_string(a), std::to_string(b)}, false, found,
+               false);
     return found;
 }
 

@@ -37,8 +37,7 @@ class Bridge {
     void registerMethod(const std::string& cls, const std::string& method, StringIntIntMethod fn);
     /// The lookup of cls.method fails from now on.
     void removeMethod(const std::string& cls, const std::string& method);
-    bool hasMethod(std::string_view cls, std::string_view method,
-                   std::string_view signature) const;
+    bool hasMethod(std::string_view cls, std::string_view method, std::string_view signature) const;
 
     // Calls look their method up without making a string (screens ask every frame); the
     // call's record is made only for an observer.
@@ -50,8 +49,8 @@ class Bridge {
     bool callStaticBool(std::string_view cls, std::string_view method,
                         std::string_view signature = "()Z");
     /// Calls a "(Ljava/lang/String;II)V" method; false when not found.
-    bool callStaticVoid(std::string_view cls, std::string_view method,
-                        std::string_view signature, const std::string& text, int a, int b);
+    bool callStaticVoid(std::string_view cls, std::string_view method, std::string_view signature,
+                        const std::string& text, int a, int b);
 
     void setObserver(std::function<void(const BridgeCall&)> fn) { observer_ = std::move(fn); }
 
