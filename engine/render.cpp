@@ -148,6 +148,18 @@ bool DrawContext::hidden(float x0, float x1, float y0, float y1) const {
     return x1 <= vx0 || x0 >= vx1 || y1 <= vy0 || y0 >= vy1;
 }
 
+bool DrawContext::hidden(std::initializer_list<Vec2> corners) const {
+    const Vec2 first = *corners.begin();
+    float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+    for (const Vec2 p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return hidden(x0, x1, y0, y1);
+}
+
 void DrawContext::leaveOut(Texture* texture) {
     if (!texture || !renderer_) return;
     if (texture->decodePending()) {
@@ -167,8 +179,7 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
     const Vec2 br = toWindow(nodeToWorld.apply({rect.maxX(), rect.minY()}));
     const Vec2 tr = toWindow(nodeToWorld.apply({rect.maxX(), rect.maxY()}));
     const Vec2 tl = toWindow(nodeToWorld.apply({rect.minX(), rect.maxY()}));
-    if (hidden(std::min({bl.x, br.x, tr.x, tl.x}), std::max({bl.x, br.x, tr.x, tl.x}),
-               std::min({bl.y, br.y, tr.y, tl.y}), std::max({bl.y, br.y, tr.y, tl.y}))) {
+    if (hidden({bl, br, tr, tl})) {
         ++culled_;
         leaveOut(texture);
         return;
@@ -217,10 +228,7 @@ void DrawContext::drawTriangles(Texture* texture, const std::vector<Vertex>& wor
             const Vertex& v = worldVertices[i + k];
             t[k] = {toWindow(v.position), v.color, v.uv};
         }
-        if (hidden(std::min({t[0].position.x, t[1].position.x, t[2].position.x}),
-                   std::max({t[0].position.x, t[1].position.x, t[2].position.x}),
-                   std::min({t[0].position.y, t[1].position.y, t[2].position.y}),
-                   std::max({t[0].position.y, t[1].position.y, t[2].position.y}))) {
+        if (hidden({t[0].position, t[1].position, t[2].position})) {
             ++culled_;
             continue;
         }

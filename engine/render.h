@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,6 +186,8 @@ class DrawContext {
   private:
     // Whether the window-pixel box x0..x1, y0..y1 has no area or misses the visible area.
     bool hidden(float x0, float x1, float y0, float y1) const;
+    // The same for the box around corners (at least one).
+    bool hidden(std::initializer_list<Vec2> corners) const;
 
     // Appends to the last command when it has the same texture and blend; otherwise starts
     // one whose vertices begin at first.
