@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_files.hpp"
@@ -46,8 +47,9 @@ const std::vector<SizeRule>& sizeRules() {
         {"UI_Replay.png", 56, 75, 56, 75},
         {"UI_Menu.png", 56, 75, 56, 75},
         {"UI_Resume.png", 56, 75, 56, 75},
-        {"ShopPanBtn8.png", 110, 170, 100, 170},  // 0.6 on the result popup, w/5 apart
-        {"SettingPop.png", 280, 310, 205, 245},   // close button at (285, 200)
+        // 0.6 on the result popup, 100 units from the menu button's centre (a 72-pixel button).
+        {"ShopPanBtn8.png", 110, 213, 100, 170},
+        {"SettingPop.png", 280, 310, 205, 245},  // close button at (285, 200)
         {"Pause_On.png", 70, 120, 36, 60},
         {"Pause_Off.png", 70, 120, 36, 60},
         {"LC_Close.png", 36, 70, 36, 70},
@@ -65,13 +67,13 @@ const std::vector<SizeRule>& sizeRules() {
         {"MS_Share.png", 56, 80, 56, 80},
         {"LS_LvlBtn.png", 150, 206, 110, 143},  // 0.8 on a 165 x 115 grid; stars at y 100
         {"LS_SStar0.png", 24, 28, 18, 28},      // the fill sits at (13, 10)
-        {"LS_SStar1.png", 16, 28, 16, 28},
+        {"LS_SStar1.png", 16, 32, 16, 32},
         {"LS_Hint.png", 50, 96, 50, 96},
         {"BackBtn.png", 60, 120, 60, 120},
-        {"P1_Btn.png", 100, 160, 100, 160},
-        {"P2_Btn.png", 100, 160, 100, 160},
-        {"P3_Btn.png", 100, 160, 100, 160},
-        {"P4_Btn.png", 100, 160, 100, 160},
+        {"P1_Btn.png", 100, 170, 100, 170},
+        {"P2_Btn.png", 100, 170, 100, 170},
+        {"P3_Btn.png", 100, 170, 100, 170},
+        {"P4_Btn.png", 100, 170, 100, 170},
         {"P1_Size1.png", 960, 1010, 470, 520},  // close at (940, 444)
         {"P2_Size1.png", 960, 1010, 470, 520},
         {"P3_Size1.png", 960, 1010, 470, 520},
@@ -115,6 +117,90 @@ TEST_F(UiPictures, EveryPictureDecodesWithASizeThatFitsItsPlace) {
         EXPECT_GE(img.height, r.minH);
         EXPECT_LE(img.height, r.maxH);
         EXPECT_GT(coverage(img), 0.03) << "almost nothing drawn";
+    }
+}
+
+// Edges of a picture that may carry paint, and why; every other edge of every picture above
+// must be fully transparent, so no soft shadow or glow is cut off into a faint box.
+struct PaintedEdges {
+    std::string name;
+    bool top, bottom, left, right;
+};
+
+const std::vector<PaintedEdges>& paintedEdges() {
+    static const std::vector<PaintedEdges> edges = {
+        {"MS_BG.png", true, true, true, true},  // backgrounds and the dimmer cover the screen
+        {"LS_BG.png", true, true, true, true},
+        {"MsgBG.png", true, true, true, true},
+        {"PA_BtmPanel.png", false, true, false, false},  // stands on the screen's bottom edge
+        // No shadow: the empty socket's lower tips touch its bottom row; its size is fixed by
+        // the filled star placed on it at a fixed offset.
+        {"LS_SStar0.png", false, true, false, false},
+    };
+    return edges;
+}
+
+struct EdgeInk {
+    int top = 0, bottom = 0, left = 0, right = 0;  // pixels with any alpha
+};
+
+EdgeInk edgeInk(const Rgba& img) {
+    EdgeInk e;
+    for (int x = 0; x < img.width; ++x) {
+        e.top += img.alpha(x, 0) > 0;
+        e.bottom += img.alpha(x, img.height - 1) > 0;
+    }
+    for (int y = 0; y < img.height; ++y) {
+        e.left += img.alpha(0, y) > 0;
+        e.right += img.alpha(img.width - 1, y) > 0;
+    }
+    return e;
+}
+
+TEST_F(UiPictures, ShadowsAndGlowsEndInsideTheCanvas) {
+    for (const SizeRule& r : sizeRules()) {
+        SCOPED_TRACE(r.name);
+        Rgba img = load(r.name);
+        if (img.px.empty()) continue;
+        PaintedEdges allowed{r.name, false, false, false, false};
+        for (const PaintedEdges& p : paintedEdges()) {
+            if (p.name == r.name) allowed = p;
+        }
+        EdgeInk ink = edgeInk(img);
+        EXPECT_TRUE(allowed.top || ink.top == 0) << ink.top << " painted pixels on the top edge";
+        EXPECT_TRUE(allowed.bottom || ink.bottom == 0) << ink.bottom << " on the bottom edge";
+        EXPECT_TRUE(allowed.left || ink.left == 0) << ink.left << " on the left edge";
+        EXPECT_TRUE(allowed.right || ink.right == 0) << ink.right << " on the right edge";
+    }
+}
+
+// Columns of the opaque body (alpha 200 and more): its first and last, -1 when there is none.
+std::pair<int, int> bodyColumns(const Rgba& img) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width; ++x) {
+        for (int y = 0; y < img.height; ++y) {
+            if (img.alpha(x, y) >= 200) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(UiPictures, ButtonsStayCentredAcrossTheirCanvas) {
+    // The screens centre these across their anchor and put their labels and stars at half the
+    // width; a shadow margin on one side only would move the button off its place.
+    for (const char* name :
+         {"LS_LvlBtn.png", "ShopPanBtn8.png", "P1_Btn.png", "P2_Btn.png", "P3_Btn.png",
+          "P4_Btn.png", "MS_Play.png", "UI_Next.png", "MsgOkay.png", "LC_Btn1.png"}) {
+        SCOPED_TRACE(name);
+        Rgba img = load(name);
+        if (img.px.empty()) continue;
+        auto [first, last] = bodyColumns(img);
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR(first, img.width - 1 - last, 1);
     }
 }
 

@@ -6,9 +6,11 @@
 
 namespace frostlark::ui {
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+Canvas::Canvas(int width, int height, Padding pad) : width_(width), height_(height), pad_(pad) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, surfaceWidth(), surfaceHeight());
     cr_ = cairo_create(surface_);
+    // The drawing area's origin; drawing code that resets the transform must restore this.
+    cairo_translate(cr_, pad.left, pad.top);
 }
 
 Canvas::~Canvas() {
@@ -19,6 +21,7 @@ Canvas::~Canvas() {
 Canvas::Canvas(Canvas&& other) noexcept
     : width_(other.width_),
       height_(other.height_),
+      pad_(other.pad_),
       surface_(std::exchange(other.surface_, nullptr)),
       cr_(std::exchange(other.cr_, nullptr)) {}
 
@@ -28,6 +31,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
         if (surface_) cairo_surface_destroy(surface_);
         width_ = other.width_;
         height_ = other.height_;
+        pad_ = other.pad_;
         surface_ = std::exchange(other.surface_, nullptr);
         cr_ = std::exchange(other.cr_, nullptr);
     }

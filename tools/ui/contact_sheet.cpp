@@ -54,8 +54,8 @@ bool writePicturePages(const std::string& dir, const Pictures& pictures, const F
             double x = (k % cols) * cellW + 10, y = (k / cols) * cellH + 10;
             double bw = cellW - 20;
             checkerboard(cr, x, y, bw, boxH, 10);
-            double s = std::min({1.0, bw / pic.width(), boxH / pic.height()});
-            double dw = pic.width() * s, dh = pic.height() * s;
+            double s = std::min({1.0, bw / pic.surfaceWidth(), boxH / pic.surfaceHeight()});
+            double dw = pic.surfaceWidth() * s, dh = pic.surfaceHeight() * s;
             cairo_save(cr);
             cairo_translate(cr, x + (bw - dw) / 2, y + (boxH - dh) / 2);
             cairo_scale(cr, s, s);
@@ -64,7 +64,7 @@ bool writePicturePages(const std::string& dir, const Pictures& pictures, const F
             cairo_restore(cr);
             char caption[160];
             std::snprintf(caption, sizeof caption, "%s  %dx%d%s", list[idx].first.c_str(),
-                          pic.width(), pic.height(), s < 1.0 ? "  (shrunk)" : "");
+                          pic.surfaceWidth(), pic.surfaceHeight(), s < 1.0 ? "  (shrunk)" : "");
             TextStyle t;
             t.fill = Colour::hex(0xffffff);
             fonts.drawCentred(cr, Face::Plain, 15, caption, x + bw / 2, y + boxH + 18, t);
@@ -95,8 +95,8 @@ Node sprite(const Pictures& pics, const std::string& name, double x, double y, d
     auto it = pics.find(name);
     if (it != pics.end()) {
         n.picture = it->second;
-        n.w = it->second->width();
-        n.h = it->second->height();
+        n.w = it->second->surfaceWidth();
+        n.h = it->second->surfaceHeight();
     }
     n.x = x;
     n.y = y;

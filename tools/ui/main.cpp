@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     sounds.insert(sounds.begin(), carolTune());
     std::vector<Canvas> drawn;
     drawn.reserve(pictures.size());
-    for (const PictureRecipe& r : pictures) drawn.emplace_back(r.width, r.height);
+    for (const PictureRecipe& r : pictures) drawn.emplace_back(r.width, r.height, r.pad);
     std::atomic<double> pictureSeconds{0}, soundSeconds{0};
     t0 = std::chrono::steady_clock::now();
     size_t jobs = sounds.size() + pictures.size();

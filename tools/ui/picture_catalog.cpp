@@ -1,12 +1,18 @@
-// Picture catalogue: gathers the families into one list. Depends on the pictures_*.cpp files.
+// Picture catalogue: gathers the families into one list and gives each picture its shadow
+// margin. Depends on the pictures_*.cpp files and shadow_margins.
 #include "picture_catalog.hpp"
+
+#include "shadow_margins.hpp"
 
 namespace frostlark::ui {
 
 std::vector<PictureRecipe> interfacePictures() {
     std::vector<PictureRecipe> all;
     for (auto family : {playPictures, popupPictures, menuPictures, promoPictures}) {
-        for (PictureRecipe& r : family()) all.push_back(std::move(r));
+        for (PictureRecipe& r : family()) {
+            r.pad = shadowMargin(r.name);
+            all.push_back(std::move(r));
+        }
     }
     return all;
 }

@@ -17,6 +17,8 @@ struct PictureRecipe {
     int width = 0;     ///< pixels
     int height = 0;    ///< pixels
     std::function<void(Canvas&, const Fonts&)> draw;
+    /// Transparent margin added around the drawing for its soft shadows (see picture_layout).
+    Padding pad{};
 };
 
 std::vector<PictureRecipe> playPictures();      ///< bottom panel, slots, clock, hint, marks

@@ -220,7 +220,7 @@ void drawTitle(Canvas& cv, const Fonts& fonts) {
         cairo_curve_to(c, 480, 212, 340, 212, 220, 222);
         cairo_close_path(c);
     };
-    paintSoftShadow(cr, cv.width(), cv.height(), ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     ribbon(cr);
     fillVertical(cr, 160, 222, palette::berry.shade(0.1), palette::hollyDark);
@@ -235,7 +235,7 @@ void drawTitle(Canvas& cv, const Fonts& fonts) {
     drawHolly(cr, 602, 196, 70, 15);
     // The word: soft shadow, thick navy outline, white rim, icy fill, snow on the tops.
     paintSoftShadow(
-        cr, cv.width(), cv.height(),
+        cr,
         [&](cairo_t* c) {
             glyphs(c);
             cairo_set_line_width(c, 26);
@@ -339,7 +339,7 @@ void drawButtonBar(Canvas& cv, const Fonts&) {
     double w = cv.width(), h = cv.height();
     cairo_t* cr = cv.cr();
     auto plank = [&](cairo_t* c) { pathRoundedRect(c, 4, 10, w - 8, h - 16, (h - 16) / 2); };
-    paintSoftShadow(cr, cv.width(), cv.height(), plank, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, plank, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     plank(cr);
     fillVertical(cr, 10, h - 6, Colour::hex(0x7fcdf4), palette::iceDeep);
@@ -359,7 +359,7 @@ void drawHintCounter(Canvas& cv, const Fonts&) {
     // ten units fall past the screen's edge.
     const double top = 26;
     auto body = [&](cairo_t* c) { pathRoundedRect(c, 6, top, w - 30, h - top - 8, 28); };
-    paintSoftShadow(cr, cv.width(), cv.height(), body, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, body, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     body(cr);
     fillVertical(cr, top, h - 8, Colour::hex(0x7fcdf4), palette::iceDeep);
@@ -375,13 +375,14 @@ void drawHintCounter(Canvas& cv, const Fonts&) {
     pathRoundedRect(cr, 54 - 8, bulbY + 22.5, 16, 5, 2.5);
     colourSet(cr, Colour::hex(0xb8c4d0));
     cairo_fill(cr);
-    // White badge for the count at (112, 25) from the bottom-left.
-    double bx = 112, by = h - 25;
-    auto badge = [&](cairo_t* c) { pathCircle(c, bx, by, 24); };
-    paintSoftShadow(cr, cv.width(), cv.height(), badge, 0, 2, 4, palette::navy.withAlpha(0.5));
+    // White badge for the count at (112, 25) from the bottom-left, its ring clear of the
+    // bottom edge.
+    const double bx = 112, by = h - 25, br = 22;
+    auto badge = [&](cairo_t* c) { pathCircle(c, bx, by, br); };
+    paintSoftShadow(cr, badge, 0, 2, 4, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     badge(cr);
-    fillVertical(cr, by - 24, by + 24, palette::snow, Colour::hex(0xdcecf8));
+    fillVertical(cr, by - br, by + br, palette::snow, Colour::hex(0xdcecf8));
     strokeKeep(cr, 3, palette::holly);
     cairo_new_path(cr);
 }

@@ -20,7 +20,7 @@ void drawBottomPanel(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     double w = cv.width(), h = cv.height();
     auto body = [&](cairo_t* c) { pathRoundedRect(c, 4, 22, w - 8, h + 30, 40); };
-    paintSoftShadow(cr, cv.width(), cv.height(), body, 0, -4, 10, palette::navy.withAlpha(0.4));
+    paintSoftShadow(cr, body, 0, -4, 10, palette::navy.withAlpha(0.4));
     cairo_new_path(cr);
     body(cr);
     fillVertical(cr, 22, h, Colour::hex(0x5fb8ea), Colour::hex(0x1c5c9e));
@@ -50,7 +50,7 @@ void drawBottomPanel(Canvas& cv, const Fonts&) {
 void drawObjectSlot(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     auto card = [](cairo_t* c) { pathRoundedRect(c, 6, 6, 128, 128, 24); };
-    paintSoftShadow(cr, cv.width(), cv.height(), card, 0, 3, 6, palette::navy.withAlpha(0.6));
+    paintSoftShadow(cr, card, 0, 3, 6, palette::navy.withAlpha(0.6));
     cairo_new_path(cr);
     card(cr);
     fillVertical(cr, 6, 134, palette::snow, Colour::hex(0xcfe7f8));
@@ -69,8 +69,7 @@ void framePath(cairo_t* c, double inset) {
 void drawClockFrame(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(), [](cairo_t* c) { framePath(c, 4); }, 0, 4, 8,
-        palette::navy.withAlpha(0.55));
+        cr, [](cairo_t* c) { framePath(c, 4); }, 0, 4, 8, palette::navy.withAlpha(0.55));
     cairo_new_path(cr);
     framePath(cr, 4);
     fillVertical(cr, 4, kFrameH - 4, palette::snow, Colour::hex(0x9fd2f2));
@@ -156,7 +155,7 @@ void drawHintFace(Canvas& cv, const Fonts&, bool lit) {
     // The count badge at (150, 45) from the bottom-left, where the game puts the number.
     double cx = 150, cy = kFrameH - 45;
     auto badge = [&](cairo_t* c) { pathCircle(c, cx, cy, 31); };
-    paintSoftShadow(cr, cv.width(), cv.height(), badge, 0, 2, 5, Colour::hex(0x000000, 0.5));
+    paintSoftShadow(cr, badge, 0, 2, 5, Colour::hex(0x000000, 0.5));
     cairo_new_path(cr);
     badge(cr);
     fillVertical(cr, cy - 31, cy + 31, palette::berry.shade(0.15), palette::hollyDark);
@@ -185,7 +184,7 @@ void drawHintRing(Canvas& cv, const Fonts&) {
         cairo_arc_negative(m, c, c, r - 8, 0, -2 * kPi);
         cairo_close_path(m);
     };
-    paintSoftShadow(cr, cv.width(), cv.height(), ring, 0, 0, 14, Colour::hex(0xffd84a, 0.9));
+    paintSoftShadow(cr, ring, 0, 0, 14, Colour::hex(0xffd84a, 0.9));
     cairo_new_path(cr);
     ring(cr);
     fillRadial(cr, c, c, r + 9, Colour::hex(0xffffff), Colour::hex(0xf5b21c));
@@ -217,7 +216,7 @@ void drawWrongMark(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     double c = cv.width() / 2.0;
     auto x = [&](cairo_t* m) { icon::cross(m, c, c, 82); };
-    paintSoftShadow(cr, cv.width(), cv.height(), x, 0, 2, 6, Colour::hex(0x000000, 0.55));
+    paintSoftShadow(cr, x, 0, 2, 6, Colour::hex(0x000000, 0.55));
     // White outline: the cross drawn larger under itself.
     cairo_new_path(cr);
     icon::cross(cr, c, c, 82);

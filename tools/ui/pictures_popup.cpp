@@ -76,7 +76,7 @@ void drawResultPopup(Canvas& cv, const Fonts& fonts) {
         cairo_line_to(c, w - 80, 74);
         cairo_close_path(c);
     };
-    paintSoftShadow(cr, cv.width(), cv.height(), ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     ribbon(cr);
     fillVertical(cr, 8, 78, palette::berry.shade(0.15), palette::hollyDark);
@@ -138,7 +138,7 @@ void drawStarFill(Canvas& cv, const Fonts&) {
 void drawPointsBox(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
     auto box = [&](cairo_t* c) { pathRoundedRect(c, 3, 3, cv.width() - 6, cv.height() - 8, 18); };
-    paintSoftShadow(cr, cv.width(), cv.height(), box, 0, 2, 4, palette::navy.withAlpha(0.4));
+    paintSoftShadow(cr, box, 0, 2, 4, palette::navy.withAlpha(0.4));
     cairo_new_path(cr);
     box(cr);
     fillVertical(cr, 3, cv.height() - 5, palette::snow, Colour::hex(0xd6ecfa));
@@ -188,7 +188,7 @@ void drawSwitch(Canvas& cv, const Fonts& fonts, bool on) {
     double w = cv.width(), h = cv.height();
     Colour track = on ? palette::green : Colour::hex(0x8a9bb0);
     auto pill = [&](cairo_t* c) { pathRoundedRect(c, 3, 3, w - 6, h - 7, (h - 7) / 2); };
-    paintSoftShadow(cr, cv.width(), cv.height(), pill, 0, 2, 3, palette::navy.withAlpha(0.45));
+    paintSoftShadow(cr, pill, 0, 2, 3, palette::navy.withAlpha(0.45));
     cairo_new_path(cr);
     pill(cr);
     fillVertical(cr, 3, h - 4, track.shade(-0.35), track.shade(0.15));
@@ -233,7 +233,7 @@ void drawRateHeading(Canvas& cv, const Fonts& fonts) {
             cairo_close_path(c);
         }
     };
-    paintSoftShadow(cr, cv.width(), cv.height(), ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, ribbon, 0, 4, 6, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     ribbon(cr);
     fillVertical(cr, 4, h, palette::berry.shade(0.15), palette::hollyDark);

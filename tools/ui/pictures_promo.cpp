@@ -215,11 +215,11 @@ void drawSleigh(cairo_t* cr, double cx, double cy, double s) {
     }
     colourSet(cr, palette::gold);
     cairo_stroke(cr);
-    // Speed lines.
+    // Speed lines, short enough to stay inside the wide poster at its largest sleigh.
     cairo_set_line_width(cr, 4 * u);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx - 92 * u, cy + (-4 + i * 16) * u);
-        cairo_line_to(cr, cx - 68 * u + i * 4 * u, cy + (-4 + i * 16) * u);
+        cairo_move_to(cr, cx - 82 * u, cy + (-4 + i * 16) * u);
+        cairo_line_to(cr, cx - 66 * u + i * 4 * u, cy + (-4 + i * 16) * u);
     }
     colourSet(cr, palette::snow.withAlpha(0.8));
     cairo_stroke(cr);
@@ -264,7 +264,7 @@ void drawPosterBackground(Canvas& cv, const Title& t, double x, double y, double
                           double radius, std::uint64_t seed) {
     cairo_t* cr = cv.cr();
     auto body = [&](cairo_t* c) { pathRoundedRect(c, x, y, w, h, radius); };
-    paintSoftShadow(cr, cv.width(), cv.height(), body, 0, 6, 10, Colour::hex(0x000000, 0.5));
+    paintSoftShadow(cr, body, 0, 6, 10, Colour::hex(0x000000, 0.5));
     cairo_new_path(cr);
     body(cr);
     fillVertical(cr, y, y + h, t.top, t.bottom);

@@ -1,5 +1,6 @@
-// Soft shadow: the silhouette is rasterised into an 8-bit alpha surface and smoothed by three
-// separable box-blur passes (close to a Gaussian), then used as a mask. Depends on cairo.
+// Soft shadow: the silhouette is rasterised into an 8-bit alpha surface the size of the target,
+// smoothed by three separable box-blur passes (close to a Gaussian), faded out towards the
+// surface's edges, then used as a mask. Depends on cairo.
 #include "soft_shadow.hpp"
 
 #include <algorithm>
@@ -24,8 +25,12 @@ void boxLine(unsigned char* data, int n, int stride, int r, std::vector<int>& tm
     }
 }
 
+int boxRadius(double blur) {
+    return std::max(1, static_cast<int>(std::lround(blur / 2.0)));
+}
+
 void blurA8(cairo_surface_t* s, double blur) {
-    int r = std::max(1, static_cast<int>(std::lround(blur / 2.0)));
+    int r = boxRadius(blur);
     int w = cairo_image_surface_get_width(s);
     int h = cairo_image_surface_get_height(s);
     int stride = cairo_image_surface_get_stride(s);
@@ -39,18 +44,56 @@ void blurA8(cairo_surface_t* s, double blur) {
     cairo_surface_mark_dirty(s);
 }
 
+// Scales the mask down smoothly over the last `ramp` pixels before each edge of the surface, so
+// the outermost row and column are fully transparent. A shadow that ends before the ramp is
+// left as it is.
+void fadeTowardsEdges(cairo_surface_t* s, int ramp) {
+    int w = cairo_image_surface_get_width(s);
+    int h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    auto weight = [ramp](int fromEdge) {
+        if (fromEdge >= ramp) return 1.0;
+        double t = static_cast<double>(fromEdge) / ramp;
+        return t * t * (3.0 - 2.0 * t);
+    };
+    std::vector<double> wx(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) wx[static_cast<size_t>(x)] = weight(std::min(x, w - 1 - x));
+    for (int y = 0; y < h; ++y) {
+        double wy = weight(std::min(y, h - 1 - y));
+        unsigned char* row = data + y * stride;
+        for (int x = 0; x < w; ++x) {
+            double k = wy * wx[static_cast<size_t>(x)];
+            if (k < 1.0) row[x] = static_cast<unsigned char>(row[x] * k);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
 }  // namespace
 
-void paintSoftShadow(cairo_t* cr, int width, int height, const ShapePath& shape, double dx,
-                     double dy, double blur, const Colour& c) {
+int softShadowReach(double blur) {
+    return 3 * boxRadius(blur);
+}
+
+void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, double blur,
+                     const Colour& c) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    int width = cairo_image_surface_get_width(target);
+    int height = cairo_image_surface_get_height(target);
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr, &transform);
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     cairo_t* m = cairo_create(mask);
+    cairo_set_matrix(m, &transform);
     cairo_translate(m, dx, dy);
     shape(m);
     cairo_set_source_rgba(m, 0, 0, 0, 1);
     cairo_fill(m);
     cairo_destroy(m);
     blurA8(mask, blur);
+    fadeTowardsEdges(mask, std::max(2, softShadowReach(blur)));
     cairo_save(cr);
     cairo_identity_matrix(cr);
     colourSet(cr, c);

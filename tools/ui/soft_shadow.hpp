@@ -13,10 +13,16 @@ namespace frostlark::ui {
 /// Builds the shape's path on the given context (no fill); called once, on a mask surface.
 using ShapePath = std::function<void(cairo_t*)>;
 
-/// Paints the blurred silhouette of `shape` onto `cr`, offset by (dx, dy), blurred by `blur`
-/// pixels (about the radius of the soft edge), in colour `c` (its alpha is the peak opacity).
-/// `width` x `height` is the size of the target surface.
-void paintSoftShadow(cairo_t* cr, int width, int height, const ShapePath& shape, double dx,
-                     double dy, double blur, const Colour& c);
+/// How far a shadow of `blur` reaches past its silhouette's edge (pixels): the three box
+/// passes of radius blur / 2 together.
+int softShadowReach(double blur);
+
+/// Paints the blurred silhouette of `shape` onto `cr`'s target surface, offset by (dx, dy),
+/// blurred by `blur` pixels (about the radius of the soft edge), in colour `c` (its alpha is
+/// the peak opacity). The shape is drawn with `cr`'s current transform, so a picture drawn on a
+/// padded canvas gets its shadow in the same place. Where the canvas is too small to hold the
+/// whole shadow, it fades to nothing towards the surface's edge instead of being cut off.
+void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, double blur,
+                     const Colour& c);
 
 }  // namespace frostlark::ui

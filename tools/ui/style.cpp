@@ -28,8 +28,8 @@ void highlight(cairo_t* cr, double cx, double top, double rx, double ry, double 
 void drawGlossyDisc(Canvas& cv, double cx, double cy, double r, const Colour& base) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathCircle(m, cx, cy, r); }, 0, r * 0.07,
-        std::max(2.0, r * 0.12), palette::navy.withAlpha(0.45));
+        cr, [&](cairo_t* m) { pathCircle(m, cx, cy, r); }, 0, r * 0.07, std::max(2.0, r * 0.12),
+        palette::navy.withAlpha(0.45));
     cairo_new_path(cr);
     pathCircle(cr, cx, cy, r);
     fillVertical(cr, cy - r, cy + r, palette::snow, Colour::hex(0xb9dcf3));
@@ -51,8 +51,8 @@ void drawGlossyPill(Canvas& cv, double x, double y, double w, double h, double r
                     const Colour& base) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0,
-        h * 0.06, std::max(2.0, h * 0.1), palette::navy.withAlpha(0.45));
+        cr, [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0, h * 0.06,
+        std::max(2.0, h * 0.1), palette::navy.withAlpha(0.45));
     cairo_new_path(cr);
     pathRoundedRect(cr, x, y, w, h, radius);
     fillVertical(cr, y, y + h, palette::snow, Colour::hex(0xb9dcf3));
@@ -100,8 +100,7 @@ void drawSnowCap(Canvas& cv, double x0, double x1, double y, double depth, std::
         cairo_close_path(c);
     };
     (void)rng;
-    paintSoftShadow(cr, cv.width(), cv.height(), capPath, 0, depth * 0.18, depth * 0.35,
-                    palette::navy.withAlpha(0.3));
+    paintSoftShadow(cr, capPath, 0, depth * 0.18, depth * 0.35, palette::navy.withAlpha(0.3));
     cairo_new_path(cr);
     capPath(cr);
     fillVertical(cr, y - depth * 0.6, y + depth, palette::snow, Colour::hex(0xdcecf8));
@@ -113,8 +112,8 @@ void drawPopupFrame(Canvas& cv, double x, double y, double w, double h, double r
                     double border, std::uint64_t seed) {
     cairo_t* cr = cv.cr();
     paintSoftShadow(
-        cr, cv.width(), cv.height(), [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0,
-        border * 0.4, border * 0.9, palette::navy.withAlpha(0.5));
+        cr, [&](cairo_t* m) { pathRoundedRect(m, x, y, w, h, radius); }, 0, border * 0.4,
+        border * 0.9, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     pathRoundedRect(cr, x, y, w, h, radius);
     fillVertical(cr, y, y + h, Colour::hex(0x8ad8fb), palette::iceDeep);
@@ -227,8 +226,7 @@ void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int c
 void fillIcon(Canvas& cv, const ShapePath& path, const Colour& fill, double shadowAlpha) {
     cairo_t* cr = cv.cr();
     cairo_new_path(cr);
-    paintSoftShadow(cr, cv.width(), cv.height(), path, 0, 2.5, 4.0,
-                    palette::navy.withAlpha(shadowAlpha));
+    paintSoftShadow(cr, path, 0, 2.5, 4.0, palette::navy.withAlpha(shadowAlpha));
     cairo_new_path(cr);
     path(cr);
     colourSet(cr, fill);

@@ -1,0 +1,37 @@
+// Shadow margins, one row a padded picture with the layout facts behind it. Depends on canvas.
+#include "shadow_margins.hpp"
+
+#include <map>
+
+namespace frostlark::ui {
+
+Padding shadowMargin(const std::string& name) {
+    static const std::map<std::string, Padding> margins = {
+        // Level tile: centred, drawn at 0.8 on a grid 165 units wide, so up to 206 pixels
+        // wide before tap boxes meet: 180 + 2 x 13 = 206. Its number and stars sit
+        // at fixed heights from its bottom edge (centred across it), so no margin above or
+        // below.
+        {"LS_LvlBtn.png", Padding::sides(13, 0)},
+        // Free-hint button: centred across (anchor 0.5 on the menu and the result popup), but
+        // anchored at 0.2 of its height on the menu and at 0.5 on the popup, so no height can
+        // be added that keeps both. On the popup (0.6, 100 units from the menu button's centre
+        // of a 72-pixel button) it may grow to 2 x (100 - 36) / 0.6 = 213 pixels wide.
+        {"ShopPanBtn8.png", Padding::sides(16, 0)},
+        // Hint icon: centred, a child of the level select's hint box and the icon that flies to
+        // the menu's counter, never tapped; its bulb reaches the bottom row and its glow the top
+        // one without a margin.
+        {"LS_Hint.png", Padding::all(6)},
+        // Small tile star: centred on its socket, never tapped; its tips touch the edges.
+        {"LS_SStar1.png", Padding::all(2)},
+        // Promotion buttons: anchored at the middle of their bottom edge, alone in the menu's
+        // lower-left corner; room on both sides and above, none below.
+        {"P1_Btn.png", {18, 18, 18, 0}},
+        {"P2_Btn.png", {18, 18, 18, 0}},
+        {"P3_Btn.png", {18, 18, 18, 0}},
+        {"P4_Btn.png", {18, 18, 18, 0}},
+    };
+    auto it = margins.find(name);
+    return it == margins.end() ? Padding{} : it->second;
+}
+
+}  // namespace frostlark::ui
