@@ -3,6 +3,7 @@
 // Depends on asset_files and GoogleTest.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,6 +203,38 @@ TEST_F(UiPictures, ButtonsStayCentredAcrossTheirCanvas) {
         ASSERT_GE(first, 0);
         EXPECT_NEAR(first, img.width - 1 - last, 1);
     }
+}
+
+TEST_F(UiPictures, ButtonBarFillsTheStationWithoutAButton) {
+    // The menu's buttons sit at x 80 (settings), 240 (rate) and 320 (share) of the bar's
+    // pixels, on its middle row; the station at 160 has no button, so the bar itself must
+    // draw something there, not plain field. Compared with the field just right of the share
+    // button (x 362..378), which is plain on these rows.
+    Rgba bar = load("MS_BtnB.png");
+    ASSERT_FALSE(bar.px.empty());
+    ASSERT_EQ(bar.width, 400);
+    auto at = [&](int x, int y, int c) {
+        return static_cast<int>(
+            bar.px[(static_cast<size_t>(y) * static_cast<size_t>(bar.width) + x) * 4 + c]);
+    };
+    const int cy = bar.height / 2;
+    int drawn = 0, total = 0, plainDrawn = 0, plainTotal = 0;
+    for (int y = cy - 14; y <= cy + 14; ++y) {
+        const int ref = (at(370, y, 0) + at(370, y, 1) + at(370, y, 2)) / 3;
+        auto differs = [&](int x) {
+            return std::abs((at(x, y, 0) + at(x, y, 1) + at(x, y, 2)) / 3 - ref) > 24;
+        };
+        for (int x = 140; x <= 180; ++x) {
+            ++total;
+            drawn += differs(x);
+        }
+        for (int x = 362; x <= 378; ++x) {
+            ++plainTotal;
+            plainDrawn += differs(x);
+        }
+    }
+    EXPECT_EQ(plainDrawn, 0) << "the reference field is not plain";
+    EXPECT_GT(drawn, total / 8) << "the empty station is plain field";
 }
 
 TEST_F(UiPictures, ButtonsAndFramesHaveTransparentCorners) {

@@ -335,11 +335,45 @@ void drawPlayButton(Canvas& cv, const Fonts&) {
     fillIcon(cv, [&](cairo_t* m) { icon::play(m, c + 4, c - 2, c * 0.95); });
 }
 
+// The main menu's button bar (400 x 96, centred at (510, 145)) holds the settings button at
+// x 80, rate at 240 and share at 320 of its pixels: four stations 80 apart, the second one
+// (x 160) without a button. That station carries the bar's ornament, an etched snowflake
+// medallion with a holly sprig on the rim above it, so the bar reads as four stations with
+// one of them its emblem. The level select reuses the bar as its hint and score boxes with a
+// label across the middle, so the medallion stays pale (an etching in the frosted field) and
+// the sprig stays on the rim, clear of the text.
+constexpr double kBarOrnamentX = 160;
+
+void drawBarOrnament(Canvas& cv, double cx, double cy) {
+    cairo_t* cr = cv.cr();
+    // A shallow recess in the field, the size of a button's body.
+    const double r = 26;
+    pathCircle(cr, cx, cy, r);
+    fillVertical(cr, cy - r, cy + r, Colour::hex(0xc9e2f4), Colour::hex(0xeef6fc));
+    strokeKeep(cr, 1.5, Colour::hex(0x9cc9ea, 0.9));
+    cairo_new_path(cr);
+    pathCircle(cr, cx, cy, r - 5);
+    strokeKeep(cr, 1.0, palette::snow.withAlpha(0.9));
+    cairo_new_path(cr);
+    // The etched flake: a white cut under a pale blue line, as if carved into the ice.
+    drawSnowflake(cr, cx + 0.8, cy + 1.0, r - 8, 3.2, palette::snow.withAlpha(0.9));
+    drawSnowflake(cr, cx, cy, r - 8, 2.2, Colour::hex(0x6fa9d6, 0.75));
+    pathCircle(cr, cx, cy, 3.2);
+    colourSet(cr, Colour::hex(0x6fa9d6, 0.75));
+    cairo_fill(cr);
+    // Studs left and right, where a button would sit on its neighbours' line.
+    for (double dx : {-r - 7, r + 7}) {
+        pathCircle(cr, cx + dx, cy, 2.4);
+        fillVertical(cr, cy - 2.4, cy + 2.4, palette::snow, Colour::hex(0x9cc9ea));
+        cairo_new_path(cr);
+    }
+}
+
 void drawButtonBar(Canvas& cv, const Fonts&) {
     double w = cv.width(), h = cv.height();
     cairo_t* cr = cv.cr();
     auto plank = [&](cairo_t* c) { pathRoundedRect(c, 4, 10, w - 8, h - 16, (h - 16) / 2); };
-    paintSoftShadow(cr, plank, 0, 4, 6, palette::navy.withAlpha(0.5));
+    paintSoftShadow(cr, plank, 0, 3, 4, palette::navy.withAlpha(0.5));
     cairo_new_path(cr);
     plank(cr);
     fillVertical(cr, 10, h - 6, Colour::hex(0x7fcdf4), palette::iceDeep);
@@ -349,7 +383,9 @@ void drawButtonBar(Canvas& cv, const Fonts&) {
     fillVertical(cr, 20, h - 16, palette::snow, Colour::hex(0xdcedf9));
     strokeKeep(cr, 2, Colour::hex(0x2b6aa8, 0.6));
     cairo_new_path(cr);
+    drawBarOrnament(cv, kBarOrnamentX, h / 2);
     drawSnowCap(cv, 34, w - 34, 12, 11, 91);
+    drawHolly(cr, kBarOrnamentX, 15, 40, 0);
 }
 
 void drawHintCounter(Canvas& cv, const Fonts&) {
