@@ -167,6 +167,112 @@ void addJingle(Track& t, double start, double amp, std::uint64_t seed) {
     }
 }
 
+void addPad(Track& t, double start, double length, double freq, double amp, double detune,
+            double phase) {
+    const double release = 0.4, attack = 0.22;
+    long n = index(length + release);
+    long s0 = index(start);
+    const double ratio = std::pow(2.0, detune / 1200.0);
+    double p1 = phase, p2 = phase * 0.37, low = 0;
+    const double lowK = 1.0 - std::exp(-kTwoPi * std::min(freq * 5.0, 5000.0) / kRate);
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double vib = 1.0 + 0.0025 * std::sin(kTwoPi * (4.6 * time + phase));
+        p1 += freq * vib / kRate;
+        p2 += freq * ratio * vib / kRate;
+        double v =
+            wave(Wave::Triangle, p1) + wave(Wave::Triangle, p2) + 0.25 * wave(Wave::Saw, p1 * 2.0);
+        low += lowK * (v - low);
+        double env = std::min(1.0, time / attack);
+        env = env * env * (3.0 - 2.0 * env);
+        if (time > length) env *= std::max(0.0, 1.0 - (time - length) / release);
+        t.add(s0 + i, amp * 0.5 * env * low);
+    }
+}
+
+void addFlute(Track& t, double start, double length, double freq, double amp) {
+    const double release = 0.12;
+    long n = index(length + release);
+    long s0 = index(start);
+    double phase = 0;
+    for (long i = 0; i < n; ++i) {
+        double time = static_cast<double>(i) / kRate;
+        double depth = time < 0.1 ? 0.0 : std::min(1.0, (time - 0.1) / 0.25) * 0.006;
+        phase += freq * (1.0 + depth * std::sin(kTwoPi * 5.2 * time)) / kRate;
+        double env = std::min(1.0, time / 0.05) * (0.85 + 0.15 * std::exp(-time / 0.15));
+        if (time > length) env *= std::max(0.0, 1.0 - (time - length) / release);
+        double v = std::sin(kTwoPi * phase) + 0.18 * std::sin(2.0 * kTwoPi * phase);
+        t.add(s0 + i, amp * env * v);
+    }
+}
+
+namespace {
+// One damped feedback comb filter of a room.
+struct Comb {
+    std::vector<float> line;
+    size_t at = 0;
+    float store = 0;
+    float run(float in, float feedback, float damp) {
+        float out = line[at];
+        store = out * (1.0f - damp) + store * damp;
+        line[at] = in + store * feedback;
+        if (++at == line.size()) at = 0;
+        return out;
+    }
+};
+
+struct AllPass {
+    std::vector<float> line;
+    size_t at = 0;
+    float run(float in) {
+        float buffered = line[at];
+        float out = buffered - in;
+        line[at] = in + buffered * 0.5f;
+        if (++at == line.size()) at = 0;
+        return out;
+    }
+};
+
+struct RoomSide {
+    Comb combs[8];
+    AllPass passes[4];
+    RoomSide(int spread) {
+        // Mutually prime lengths in samples at 44.1 kHz; the right side is `spread` longer.
+        const int comb[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+        const int pass[4] = {556, 441, 341, 225};
+        for (int i = 0; i < 8; ++i) combs[i].line.assign(static_cast<size_t>(comb[i] + spread), 0);
+        for (int i = 0; i < 4; ++i) passes[i].line.assign(static_cast<size_t>(pass[i] + spread), 0);
+    }
+    float run(float in, float feedback, float damp) {
+        float sum = 0;
+        for (Comb& c : combs) sum += c.run(in, feedback, damp);
+        for (AllPass& a : passes) sum = a.run(sum);
+        return sum;
+    }
+};
+}  // namespace
+
+void addLoopReverb(std::vector<float>& l, std::vector<float>& r, double wet, double size) {
+    const size_t n = std::min(l.size(), r.size());
+    if (n == 0) return;
+    const float feedback = static_cast<float>(0.7 + 0.28 * size), damp = 0.3f;
+    const float inGain = 0.015f;
+    RoomSide left(0), right(23);
+    std::vector<float> wl(n), wr(n);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < n; ++i) {
+            float in = (l[i] + r[i]) * inGain;
+            wl[i] = left.run(in, feedback, damp);
+            wr[i] = right.run(in, feedback, damp);
+        }
+    }
+    const float w = static_cast<float>(wet), dry = static_cast<float>(1.0 - wet * 0.5);
+    for (size_t i = 0; i < n; ++i) {
+        l[i] = l[i] * dry + wl[i] * w;
+        r[i] = r[i] * dry + wr[i] * w;
+    }
+}
+
 namespace {
 double gainFor(const std::vector<const std::vector<float>*>& chans, double rmsDb, double peakDb) {
     double peak = 0, sum = 0;

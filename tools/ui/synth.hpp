@@ -48,6 +48,20 @@ void addNoise(Track& t, double start, double length, double f0, double f1, doubl
               double attack, std::uint64_t seed);
 /// A sleigh-bell shake: a bright noise burst with a quick decay.
 void addJingle(Track& t, double start, double amp, std::uint64_t seed);
+/// A soft string pad note: two triangle voices `detune` cents apart through a gentle low-pass,
+/// a slow swell in and a release of 0.4 s after `length`; `phase` (0..1) sets where the
+/// voices' slow vibrato starts, so two renderings of one chord stay distinct.
+void addPad(Track& t, double start, double length, double freq, double amp, double detune,
+            double phase);
+/// A breathy flute note: a sine with a little second harmonic, vibrato after the first tenth of
+/// a second.
+void addFlute(Track& t, double start, double length, double freq, double amp);
+
+/// A room's reverberation added to a looping stereo pair: eight damped combs and four
+/// all-passes a side, the sides tuned apart so the reverberation is wide. The input is played
+/// through twice and the second pass kept, so the tail of the end rings on into the start.
+/// `wet` is the reverberation's level against the dry sound (0..1), `size` its decay (0..1).
+void addLoopReverb(std::vector<float>& l, std::vector<float>& r, double wet, double size);
 
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double midiHz(double note);
