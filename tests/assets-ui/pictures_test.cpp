@@ -39,7 +39,7 @@ const std::vector<SizeRule>& sizeRules() {
         {"WrongC.png", 50, 140, 50, 140},
         {"InfoPop.png", 400, 480, 170, 240},   // title (211, 139), text (211, 65), 350 wide
         {"MsgPop.png", 470, 540, 310, 380},    // title (250, 270), OK (250, 70)
-        {"MsgOkay.png", 135, 220, 50, 100},    // holds "OKAY" fitted to 125
+        {"MsgOkay.png", 135, 220, 50, 110},    // holds "OKAY" fitted to 125
         {"LC_Popup.png", 440, 560, 330, 420},  // stars at 260, buttons at 90, w/5 apart
         {"LC_StarB.png", 50, 80, 50, 80},      // star centres 80 apart
         {"LC_StarF.png", 50, 80, 50, 80},
@@ -56,8 +56,8 @@ const std::vector<SizeRule>& sizeRules() {
         {"LC_Close.png", 36, 70, 36, 70},
         {"P_Close.png", 40, 90, 40, 90},
         {"RatePopupLbl.png", 300, 560, 60, 130},
-        {"RatePopupRateUsBtn.png", 120, 180, 48, 90},  // 1.2 at x 400 and 625
-        {"RatePopupNoBtn.png", 120, 180, 48, 90},
+        {"RatePopupRateUsBtn.png", 120, 187, 48, 90},  // 1.2 at x 400 and 625
+        {"RatePopupNoBtn.png", 120, 187, 48, 90},
         {"MS_Title.png", 600, 900, 160, 300},
         {"MS_Magnify.png", 150, 360, 150, 360},
         {"MS_Play.png", 130, 220, 130, 220},

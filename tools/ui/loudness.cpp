@@ -54,7 +54,8 @@ double gatedLoudness(const std::vector<double>& weighted) {
     if (n == 0) return kSilence;
     std::vector<double> prefix(static_cast<size_t>(n) + 1, 0.0);
     for (long i = 0; i < n; ++i) {
-        prefix[static_cast<size_t>(i) + 1] = prefix[static_cast<size_t>(i)] + weighted[static_cast<size_t>(i)];
+        prefix[static_cast<size_t>(i) + 1] =
+            prefix[static_cast<size_t>(i)] + weighted[static_cast<size_t>(i)];
     }
     const long block = std::min(kBlock, n);
     std::vector<double> blocks;

@@ -23,6 +23,20 @@ Padding shadowMargin(const std::string& name) {
         {"LS_Hint.png", Padding::all(6)},
         // Small tile star: centred on its socket, never tapped; its tips touch the edges.
         {"LS_SStar1.png", Padding::all(2)},
+        // Round buttons standing alone, centred, with no children: the level select's arrows
+        // and back button (x 55 and 970, mirrored about their centre), the close buttons of the
+        // settings popup and the promotion poster (at their corners) and the no-hints mark on
+        // the hint button (not tapped itself).
+        {"BackBtn.png", Padding::all(8)},
+        {"LC_Close.png", Padding::all(8)},
+        {"P_Close.png", Padding::all(8)},
+        {"CloseNormal.png", Padding::all(8)},
+        // The message popup's OK button, alone under the text; its label sits at its centre.
+        {"MsgOkay.png", Padding::all(16)},
+        // The rate popup's two buttons, drawn at 1.2 with centres 225 units apart: up to
+        // 225 / 1.2 = 187 pixels wide each before their tap boxes meet.
+        {"RatePopupRateUsBtn.png", Padding::all(11)},
+        {"RatePopupNoBtn.png", Padding::all(11)},
         // Promotion buttons: anchored at the middle of their bottom edge, alone in the menu's
         // lower-left corner; room on both sides and above, none below.
         {"P1_Btn.png", {18, 18, 18, 0}},
