@@ -241,7 +241,7 @@ TEST_F(UiSounds, BackgroundTuneIsWideInStereo) {
         lr += static_cast<double>(tune.left[i]) * tune.right[i];
     }
     const double correlation = lr / std::sqrt(ll * rr);
-    EXPECT_LT(correlation, 0.8);
+    EXPECT_LT(correlation, 0.75);
     EXPECT_GT(correlation, 0.2);
 }
 

@@ -293,17 +293,17 @@ RenderedSound render() {
     playAccompaniment(band);
     const size_t n = band.lead.samples.size();
     RenderedSound out{std::vector<float>(n, 0.0f), std::vector<float>(n, 0.0f)};
-    mixInto(out.left, out.right, band.lead.samples, -0.2, 1.0);
-    mixInto(out.left, out.right, band.flute.samples, 0.25, 1.0);
-    mixInto(out.left, out.right, band.glock.samples, -0.65, 1.0);
-    mixInto(out.left, out.right, band.bells.samples, 0.6, 1.0);
-    mixInto(out.left, out.right, band.celesta.samples, 0.65, 1.0);
-    mixInto(out.left, out.right, band.comp.samples, 0.55, 1.0);
+    mixInto(out.left, out.right, band.lead.samples, -0.3, 1.0);
+    mixInto(out.left, out.right, band.flute.samples, 0.35, 1.0);
+    mixInto(out.left, out.right, band.glock.samples, -0.7, 1.0);
+    mixInto(out.left, out.right, band.bells.samples, 0.65, 1.0);
+    mixInto(out.left, out.right, band.celesta.samples, 0.7, 1.0);
+    mixInto(out.left, out.right, band.comp.samples, 0.6, 1.0);
     mixInto(out.left, out.right, band.bass.samples, 0.0, 1.0);
-    mixInto(out.left, out.right, band.padLeft.samples, -0.9, 1.0);
-    mixInto(out.left, out.right, band.padRight.samples, 0.9, 1.0);
-    mixInto(out.left, out.right, band.jingle.samples, -0.7, 1.0);
-    addLoopReverb(out.left, out.right, 0.5, 0.55);
+    mixInto(out.left, out.right, band.padLeft.samples, -1.0, 1.0);
+    mixInto(out.left, out.right, band.padRight.samples, 1.0, 1.0);
+    mixInto(out.left, out.right, band.jingle.samples, -0.75, 1.0);
+    addLoopReverb(out.left, out.right, 0.6, 0.55);
     // Level against the effects, then make sure no peak comes near full scale.
     const double gain = std::pow(
         10.0, (effectsLoudness() - kUnderEffectsDb - loudnessDb(out.left, out.right)) / 20.0);

@@ -259,9 +259,15 @@ void addLoopReverb(std::vector<float>& l, std::vector<float>& r, double wet, dou
     const float inGain = 0.015f;
     RoomSide left(0), right(23);
     std::vector<float> wl(n), wr(n);
+    // The room hears only what is above the bass (a one-pole high-pass near 250 Hz), so the
+    // bass stays in the middle instead of spreading into both sides out of step.
+    const float highK = static_cast<float>(std::exp(-2.0 * std::numbers::pi * 250.0 / kRate));
+    float lowState = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < n; ++i) {
-            float in = (l[i] + r[i]) * inGain;
+            const float mono = l[i] + r[i];
+            lowState = mono + highK * (lowState - mono);
+            float in = (mono - lowState) * inGain;
             wl[i] = left.run(in, feedback, damp);
             wr[i] = right.run(in, feedback, damp);
         }
