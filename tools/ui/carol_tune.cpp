@@ -191,7 +191,7 @@ void playTune(Band& band) {
     t = playLine(strainA(), barStart(24), high);
     playLine(kEndOfLoop, t, high);
     playLine(counterLine(), barStart(24), [&](double at, double len, int m) {
-        addFlute(band.flute, at, len * 0.9, midiHz(m - 12), 0.24);
+        addFlute(band.flute, at, len * 0.9, midiHz(m - 12), 0.15);
     });
 }
 
