@@ -159,13 +159,17 @@ EdgeInk edgeInk(const Rgba& img) {
 }
 
 TEST_F(UiPictures, ShadowsAndGlowsEndInsideTheCanvas) {
-    for (const SizeRule& r : sizeRules()) {
-        SCOPED_TRACE(r.name);
-        Rgba img = load(r.name);
+    std::vector<std::string> names;
+    for (const SizeRule& r : sizeRules()) names.push_back(r.name);
+    // The particle textures' glows too: a cut glow shows each flake as a faint square.
+    for (const char* t : {"snowflake.png", "sparkle.png", "star_particle.png"}) names.push_back(t);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Rgba img = load(name);
         if (img.px.empty()) continue;
-        PaintedEdges allowed{r.name, false, false, false, false};
+        PaintedEdges allowed{name, false, false, false, false};
         for (const PaintedEdges& p : paintedEdges()) {
-            if (p.name == r.name) allowed = p;
+            if (p.name == name) allowed = p;
         }
         EdgeInk ink = edgeInk(img);
         EXPECT_TRUE(allowed.top || ink.top == 0) << ink.top << " painted pixels on the top edge";

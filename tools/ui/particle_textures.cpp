@@ -11,9 +11,9 @@ namespace {
 
 void drawSnowflakeTexture(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
-    double c = cv.width() / 2.0;
-    pathCircle(cr, c, c, c);
-    fillRadial(cr, c, c, c, palette::snow.withAlpha(0.55), palette::snow.withAlpha(0));
+    double c = cv.width() / 2.0, glow = c - 1.5;  // the glow ends inside the square
+    pathCircle(cr, c, c, glow);
+    fillRadial(cr, c, c, glow, palette::snow.withAlpha(0.55), palette::snow.withAlpha(0));
     cairo_new_path(cr);
     drawSnowflake(cr, c, c, c * 0.8, 4.5, palette::snow);
     pathCircle(cr, c, c, 5);
@@ -23,11 +23,11 @@ void drawSnowflakeTexture(Canvas& cv, const Fonts&) {
 
 void drawSparkleTexture(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
-    double c = cv.width() / 2.0;
-    pathCircle(cr, c, c, c);
-    fillRadial(cr, c, c, c, palette::snow.withAlpha(0.7), palette::snow.withAlpha(0));
+    double c = cv.width() / 2.0, glow = c - 1.5;  // glow and rays end inside the square
+    pathCircle(cr, c, c, glow);
+    fillRadial(cr, c, c, glow, palette::snow.withAlpha(0.7), palette::snow.withAlpha(0));
     cairo_new_path(cr);
-    pathStar(cr, c, c, c * 0.98, c * 0.12, 4, 0);
+    pathStar(cr, c, c, glow, c * 0.12, 4, 0);
     fillRadial(cr, c, c, c, palette::snow, palette::snow.withAlpha(0.3));
     cairo_new_path(cr);
     pathStar(cr, c, c, c * 0.5, c * 0.1, 4, 45);
