@@ -71,11 +71,13 @@ void fadeTowardsEdges(cairo_surface_t* s, int ramp) {
     cairo_surface_mark_dirty(s);
 }
 
-}  // namespace
-
-int softShadowReach(double blur) {
+// How far a shadow of `blur` reaches past its silhouette's edge (pixels): the three box
+// passes together.
+int shadowReach(double blur) {
     return 3 * boxRadius(blur);
 }
+
+}  // namespace
 
 void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, double blur,
                      const Colour& c) {
@@ -93,7 +95,7 @@ void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, 
     cairo_fill(m);
     cairo_destroy(m);
     blurA8(mask, blur);
-    fadeTowardsEdges(mask, std::max(2, softShadowReach(blur)));
+    fadeTowardsEdges(mask, std::max(2, shadowReach(blur)));
     cairo_save(cr);
     cairo_identity_matrix(cr);
     colourSet(cr, c);

@@ -13,10 +13,6 @@ namespace frostlark::ui {
 /// Builds the shape's path on the given context (no fill); called once, on a mask surface.
 using ShapePath = std::function<void(cairo_t*)>;
 
-/// How far a shadow of `blur` reaches past its silhouette's edge (pixels): the three box
-/// passes of radius blur / 2 together.
-int softShadowReach(double blur);
-
 /// Paints the blurred silhouette of `shape` onto `cr`'s target surface, offset by (dx, dy),
 /// blurred by `blur` pixels (about the radius of the soft edge), in colour `c` (its alpha is
 /// the peak opacity). The shape is drawn with `cr`'s current transform, so a picture drawn on a
