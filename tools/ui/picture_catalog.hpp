@@ -17,7 +17,7 @@ struct PictureRecipe {
     int width = 0;     ///< pixels
     int height = 0;    ///< pixels
     std::function<void(Canvas&, const Fonts&)> draw;
-    /// Transparent margin added around the drawing for its soft shadows (see picture_layout).
+    /// Transparent margin added around the drawing for its soft shadows (see shadow_margins.hpp).
     Padding pad{};
 };
 
