@@ -209,6 +209,42 @@ TEST_F(UiPictures, ButtonsStayCentredAcrossTheirCanvas) {
     }
 }
 
+TEST_F(UiPictures, MarginsGoOnlyWhereTheLayoutAllows) {
+    // Rows between the opaque body and the canvas edge; a margin where the screens place the
+    // picture by that edge, or put children at fixed heights from it, moves what the player
+    // sees. -1: no bound.
+    struct Case {
+        const char* name;
+        int maxTopGap, maxBottomGap;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"P1_Btn.png", -1, 6, "anchored at its bottom edge"},
+        {"P4_Btn.png", -1, 6, "anchored at its bottom edge"},
+        {"LS_LvlBtn.png", 6, 8, "number and stars at fixed heights from the bottom"},
+        {"ShopPanBtn8.png", 6, 8, "anchored at 0.2 of its height on the menu, 0.5 on the popup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.why);
+        Rgba img = load(c.name);
+        if (img.px.empty()) continue;
+        int first = -1, last = -1;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                if (img.alpha(x, y) >= 200) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_TRUE(c.maxTopGap < 0 || first <= c.maxTopGap) << first << " rows above";
+        EXPECT_TRUE(c.maxBottomGap < 0 || img.height - 1 - last <= c.maxBottomGap)
+            << img.height - 1 - last << " rows below";
+    }
+}
+
 TEST_F(UiPictures, ButtonBarFillsTheStationWithoutAButton) {
     // The menu's buttons sit at x 80 (settings), 240 (rate) and 320 (share) of the bar's
     // pixels, on its middle row; the station at 160 has no button, so the bar itself must
