@@ -112,6 +112,92 @@ void sacks(Painter& p, double x, double baseY, int count) {
     }
 }
 
+void haystack(Painter& p, double cx, double baseY, double w, double h) {
+    cairo_t* cr = p.cr();
+    p.shadow(cx, baseY, w * 0.55, 14, 0.3);
+    cairo_move_to(cr, cx - w / 2, baseY);
+    cairo_curve_to(cr, cx - w * 0.45, baseY - h * 0.8, cx - w * 0.2, baseY - h, cx, baseY - h);
+    cairo_curve_to(cr, cx + w * 0.2, baseY - h, cx + w * 0.45, baseY - h * 0.8, cx + w / 2, baseY);
+    cairo_close_path(cr);
+    p.colour(hex(0xD8B048));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 3);
+    for (int k = 0; k < static_cast<int>(w / 6); ++k) {
+        const double x = cx + p.rng().range(-w * 0.45, w * 0.45);
+        const double top = baseY - h * (1 - std::pow((x - cx) / (w / 2), 2)) * 0.95;
+        const double y = p.rng().range(top, baseY);
+        const double a = p.rng().range(-0.8, 0.8);
+        p.colour(k % 3 ? hex(0xF0D070) : hex(0xA8802A), 0.8);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 26 * std::sin(a), y - 26 * std::cos(a));
+        cairo_stroke(cr);
+    }
+}
+
+// A sleigh seen from the side, facing left: its rim runs at rimY from x0 to x1, its runners
+// on the floor at runnerY; the seat back rises in the middle.
+void sleigh(Painter& p, double x0, double rimY, double x1, double runnerY) {
+    cairo_t* cr = p.cr();
+    const Rgb red = hex(0xC8282A), gold = hex(0xE8C462);
+    p.shadow((x0 + x1) / 2, runnerY + 6, (x1 - x0) * 0.55, 30, 0.45);
+    // Runners with a curl at the front.
+    p.colour(gold);
+    cairo_set_line_width(cr, 18);
+    cairo_move_to(cr, x1 + 40, runnerY - 20);
+    cairo_curve_to(cr, x1 + 20, runnerY, x1, runnerY, x1 - 40, runnerY);
+    cairo_line_to(cr, x0 + 40, runnerY);
+    cairo_curve_to(cr, x0 - 120, runnerY, x0 - 150, rimY - 40, x0 - 70, rimY - 120);
+    cairo_curve_to(cr, x0 - 20, rimY - 179, x0 + 20, rimY - 100, x0 - 30, rimY - 90);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 12);
+    for (double x = x0 + 120; x < x1; x += (x1 - x0 - 120) / 4) {
+        cairo_move_to(cr, x, runnerY);
+        cairo_line_to(cr, x + 20, rimY + 110);
+    }
+    cairo_stroke(cr);
+    // Seat back in the middle.
+    const double sx0 = x0 + (x1 - x0) * 0.44, sx1 = x0 + (x1 - x0) * 0.7;
+    p.colour(shade(red, 0.8));
+    cairo_move_to(cr, sx0, rimY);
+    cairo_curve_to(cr, sx0 - 30, rimY - 120, sx0, rimY - 192, sx0 + 60, rimY - 192);
+    cairo_line_to(cr, sx1 - 40, rimY - 192);
+    cairo_curve_to(cr, sx1 + 20, rimY - 192, sx1 + 40, rimY - 120, sx1 + 10, rimY);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(gold);
+    cairo_set_line_width(cr, 8);
+    cairo_move_to(cr, sx0 + 10, rimY - 20);
+    cairo_curve_to(cr, sx0 - 10, rimY - 120, sx0 + 10, rimY - 179, sx0 + 60, rimY - 179);
+    cairo_line_to(cr, sx1 - 40, rimY - 179);
+    cairo_stroke(cr);
+    // Body: a deep tub that sweeps up into a scrolled dash at the front.
+    cairo_move_to(cr, x1, rimY);
+    cairo_curve_to(cr, x1 + 10, rimY + 60, x1 - 20, rimY + 110, x1 - 90, rimY + 120);
+    cairo_line_to(cr, x0 + 60, rimY + 120);
+    cairo_curve_to(cr, x0 - 20, rimY + 110, x0 - 40, rimY + 40, x0 - 20, rimY - 40);
+    cairo_curve_to(cr, x0 - 10, rimY - 90, x0 + 30, rimY - 60, x0 + 10, rimY);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, rimY - 60, 0, rimY + 120);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.92, 0.24, 0.22);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.08, 0.1);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Rim, gold scrolls and a row of bells painted on the side.
+    p.verticalGradient(x0 - 10, rimY - 6, x1 - x0 + 20, 16, hex(0xF4D478), hex(0xB08A2A));
+    p.colour(gold);
+    cairo_set_line_width(cr, 6);
+    for (double x = x0 + 140; x < x1 - 100; x += 260) {
+        cairo_arc(cr, x, rimY + 60, 34, M_PI * 0.2, M_PI * 1.8);
+        cairo_stroke(cr);
+        cairo_arc(cr, x + 70, rimY + 60, 20, M_PI * 1.2, M_PI * 2.8);
+        cairo_stroke(cr);
+    }
+    p.colour(hex(0x2E6B4E));
+    cairo_rectangle(cr, x0 + 40, rimY + 96, x1 - x0 - 120, 10);
+    cairo_fill(cr);
+}
+
 void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols - r; ++c) {
@@ -386,37 +472,85 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.8;
             break;
         }
-        case 17: {  // Sleigh barn.
-            p.beams(160, kDarkWood, 5);
-            p.wall(190, 1050, hex(0xA8403A), WallPattern::Planks, hex(0x5A2020));
-            p.floor(1050, FloorKind::Straw, hex(0x8A6A3A), hex(0xE0C060));
-            p.window(1200, 320, 400, 360, hex(0xF4EBD9), hex(0x8A6A3A), false);
-            // The big red sleigh.
-            p.shadow(1400, 1300, 600, 40, 0.45);
-            p.colour(hex(0xC8A040));
-            cairo_set_line_width(p.cr(), 18);
-            cairo_move_to(p.cr(), 800, 1280);
-            cairo_line_to(p.cr(), 2000, 1280);
-            cairo_curve_to(p.cr(), 2150, 1280, 2150, 1120, 2040, 1100);
-            cairo_stroke(p.cr());
-            p.verticalGradient(850, 980, 1100, 260, hex(0xE0403A), hex(0x8E2020));
-            p.colour(hex(0xE0403A));
-            cairo_move_to(p.cr(), 850, 980);
-            cairo_curve_to(p.cr(), 800, 800, 950, 780, 1000, 900);
-            cairo_line_to(p.cr(), 1000, 980);
-            cairo_close_path(p.cr());
-            cairo_fill(p.cr());
-            p.colour(hex(0xE8C462));
-            cairo_rectangle(p.cr(), 850, 1000, 1100, 16);
-            cairo_fill(p.cr());
-            hayBales(p, 100, 1450, 2, 2);
-            hayBales(p, 2250, 1000, 2, 1);
-            p.barrel(2300, 1420, 160, 200, kWood);
-            p.crate(2480, 1430, 200, 180, kLightWood);
-            for (double x = 500; x < 2600; x += 900) p.hangingLamp(x, 160, 100, hex(0x2B2F45));
-            p.shelf(200, 600, 500, kDarkWood, false);
-            p.shelf(2100, 600, 500, kDarkWood, false);
-            p.garland(0, W, 170, 60);
+        case 17: {  // Sleigh barn: the sleigh on the straw, the hayloft above, the stall.
+            cairo_t* cr = p.cr();
+            p.wall(0, 1060, hex(0xA8403A), WallPattern::Planks, hex(0x5A2020));
+            p.floor(1060, FloorKind::Straw, hex(0x8A6A3A), hex(0xE0C060));
+            p.beams(150, kDarkWood, 5);
+            p.window(170, 300, 300, 330, hex(0xF4EBD9), hex(0x8A6A3A), false);
+            // Hayloft: a plank floor on posts, heaped with hay and sacks.
+            haystack(p, 1160, 342, 420, 150);
+            haystack(p, 1640, 342, 360, 120);
+            haystack(p, 2300, 342, 520, 170);
+            p.crate(1440, 342, 120, 90, kWood);
+            p.crate(1960, 342, 150, 110, kLightWood);
+            p.verticalGradient(1040, 340, W - 1040, 44, hex(0x8A5A34), hex(0x4A2E1A));
+            p.colour(hex(0x3A2414));
+            for (double x = 1040; x < W; x += 120) cairo_rectangle(cr, x, 340, 4, 44);
+            cairo_fill(cr);
+            for (double x : {1080.0, 2620.0}) {
+                p.verticalGradient(x - 22, 384, 44, 680, hex(0x6A4424), hex(0x4A2E1A));
+            }
+            // Two pegs under the loft edge for the spare sleigh, a tool board, the lantern hook.
+            p.hook(1430, 470, hex(0x4A4A55));
+            p.hook(1560, 470, hex(0x4A4A55));
+            p.verticalGradient(860, 560, 240, 230, hex(0x9A6A44), hex(0x6A4424));
+            p.hook(957, 610, hex(0x4A4A55));
+            p.hook(1050, 640, hex(0x4A4A55));
+            p.colour(hex(0x33302A));
+            cairo_set_line_width(cr, 5);
+            cairo_move_to(cr, 920, 170);
+            cairo_line_to(cr, 920, 335);
+            cairo_stroke(cr);
+            // Shelves with horseshoes, harness and feed.
+            p.ledge(480, 575, 430, kDarkWood);
+            p.ledge(1890, 600, 420, kDarkWood);
+            p.goods(540, 575, 80, Goods::Tins);
+            p.goods(820, 575, 80, Goods::Bottles);
+            p.goods(2160, 600, 140, Goods::Tins);
+            p.colour(hex(0x8A8FA0));
+            cairo_set_line_width(cr, 12);
+            for (double x : {620.0, 2360.0}) {
+                cairo_arc(cr, x, x < 1000 ? 760 : 790, 34, M_PI * 0.15, M_PI * 0.85 + M_PI);
+                cairo_stroke(cr);
+            }
+            p.colour(hex(0x5A3A22));
+            cairo_set_line_width(cr, 10);
+            cairo_arc(cr, 2400, 470, 70, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            // The stall on the right, a half door the horse looks over.
+            p.verticalGradient(2060, 700, 700, 360, hex(0x4A2418), hex(0x2A140C));
+            p.verticalGradient(2060, 1072, 700, 300, hex(0x9A5A34), hex(0x6A3A20));
+            p.colour(hex(0x5A3420));
+            cairo_set_line_width(cr, 14);
+            cairo_rectangle(cr, 2080, 1090, 660, 264);
+            cairo_move_to(cr, 2080, 1090);
+            cairo_line_to(cr, 2740, 1354);
+            cairo_move_to(cr, 2740, 1090);
+            cairo_line_to(cr, 2080, 1354);
+            cairo_stroke(cr);
+            p.verticalGradient(2040, 1058, 740, 24, hex(0xC28A52), hex(0x7A4A2A));
+            p.verticalGradient(2040, 680, 40, 700, hex(0x6A4424), hex(0x4A2E1A));
+            p.verticalGradient(2740, 680, 40, 700, hex(0x6A4424), hex(0x4A2E1A));
+            // Hay bales, a barrel and a cart wheel on the left.
+            hayBales(p, 60, 1470, 2, 2);
+            p.barrel(560, 1440, 150, 200, kWood);
+            p.colour(hex(0x6A4424));
+            cairo_set_line_width(cr, 16);
+            cairo_arc(cr, 480, 1000, 120, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 8);
+            for (int k = 0; k < 6; ++k) {
+                cairo_move_to(cr, 480, 1000);
+                cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3),
+                              1000 + 120 * std::sin(k * M_PI / 3));
+            }
+            cairo_stroke(cr);
+            sleigh(p, 690, 950, 1960, 1110);
+            haystack(p, 1700, 1480, 500, 120);
+            p.crate(2450, 1480, 220, 170, kLightWood);
+            for (double x : {600.0, 1500.0, 2300.0}) p.hangingLamp(x, 150, 90, hex(0x2B2F45));
+            p.garland(0, W, 160, 50);
             f.decoyTop = 260;
             f.ambient = 0.9;
             break;
