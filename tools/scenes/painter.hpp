@@ -40,7 +40,20 @@ enum class WallPattern {
 enum class FloorKind { Planks, Checker, Carpet, Stone, Straw };
 
 /// What stands on the shelves of a scene (the shelf brush takes them in turn).
-enum class Goods { Jars, Bottles, Tins, Books, Plates, Cups, Boxes, Candles, Yarn, Toys, Plants };
+enum class Goods {
+    Jars,
+    Bottles,
+    Tins,
+    Books,
+    Plates,
+    Cups,
+    Boxes,
+    Candles,
+    Yarn,
+    Toys,
+    Plants,
+    Vases
+};
 /// How the houses of a scene are built.
 enum class HouseStyle { Cottage, Timbered, SteppedGable, Chalet, Stone };
 

@@ -650,6 +650,29 @@ void Painter::goods(double x, double y, double w, Goods kind) {
                 }
                 break;
             }
+            case Goods::Vases: {  // Urns and vases in old glazes.
+                iw = rng_.range(40, 66);
+                const double h = rng_.range(60, 100), cx = gx + iw / 2;
+                const Rgb glaze = i % 3 == 0   ? hex(0xC8643A)
+                                  : i % 3 == 1 ? hex(0x3A5A8A)
+                                               : hex(0xE8E0D0);
+                cairo_move_to(cr_, cx - iw * 0.2, y - h);
+                cairo_line_to(cr_, cx + iw * 0.2, y - h);
+                cairo_curve_to(cr_, cx + iw * 0.15, y - h * 0.75, cx + iw * 0.6, y - h * 0.6,
+                               cx + iw * 0.45, y - h * 0.2);
+                cairo_line_to(cr_, cx + iw * 0.25, y);
+                cairo_line_to(cr_, cx - iw * 0.25, y);
+                cairo_line_to(cr_, cx - iw * 0.45, y - h * 0.2);
+                cairo_curve_to(cr_, cx - iw * 0.6, y - h * 0.6, cx - iw * 0.15, y - h * 0.75,
+                               cx - iw * 0.2, y - h);
+                cairo_close_path(cr_);
+                colour(glaze);
+                cairo_fill(cr_);
+                colour(i % 3 == 2 ? hex(0x2F5A9A) : hex(0x2A1A10), 0.7);
+                cairo_rectangle(cr_, cx - iw * 0.45, y - h * 0.45, iw * 0.9, 6);
+                cairo_fill(cr_);
+                break;
+            }
             case Goods::Plants: {
                 iw = rng_.range(60, 80);
                 pottedPlant(gx + iw / 2, y, rng_.range(90, 130));

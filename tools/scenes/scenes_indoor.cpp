@@ -572,22 +572,84 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.9;
             break;
         }
-        case 22: {  // Tea room.
-            p.wall(0, 1060, hex(0xBFE3D4), WallPattern::Stripes, hex(0xFFFFFF));
-            p.wainscot(800, 1060, hex(0xF4EBD9));
-            p.floor(1060, FloorKind::Checker, hex(0xF4EBD9), hex(0x5A7F6A));
-            p.window(400, 200, 420, 440, hex(0xFFFFFF), hex(0xE86A8A), false);
-            p.window(1980, 200, 420, 440, hex(0xFFFFFF), hex(0xE86A8A), false);
-            p.shelf(1100, 340, 600, hex(0xFFFFFF), true);
-            p.shelf(1100, 580, 600, hex(0xFFFFFF), true);
-            p.table(150, 1180, 600, 240, kWood, hex(0xFFF4F8), true);
-            p.table(1050, 1250, 700, 240, kWood, hex(0xFFE8A8), true);
-            p.table(2050, 1180, 600, 240, kWood, hex(0xFFF4F8), true);
-            for (double x = 450; x < 2600; x += 900) p.hangingLamp(x, 0, 120, hex(0xE86A8A));
-            p.pottedPlant(900, 1400, 260);
-            p.pottedPlant(1900, 1400, 260);
-            p.garland(0, W, 30, 60);
+        case 22: {  // Tea room: the dresser of china, cake shelves, the trolley, laid tables.
+            cairo_t* cr = p.cr();
+            p.wall(0, 1000, hex(0x8E4456), WallPattern::Damask, hex(0xF4D9A8));
+            p.wainscot(900, 1000, hex(0x4A2E1E));
+            p.floor(1000, FloorKind::Checker, hex(0xF4EBD9), hex(0x2E5A4A));
+            p.window(390, 470, 480, 210, hex(0xF4EBD9), hex(0x2E6B4E), false);
+            // Cake shelves above the window and by it.
+            p.ledge(440, 448, 440, kDarkWood);
+            p.goods(740, 448, 120, Goods::Tins);
+            p.goods(450, 448, 120, Goods::Plates);
+            p.ledge(960, 496, 290, kDarkWood);
+            p.goods(1160, 496, 80, Goods::Cups);
+            // Sill plants beside the hiding place on the sill.
+            p.pottedPlant(470, 705, 120);
+            p.pottedPlant(660, 705, 100);
+            // The dresser: shelves of china over a counter and cupboards.
+            const double dx0 = 1240, dx1 = 2160;
+            p.shadow((dx0 + dx1) / 2, 1010, 520, 24, 0.4);
+            p.verticalGradient(dx0, 180, dx1 - dx0, 680, hex(0x2E5A4A), hex(0x1E3C32));
+            p.verticalGradient(dx0 - 30, 150, dx1 - dx0 + 60, 40, hex(0x8A5A34), hex(0x5A3A22));
+            for (double x : {dx0 - 30, dx1}) p.verticalGradient(x, 180, 30, 830, kWood, kDarkWood);
+            const double boards[] = {300, 441, 576, 711};
+            for (int i = 0; i < 4; ++i) {
+                p.goods(dx0 + 20, boards[i], dx1 - dx0 - 40, i % 2 ? Goods::Cups : Goods::Plates);
+                p.verticalGradient(dx0, boards[i], dx1 - dx0, 16, kLightWood, kDarkWood);
+            }
+            p.counter(dx0 - 10, 878, dx1 - dx0 + 20, 132, kWood, hex(0xF4EBD9));
+            // Cake stand and tea caddies on the counter.
+            p.goods(dx0 + 20, 848, 180, Goods::Tins);
+            p.goods(dx1 - 200, 848, 180, Goods::Tins);
+            // A spoon rack with hooks.
+            p.verticalGradient(2240, 430, 220, 30, kLightWood, kDarkWood);
+            for (double x = 2270; x < 2460; x += 50) p.hook(x, 470, hex(0xB8B0A4));
+            p.frame(2500, 300, 200, 240, hex(0xD9A43A));
+            p.frame(120, 260, 170, 200, hex(0xD9A43A));
+            // The tea trolley.
+            p.shadow(560, 1340, 180, 16, 0.35);
+            p.colour(hex(0x6A6A78));
+            cairo_set_line_width(cr, 10);
+            for (double x : {430.0, 690.0}) {
+                cairo_move_to(cr, x, 829);
+                cairo_line_to(cr, x, 1320);
+            }
+            cairo_stroke(cr);
+            p.verticalGradient(410, 829, 300, 18, hex(0xE8E0D0), hex(0xA8A0A0));
+            p.verticalGradient(410, 1080, 300, 18, hex(0xE8E0D0), hex(0xA8A0A0));
+            p.goods(420, 829, 90, Goods::Cups);
+            p.goods(420, 1080, 120, Goods::Plates);
+            for (double x : {430.0, 690.0}) {
+                p.colour(hex(0x2A2A30));
+                cairo_arc(cr, x, 1330, 18, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            // Laid tables in front, chairs behind them.
+            for (double x : {900.0, 1600.0, 2520.0}) {
+                p.colour(kDarkWood);
+                cairo_set_line_width(cr, 12);
+                cairo_arc(cr, x, 980, 70, M_PI, 2 * M_PI);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x - 70, 980);
+                cairo_line_to(cr, x - 70, 1250);
+                cairo_move_to(cr, x + 70, 980);
+                cairo_line_to(cr, x + 70, 1250);
+                cairo_stroke(cr);
+            }
+            p.table(800, 1101, 400, 300, kWood, hex(0xFFF4F8), true);
+            p.table(1240, 1120, 360, 300, kWood, hex(0xF4D478), true);
+            p.table(1800, 1113, 640, 300, kWood, hex(0xFFF4F8), true);
+            p.goods(1100, 1101, 90, Goods::Cups);
+            p.goods(1250, 1120, 90, Goods::Plates);
+            p.goods(2060, 1113, 130, Goods::Cups);
+            p.candleDecor(1540, 1120, 60);
+            p.pottedPlant(2600, 1480, 300);
+            p.pottedPlant(180, 1480, 260);
+            for (double x : {700.0, 1700.0, 2600.0}) p.hangingLamp(x, 0, 90, hex(0x2E6B4E));
+            p.garland(0, W, 20, 60);
             f.decoyTop = 150;
+            f.ambient = 0.95;
             break;
         }
         case 26: {  // Toy shop.
