@@ -35,40 +35,188 @@ void treeLine(Painter& p, double baseY, double hMin, double hMax, Rgb c, double 
     }
 }
 
-void locomotive(Painter& p, double x, double baseY) {
+// A steam locomotive facing left with its tender, its wheels on railY, front at x.
+void locomotive(Painter& p, double x, double railY) {
     cairo_t* cr = p.cr();
-    p.shadow(x + 500, baseY, 600, 30, 0.45);
-    p.verticalGradient(x, baseY - 300, 620, 220, hex(0x2F5AA8), hex(0x1E3C78));
-    p.verticalGradient(x + 620, baseY - 420, 320, 340, hex(0xC23A3A), hex(0x7E2222));
-    p.colour(hex(0xFFE7A8));
-    p.roundRect(x + 660, baseY - 390, 110, 100, 12);
-    p.roundRect(x + 800, baseY - 390, 110, 100, 12);
+    const Rgb body = hex(0x1E5A3E), trim = hex(0xE8C462), black = hex(0x1A1A22);
+    const Rgb red = hex(0xC23A3A);
+    p.shadow(x + 560, railY + 6, 620, 18, 0.45);
+    // Steam drifting back from the chimney.
+    for (int i = 0; i < 7; ++i) {
+        p.glow(x + 230 + i * 110, railY - 330 - i * 26 - (i % 2) * 20, 70 + i * 14, hex(0xF0F2F8),
+               0.6 - i * 0.06);
+    }
+    // Running board, boiler, smokebox, chimney and dome.
+    p.verticalGradient(x + 60, railY - 130, 860, 22, hex(0x3A3A44), black);
+    p.verticalGradient(x + 170, railY - 290, 560, 160, shade(body, 1.25), shade(body, 0.7));
+    p.verticalGradient(x + 110, railY - 300, 90, 180, hex(0x3A3A44), black);
+    p.colour(trim);
+    for (double bx = x + 290; bx < x + 730; bx += 150)
+        cairo_rectangle(cr, bx, railY - 290, 10, 160);
     cairo_fill(cr);
-    p.glow(x + 720, baseY - 340, 140, hex(0xFFD27A), 0.4);
-    p.colour(hex(0x222433));
-    cairo_rectangle(cr, x + 80, baseY - 420, 80, 120);
+    p.verticalGradient(x + 130, railY - 400, 50, 110, hex(0x3A3A44), black);
+    p.colour(black);
+    p.roundRect(x + 115, railY - 420, 80, 26, 6);
+    cairo_fill(cr);
+    p.colour(trim);
+    cairo_arc(cr, x + 460, railY - 290, 40, M_PI, 2 * M_PI);
+    cairo_fill(cr);
+    p.glow(x + 110, railY - 230, 80, hex(0xFFE7A0), 0.7);
+    p.colour(hex(0xFFF2B8));
+    cairo_arc(cr, x + 112, railY - 230, 22, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // Cab with a lit window, and its roof.
+    p.verticalGradient(x + 720, railY - 420, 220, 300, shade(body, 1.15), shade(body, 0.7));
+    p.colour(black);
+    p.roundRect(x + 700, railY - 440, 260, 30, 8);
+    cairo_fill(cr);
+    p.glow(x + 830, railY - 330, 120, hex(0xFFB85A), 0.5);
+    p.colour(hex(0xFFD88A));
+    p.roundRect(x + 770, railY - 380, 120, 100, 10);
+    cairo_fill(cr);
+    // Cowcatcher, buffers and the red driving wheels with their rod.
+    p.colour(red);
+    cairo_move_to(cr, x + 60, railY - 110);
+    cairo_line_to(cr, x + 150, railY - 110);
+    cairo_line_to(cr, x + 150, railY - 16);
+    cairo_line_to(cr, x, railY - 16);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(black);
+    cairo_rectangle(cr, x + 20, railY - 100, 44, 24);
+    cairo_fill(cr);
+    const double wheels[][2] = {{x + 230, 46}, {x + 420, 78}, {x + 600, 78}, {x + 820, 60}};
+    for (const auto& w : wheels) {
+        p.colour(black);
+        cairo_arc(cr, w[0], railY - w[1], w[1], 0, 2 * M_PI);
+        cairo_fill(cr);
+        p.colour(red);
+        cairo_arc(cr, w[0], railY - w[1], w[1] - 12, 0, 2 * M_PI);
+        cairo_fill(cr);
+        p.colour(black);
+        cairo_set_line_width(cr, 5);
+        for (int k = 0; k < 8; ++k) {
+            cairo_move_to(cr, w[0], railY - w[1]);
+            cairo_line_to(cr, w[0] + (w[1] - 12) * std::cos(k * M_PI / 4),
+                          railY - w[1] + (w[1] - 12) * std::sin(k * M_PI / 4));
+        }
+        cairo_stroke(cr);
+        p.colour(trim);
+        cairo_arc(cr, w[0], railY - w[1], 10, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0xB8B8C4));
+    cairo_set_line_width(cr, 12);
+    cairo_move_to(cr, x + 420 + 30, railY - 78 + 20);
+    cairo_line_to(cr, x + 600 + 30, railY - 78 + 20);
+    cairo_stroke(cr);
+    // Tender, heaped with coal and a cap of snow.
+    p.verticalGradient(x + 960, railY - 300, 300, 210, shade(body, 1.1), shade(body, 0.65));
+    p.colour(trim);
+    cairo_rectangle(cr, x + 960, railY - 200, 300, 10);
+    cairo_fill(cr);
+    p.colour(black);
+    p.blob(x + 1110, railY - 300, 110, 0.08, 5);
     cairo_fill(cr);
     p.colour(hex(0xF4F8FF));
-    p.roundRect(x + 60, baseY - 436, 120, 26, 13);
-    p.roundRect(x + 600, baseY - 446, 360, 34, 17);
+    p.roundRect(x + 1000, railY - 330, 220, 22, 11);
     cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        p.glow(x + 120 - i * 70, baseY - 470 - i * 55, 50 + i * 18, hex(0xF0F2F8), 0.55 - i * 0.09);
+    for (double wx : {x + 1020, x + 1200}) {
+        p.colour(black);
+        cairo_arc(cr, wx, railY - 44, 44, 0, 2 * M_PI);
+        cairo_fill(cr);
+        p.colour(red);
+        cairo_arc(cr, wx, railY - 44, 30, 0, 2 * M_PI);
+        cairo_fill(cr);
     }
-    for (int i = 0; i < 5; ++i) {
-        const double wx = x + 90 + i * 190;
+}
+
+// A passenger carriage with lit windows, wheels on railY.
+void carriage(Painter& p, double x, double railY, double w) {
+    cairo_t* cr = p.cr();
+    const Rgb maroon = hex(0x7A2030), gold = hex(0xE8C462);
+    p.verticalGradient(x, railY - 300, w, 230, shade(maroon, 1.2), shade(maroon, 0.7));
+    cairo_move_to(cr, x - 10, railY - 296);
+    cairo_curve_to(cr, x + w * 0.2, railY - 340, x + w * 0.8, railY - 340, x + w + 10, railY - 296);
+    cairo_close_path(cr);
+    p.colour(hex(0x3A3A44));
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_move_to(cr, x + 10, railY - 312);
+    cairo_curve_to(cr, x + w * 0.2, railY - 345, x + w * 0.8, railY - 345, x + w - 10, railY - 312);
+    cairo_curve_to(cr, x + w * 0.7, railY - 330, x + w * 0.3, railY - 330, x + 10, railY - 312);
+    cairo_fill(cr);
+    for (double wx = x + 40; wx + 90 < x + w; wx += 130) {
+        p.glow(wx + 45, railY - 215, 90, hex(0xFFD27A), 0.35);
+        p.colour(hex(0xFFE2A0));
+        p.roundRect(wx, railY - 270, 90, 100, 14);
+        cairo_fill(cr);
+        p.colour(shade(maroon, 0.6), 0.6);
+        cairo_rectangle(cr, wx, railY - 215, 90, 6);
+        cairo_fill(cr);
+    }
+    p.colour(gold);
+    cairo_rectangle(cr, x, railY - 150, w, 8);
+    cairo_rectangle(cr, x, railY - 290, w, 5);
+    cairo_fill(cr);
+    p.colour(hex(0x1A1A22));
+    cairo_rectangle(cr, x + 20, railY - 72, w - 40, 20);
+    cairo_fill(cr);
+    for (double wx : {x + 90, x + 190, x + w - 190, x + w - 90}) {
         p.colour(hex(0x1A1A22));
-        cairo_arc(cr, wx, baseY - 60, 62, 0, 2 * M_PI);
+        cairo_arc(cr, wx, railY - 36, 36, 0, 2 * M_PI);
         cairo_fill(cr);
-        p.colour(hex(0xC23A3A));
-        cairo_arc(cr, wx, baseY - 60, 40, 0, 2 * M_PI);
-        cairo_fill(cr);
-        p.colour(hex(0xE8C462));
-        cairo_arc(cr, wx, baseY - 60, 12, 0, 2 * M_PI);
+        p.colour(hex(0x6A6A78));
+        cairo_arc(cr, wx, railY - 36, 18, 0, 2 * M_PI);
         cairo_fill(cr);
     }
+}
+
+// A platform bench with a back rest; its seat top at seatY.
+void platformBench(Painter& p, double x0, double x1, double seatY, double legH) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x7A4A2A), iron = hex(0x2B2F45);
+    p.shadow((x0 + x1) / 2, seatY + legH, (x1 - x0) * 0.55, 14, 0.35);
+    for (double y = seatY - 130; y < seatY - 20; y += 38)
+        p.verticalGradient(x0 + 10, y, x1 - x0 - 20, 26, shade(wood, 1.15), shade(wood, 0.8));
+    p.verticalGradient(x0, seatY, x1 - x0, 22, shade(wood, 1.2), shade(wood, 0.75));
+    p.colour(iron);
+    cairo_set_line_width(cr, 12);
+    for (double x : {x0 + 30, x1 - 30}) {
+        cairo_move_to(cr, x, seatY - 140);
+        cairo_line_to(cr, x, seatY + legH);
+    }
+    cairo_stroke(cr);
+}
+
+// Mail sacks heaped on the platform.
+void sacksOnPlatform(Painter& p, double x, double baseY) {
+    cairo_t* cr = p.cr();
+    for (int i = 0; i < 4; ++i) {
+        const double sx = x + i * 95 + (i % 2) * 20, sy = baseY - (i == 3 ? 80 : 0);
+        const double r = p.rng().range(55, 70);
+        p.shadow(sx, sy, r * 1.1, 12, 0.3);
+        p.colour(i % 2 ? hex(0xC8B088) : hex(0xB8A078));
+        p.blob(sx, sy - r * 0.8, r, 0.07, 3);
+        cairo_fill(cr);
+        p.colour(hex(0x8A3A2A));
+        cairo_rectangle(cr, sx - 18, sy - r * 1.75, 36, 16);
+        cairo_fill(cr);
+    }
+}
+
+// A travel trunk or case whose lid is at topY, standing on baseY.
+void trunk(Painter& p, double x0, double x1, double topY, double baseY, Rgb c) {
+    cairo_t* cr = p.cr();
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.55, 10, 0.35);
+    p.verticalGradient(x0, topY, x1 - x0, baseY - topY, shade(c, 1.15), shade(c, 0.7));
+    p.colour(hex(0xC8A060));
+    cairo_rectangle(cr, x0, topY, x1 - x0, 8);
+    cairo_rectangle(cr, x0 + (x1 - x0) * 0.2, topY, 10, baseY - topY);
+    cairo_rectangle(cr, x1 - (x1 - x0) * 0.2 - 10, topY, 10, baseY - topY);
+    cairo_fill(cr);
     p.colour(hex(0xE8C462));
-    cairo_rectangle(cr, x, baseY - 130, 940, 14);
+    p.roundRect((x0 + x1) / 2 - 14, topY + 8, 28, 22, 4);
     cairo_fill(cr);
 }
 
@@ -441,46 +589,129 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.ambient = 0.85;
             break;
         }
-        case 11: {  // Snowy station under a canopy.
-            p.sky(hex(0x47518F), hex(0xE9B8C8), 760);
-            p.mountains(760, 380, 560, hex(0x7E88B8), 5);
-            p.snowGround(740, hex(0xD8E2F6));
-            houseRow(p, 780, 0.55, true, 5, 800, 1000);
-            // Station building.
-            p.house(1700, 860, 900, 520, hex(0xE8D8B8), hex(0x3D4A6B), true);
-            // Rails.
+        case 11: {  // Snowy station: the steam train at the platform under the iron canopy.
+            cairo_t* cr = p.cr();
+            p.sky(hex(0x3A447F), hex(0xE9B8C8), 700);
+            p.stars(60, 420);
+            p.mountains(620, 200, 340, hex(0x7E88B8), 5);
+            houseRow(p, 600, 0.4, true, 5, 500, 640);
+            p.snowGround(590, hex(0xD8E2F6));
+            // The track behind the platform.
+            p.verticalGradient(0, 690, W, 60, hex(0x6A6478), hex(0x4A4658));
             p.colour(hex(0x8A8FA0));
-            cairo_rectangle(p.cr(), 0, 1050, W, 16);
-            cairo_rectangle(p.cr(), 0, 1110, W, 16);
-            cairo_fill(p.cr());
-            for (double x = 0; x < W; x += 70) {
-                p.colour(hex(0x6B4A30));
-                cairo_rectangle(p.cr(), x, 1040, 30, 100);
-                cairo_fill(p.cr());
+            cairo_rectangle(cr, 0, 728, W, 8);
+            cairo_fill(cr);
+            locomotive(p, 120, 735);
+            carriage(p, 1420, 735, 660);
+            carriage(p, 2110, 735, 700);
+            // Platform: stone slabs, the yellow edge, a dusting of snow.
+            p.verticalGradient(0, 740, W, H - 740, hex(0xB8B4C4), hex(0x8A869A));
+            p.colour(hex(0x6A667E), 0.35);
+            cairo_set_line_width(cr, 3);
+            for (double y = 780; y < H; y += 70 + (y - 740) * 0.12) {
+                cairo_move_to(cr, 0, y);
+                cairo_line_to(cr, W, y);
             }
-            locomotive(p, 180, 1130);
-            // Platform.
-            p.verticalGradient(0, 1160, W, H - 1160, hex(0xB8B4C4), hex(0x8A869A));
+            for (double x = -200; x < W + 200; x += 220) {
+                cairo_move_to(cr, x, 750);
+                cairo_line_to(cr, x + (x - W / 2) * 0.6, H);
+            }
+            cairo_stroke(cr);
             p.colour(hex(0xF2C230));
-            cairo_rectangle(p.cr(), 0, 1170, W, 14);
-            cairo_fill(p.cr());
-            p.snowPiles(1200, 8, 0, W);
-            // Canopy on columns.
-            for (double x = 200; x < W; x += 600) {
-                p.colour(hex(0x3A4A6A));
-                cairo_rectangle(p.cr(), x - 14, 180, 28, 1100);
-                cairo_fill(p.cr());
+            cairo_rectangle(cr, 0, 748, W, 12);
+            cairo_fill(cr);
+            // Canopy: glass roof on iron columns, with a fringe of snow.
+            for (double x : {300.0, 1200.0, 2450.0}) {
+                p.verticalGradient(x - 16, 180, 32, 590, hex(0x4A5A7A), hex(0x2A3450));
+                p.verticalGradient(x - 30, 750, 60, 30, hex(0x4A5A7A), hex(0x2A3450));
             }
-            p.verticalGradient(0, 120, W, 80, hex(0x4A5A7A), hex(0x2A3450));
+            p.verticalGradient(0, 0, W, 190, hex(0x5A6A8A), hex(0x2A3450));
+            p.colour(hex(0x2A3450));
+            cairo_set_line_width(cr, 6);
+            for (double x = 0; x < W; x += 150) {
+                cairo_move_to(cr, x, 190);
+                cairo_line_to(cr, x + 75, 0);
+                cairo_line_to(cr, x + 150, 190);
+            }
+            cairo_stroke(cr);
             p.colour(hex(0xF4F8FF));
-            p.roundRect(-20, 100, W + 40, 30, 15);
-            cairo_fill(p.cr());
-            for (double x = 500; x < W; x += 600) p.hangingLamp(x, 180, 120, hex(0x3A4A6A));
-            p.bench(1250, 1330, 300, hex(0x7A4A2A));
-            p.crate(2300, 1400, 140, 120, kWood);
-            p.crate(2420, 1400, 120, 100, shade(kWood, 1.2));
-            p.clock(1200, 420, 70, hex(0x3A4A6A));
-            f.decoyTop = 300;
+            p.roundRect(-20, 176, W + 40, 26, 13);
+            cairo_fill(cr);
+            p.garland(0, W, 196, 40);
+            for (double x : {300.0, 1200.0, 2450.0}) {
+                p.colour(hex(0x2E7A45));
+                cairo_set_line_width(cr, 18);
+                cairo_arc(cr, x, 420, 50, 0, 2 * M_PI);
+                cairo_stroke(cr);
+                p.colour(hex(0xD23B3B));
+                cairo_arc(cr, x, 470, 14, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            // Hanging things: the platform sign, the station clock, the departure board, the
+            // bell on its bracket.
+            p.colour(hex(0x2B2F45));
+            cairo_set_line_width(cr, 5);
+            for (double x : {560.0, 770.0, 1030.0, 1136.0, 1380.0, 1780.0}) {
+                cairo_move_to(cr, x, 200);
+                cairo_line_to(cr, x, x < 900 ? 220 : x < 1300 ? 360 : 470);
+            }
+            cairo_move_to(cr, 2034, 200);
+            cairo_line_to(cr, 2034, 240);
+            cairo_stroke(cr);
+            p.verticalGradient(520, 210, 290, 40, hex(0x2E5A8A), hex(0x1E3C68));
+            p.hook(665, 260, hex(0x8A8FA0));
+            p.verticalGradient(995, 357, 180, 150, hex(0x3A4A6A), hex(0x1E2A40));
+            p.clock(1085, 432, 58, hex(0x3A4A6A));
+            p.verticalGradient(1335, 467, 500, 130, hex(0x1E2A40), hex(0x12182A));
+            p.colour(hex(0xFFC84A));
+            for (int r = 0; r < 3; ++r) {
+                for (double x = 1360; x < 1800; x += 34) {
+                    if (p.rng().chance(0.75)) cairo_rectangle(cr, x, 490 + r * 34, 24, 16);
+                }
+            }
+            cairo_fill(cr);
+            p.verticalGradient(1330, 462, 510, 10, hex(0x8A8FA0), hex(0x4A4F60));
+            // Luggage, benches and the trolley on the platform.
+            p.crate(400, 762, 190, 40, hex(0xC8A060));
+            p.goods(400, 722, 150, Goods::Boxes);
+            platformBench(p, 1940, 2300, 690, 70);
+            trunk(p, 1240, 1380, 790, 835, hex(0x2E5A8A));
+            platformBench(p, 640, 1110, 1131, 120);
+            trunk(p, 1610, 1830, 1029, 1130, hex(0x6A3A22));
+            trunk(p, 1590, 1850, 1130, 1240, hex(0x2E6B4E));
+            trunk(p, 1250, 1480, 1194, 1300, hex(0xB8402A));
+            // The luggage trolley.
+            p.verticalGradient(1980, 976, 480, 26, hex(0x9A6A44), hex(0x6A4424));
+            p.colour(hex(0x2B2F45));
+            cairo_set_line_width(cr, 10);
+            cairo_move_to(cr, 2460, 990);
+            cairo_line_to(cr, 2560, 880);
+            cairo_stroke(cr);
+            for (double x : {2040.0, 2400.0}) {
+                cairo_arc(cr, x, 1040, 40, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            trunk(p, 2240, 2440, 880, 976, hex(0x7A5A3A));
+            p.goods(2010, 976, 80, Goods::Boxes);
+            // Milk churns, parcels and sacks waiting in front.
+            for (double x : {330.0, 440.0, 560.0}) {
+                p.shadow(x, 1420, 60, 10, 0.35);
+                p.verticalGradient(x - 45, 1260, 90, 160, hex(0xD8DCE8), hex(0x8A8FA0));
+                p.verticalGradient(x - 30, 1230, 60, 40, hex(0xE8ECF5), hex(0xA8ACB8));
+                p.colour(hex(0x6A6E80));
+                cairo_rectangle(cr, x - 45, 1320, 90, 10);
+                cairo_fill(cr);
+            }
+            sacksOnPlatform(p, 900, 1460);
+            p.goods(1950, 1440, 260, Goods::Boxes);
+            p.crate(1000, 1300, 160, 120, kWood);
+            trunk(p, 1960, 2200, 1300, 1400, hex(0x2E5A8A));
+            p.lampPost(120, 1380, 560);
+            p.christmasTree(2600, 1420, 520);
+            p.presents(2300, 1440, 3);
+            p.snowPiles(1480, 8, 0, W);
+            for (double x : {800.0, 1650.0}) p.hangingLamp(x, 190, 60, hex(0x3A4A6A));
+            f.decoyTop = 260;
             f.ambient = 0.9;
             break;
         }
