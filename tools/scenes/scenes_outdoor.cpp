@@ -373,65 +373,226 @@ void tallShip(Painter& p, double x, double waterY, double w, double mastTop) {
     cairo_fill(cr);
 }
 
-void church(Painter& p, double x, double baseY, double w, double h) {
+// A pointed arch path from the sill (x, y) of width w and height h.
+void pointedArch(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y - h + w * 0.6);
+    cairo_curve_to(cr, x, y - h + w * 0.1, x + w * 0.4, y - h, x + w / 2, y - h);
+    cairo_curve_to(cr, x + w * 0.6, y - h, x + w, y - h + w * 0.1, x + w, y - h + w * 0.6);
+    cairo_line_to(cr, x + w, y);
+    cairo_close_path(cr);
+}
+
+void stainedGlass(Painter& p, double x, double y, double w, double h) {
     cairo_t* cr = p.cr();
-    const Rgb stone = hex(0xC9B9A6);
-    p.shadow(x + w / 2, baseY, w * 0.7, 40, 0.4);
-    // Tower.
-    const double tw = w * 0.3, tx = x + w / 2 - tw / 2, tt = baseY - h * 1.55;
-    p.verticalGradient(tx, tt, tw, h * 1.55, shade(stone, 1.05), shade(stone, 0.8));
-    cairo_move_to(cr, tx - 20, tt);
-    cairo_line_to(cr, tx + tw / 2, tt - h * 0.6);
-    cairo_line_to(cr, tx + tw + 20, tt);
-    cairo_close_path(cr);
-    p.colour(hex(0x3D5A7A));
-    cairo_fill(cr);
-    p.colour(hex(0xF4F8FF));
-    cairo_move_to(cr, tx - 10, tt + 4);
-    cairo_line_to(cr, tx + tw / 2, tt - h * 0.55);
-    cairo_line_to(cr, tx + tw * 0.2, tt - 10);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    p.clock(tx + tw / 2, tt + tw * 0.55, tw * 0.32, hex(0xE8C462));
-    // Nave.
-    p.verticalGradient(x, baseY - h, w, h, shade(stone, 1.0), shade(stone, 0.75));
-    cairo_move_to(cr, x - 30, baseY - h);
-    cairo_line_to(cr, x + w / 2, baseY - h * 1.45);
-    cairo_line_to(cr, x + w + 30, baseY - h);
-    cairo_close_path(cr);
-    p.colour(hex(0x3D5A7A));
-    cairo_fill(cr);
-    p.colour(hex(0xF4F8FF));
-    p.roundRect(x - 36, baseY - h - 14, w + 72, 28, 14);
-    cairo_fill(cr);
-    // Rose window and arched windows, lit.
-    p.glow(x + w / 2, baseY - h * 0.62, w * 0.35, hex(0xFFC96B), 0.6);
     const Rgb glass[] = {hex(0xFF5A5A), hex(0x4DA6FF), hex(0xFFD23F), hex(0x6BD66B)};
-    for (int k = 0; k < 8; ++k) {
-        cairo_move_to(cr, x + w / 2, baseY - h * 0.62);
-        cairo_arc(cr, x + w / 2, baseY - h * 0.62, w * 0.11, k * M_PI / 4, (k + 1) * M_PI / 4);
+    p.glow(x + w / 2, y - h / 2, w * 1.4, hex(0xFFC96B), 0.45);
+    pointedArch(cr, x - 8, y + 6, w + 16, h + 14);
+    p.colour(hex(0x6A6070));
+    cairo_fill(cr);
+    cairo_save(cr);
+    pointedArch(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (double yy = y - h; yy < y; yy += 34) {
+        for (double xx = x; xx < x + w; xx += w / 2) {
+            p.colour(glass[p.rng().between(0, 3)]);
+            cairo_rectangle(cr, xx, yy, w / 2, 34);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    p.colour(hex(0x3A3440));
+    cairo_rectangle(cr, x + w / 2 - 3, y - h, 6, h);
+    cairo_fill(cr);
+}
+
+// A stone church seen from the square: a tower with an open belfry and spire on the left of
+// a tall gabled nave with a rose window, and a landing of steps before the doors.
+void church(Painter& p, double towerX0, double towerX1, double naveX1, double groundY,
+            double landingY, double corniceY, double belfrySill) {
+    cairo_t* cr = p.cr();
+    const Rgb stone = hex(0xB8A89A), roof = hex(0x3D5A7A), snow = hex(0xF4F8FF);
+    const double tw = towerX1 - towerX0, tcx = (towerX0 + towerX1) / 2;
+    p.shadow((towerX0 + naveX1) / 2, groundY, (naveX1 - towerX0) * 0.6, 40, 0.4);
+    // Nave: walls up to the cornice, then the gable.
+    p.verticalGradient(towerX1, corniceY, naveX1 - towerX1, groundY - corniceY, shade(stone, 1.0),
+                       shade(stone, 0.72));
+    const double gableTop = corniceY - (naveX1 - towerX1) * 0.5;
+    cairo_move_to(cr, towerX1, corniceY);
+    cairo_line_to(cr, (towerX1 + naveX1) / 2, gableTop);
+    cairo_line_to(cr, naveX1, corniceY);
+    cairo_close_path(cr);
+    p.colour(shade(stone, 0.92));
+    cairo_fill(cr);
+    cairo_move_to(cr, towerX1 - 20, corniceY + 6);
+    cairo_line_to(cr, (towerX1 + naveX1) / 2, gableTop - 26);
+    cairo_line_to(cr, naveX1 + 20, corniceY + 6);
+    cairo_line_to(cr, naveX1 + 20, corniceY - 16);
+    cairo_line_to(cr, (towerX1 + naveX1) / 2, gableTop - 48);
+    cairo_line_to(cr, towerX1 - 20, corniceY - 16);
+    cairo_close_path(cr);
+    p.colour(snow);
+    cairo_fill(cr);
+    // Stone courses.
+    p.colour(shade(stone, 0.6), 0.35);
+    cairo_set_line_width(cr, 3);
+    for (double y = corniceY + 40; y < groundY; y += 46) {
+        cairo_move_to(cr, towerX0, y);
+        cairo_line_to(cr, naveX1, y);
+    }
+    cairo_stroke(cr);
+    // The cornice ledge, with snow on it.
+    p.verticalGradient(towerX1 - 10, corniceY, naveX1 - towerX1 + 20, 24, shade(stone, 1.2),
+                       shade(stone, 0.7));
+    p.colour(snow);
+    p.roundRect(towerX1 - 6, corniceY - 8, naveX1 - towerX1 + 12, 12, 6);
+    cairo_fill(cr);
+    // Rose window in the gable and tall windows in the wall.
+    const double rcx = (towerX1 + naveX1) / 2, rcy = (corniceY + gableTop) / 2 + 40;
+    const double rr = (naveX1 - towerX1) * 0.12;
+    p.glow(rcx, rcy, rr * 2.2, hex(0xFFC96B), 0.6);
+    const Rgb glass[] = {hex(0xFF5A5A), hex(0x4DA6FF), hex(0xFFD23F), hex(0x6BD66B)};
+    p.colour(hex(0x6A6070));
+    cairo_arc(cr, rcx, rcy, rr + 12, 0, 2 * M_PI);
+    cairo_fill(cr);
+    for (int k = 0; k < 12; ++k) {
+        cairo_move_to(cr, rcx, rcy);
+        cairo_arc(cr, rcx, rcy, rr, k * M_PI / 6, (k + 1) * M_PI / 6);
         cairo_close_path(cr);
         p.colour(glass[k % 4]);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 2; ++i) {
-        const double ax = x + (i == 0 ? w * 0.12 : w * 0.76), aw = w * 0.12;
-        p.glow(ax + aw / 2, baseY - h * 0.5, aw * 1.5, hex(0xFFC96B), 0.5);
-        p.colour(hex(0xFFD88A));
-        cairo_move_to(cr, ax, baseY - h * 0.2);
-        cairo_line_to(cr, ax, baseY - h * 0.65);
-        cairo_arc(cr, ax + aw / 2, baseY - h * 0.65, aw / 2, M_PI, 2 * M_PI);
-        cairo_line_to(cr, ax + aw, baseY - h * 0.2);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+    const double naveW = naveX1 - towerX1;
+    for (double wx : {towerX1 + naveW * 0.1, towerX1 + naveW * 0.78}) {
+        stainedGlass(p, wx, landingY - 110, naveW * 0.12, 260);
     }
+    // Doors with a wreath under a pointed arch.
+    const double dw = naveW * 0.3, dx = rcx - dw / 2;
+    pointedArch(cr, dx - 20, landingY, dw + 40, 320);
+    p.colour(shade(stone, 0.6));
+    cairo_fill(cr);
+    pointedArch(cr, dx, landingY, dw, 290);
     p.colour(hex(0x6B3A22));
-    cairo_move_to(cr, x + w / 2 - w * 0.1, baseY);
-    cairo_line_to(cr, x + w / 2 - w * 0.1, baseY - h * 0.3);
-    cairo_arc(cr, x + w / 2, baseY - h * 0.3, w * 0.1, M_PI, 2 * M_PI);
-    cairo_line_to(cr, x + w / 2 + w * 0.1, baseY);
+    cairo_fill(cr);
+    p.colour(hex(0x4A2816));
+    cairo_rectangle(cr, rcx - 3, landingY - 230, 6, 230);
+    cairo_fill(cr);
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 16);
+    cairo_arc(cr, rcx, landingY - 180, 40, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.colour(hex(0xE02B2B));
+    cairo_arc(cr, rcx, landingY - 140, 12, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // Tower: walls, clock, open belfry with its bell, spire.
+    p.verticalGradient(towerX0, belfrySill - 260, tw, groundY - belfrySill + 260, shade(stone, 1.1),
+                       shade(stone, 0.78));
+    p.clock(tcx, belfrySill + 130, tw * 0.26, hex(0xE8C462));
+    p.colour(hex(0x1E1A2A));
+    pointedArch(cr, towerX0 + tw * 0.22, belfrySill, tw * 0.56, 200);
+    cairo_fill(cr);
+    p.colour(hex(0xD9A43A));
+    cairo_move_to(cr, tcx - 34, belfrySill - 70);
+    cairo_curve_to(cr, tcx - 30, belfrySill - 150, tcx + 30, belfrySill - 150, tcx + 34,
+                   belfrySill - 70);
     cairo_close_path(cr);
     cairo_fill(cr);
+    p.verticalGradient(towerX0 - 14, belfrySill, tw + 28, 20, shade(stone, 1.2), shade(stone, 0.7));
+    p.verticalGradient(towerX0 - 14, belfrySill - 280, tw + 28, 24, shade(stone, 1.2),
+                       shade(stone, 0.7));
+    const double spireTop = belfrySill - 280 - tw * 1.6;
+    cairo_move_to(cr, towerX0 - 8, belfrySill - 280);
+    cairo_line_to(cr, tcx, spireTop);
+    cairo_line_to(cr, towerX1 + 8, belfrySill - 280);
+    cairo_close_path(cr);
+    p.colour(roof);
+    cairo_fill(cr);
+    cairo_move_to(cr, towerX0 - 4, belfrySill - 284);
+    cairo_line_to(cr, tcx, spireTop + 10);
+    cairo_line_to(cr, tcx - tw * 0.12, belfrySill - 290);
+    cairo_close_path(cr);
+    p.colour(snow);
+    cairo_fill(cr);
+    p.colour(hex(0xE8C462));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, tcx, spireTop);
+    cairo_line_to(cr, tcx, spireTop - 60);
+    cairo_move_to(cr, tcx - 20, spireTop - 40);
+    cairo_line_to(cr, tcx + 20, spireTop - 40);
+    cairo_stroke(cr);
+    // Landing and steps.
+    for (int s = 0; s < 3; ++s) {
+        const double y = landingY + s * (groundY - landingY) / 3;
+        p.verticalGradient(towerX0 - 40 - s * 30, y, naveX1 - towerX0 + 80 + s * 60,
+                           (groundY - landingY) / 3 + 2, hex(0xD8D0C8), hex(0x9A9088));
+        p.colour(snow);
+        p.roundRect(towerX0 - 40 - s * 30, y - 4, naveX1 - towerX0 + 80 + s * 60, 8, 4);
+        cairo_fill(cr);
+    }
+}
+
+// A lit window whose sill top is at sillY, centred on cx, with a box of greenery if `box`.
+void litWindow(Painter& p, double cx, double sillY, double w, double h, Rgb wall, bool box) {
+    cairo_t* cr = p.cr();
+    p.glow(cx, sillY - h / 2, w * 1.2, hex(0xFFD27A), 0.45);
+    p.colour(shade(wall, 0.5));
+    cairo_rectangle(cr, cx - w / 2 - 8, sillY - h - 8, w + 16, h + 8);
+    cairo_fill(cr);
+    p.verticalGradient(cx - w / 2, sillY - h, w, h, hex(0xFFEBA0), hex(0xFFB050));
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, cx - 3, sillY - h, 6, h);
+    cairo_rectangle(cr, cx - w / 2, sillY - h * 0.55, w, 6);
+    cairo_fill(cr);
+    p.verticalGradient(cx - w / 2 - 18, sillY, w + 36, 18, hex(0xE8E0D8), hex(0x9A9088));
+    p.colour(hex(0xF4F8FF));
+    p.roundRect(cx - w / 2 - 18, sillY - 6, w + 36, 10, 5);
+    cairo_fill(cr);
+    if (box) {
+        p.verticalGradient(cx - w / 2 - 10, sillY + 18, w + 20, 40, hex(0x8A5A34), hex(0x5A3A22));
+        for (double x = cx - w / 2; x < cx + w / 2; x += 26) {
+            p.colour(hex(0x2F7A45));
+            p.blob(x + 13, sillY + 20, 18, 0.3, 5);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A wrought-iron sign bracket from a wall at x, hook tip at (x + reach, y).
+void signBracket(Painter& p, double x, double y, double reach, Rgb signColour) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x2B2F45));
+    cairo_set_line_width(cr, 8);
+    cairo_move_to(cr, x, y - 40);
+    cairo_line_to(cr, x + reach, y - 40);
+    cairo_move_to(cr, x, y + 20);
+    cairo_curve_to(cr, x + reach * 0.4, y - 10, x + reach * 0.7, y - 30, x + reach, y - 40);
+    cairo_stroke(cr);
+    p.hook(x + reach, y, hex(0x2B2F45));
+    p.colour(signColour);
+    p.roundRect(x + reach * 0.15, y - 34, reach * 0.5, 50, 8);
+    cairo_fill(cr);
+}
+
+void musicStand(Painter& p, double x, double baseY) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x2B2F45));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, x, baseY);
+    cairo_line_to(cr, x, baseY - 170);
+    cairo_move_to(cr, x - 40, baseY);
+    cairo_line_to(cr, x, baseY - 40);
+    cairo_line_to(cr, x + 40, baseY);
+    cairo_stroke(cr);
+    p.colour(hex(0xF4EBD9));
+    cairo_rectangle(cr, x - 50, baseY - 240, 100, 70);
+    cairo_fill(cr);
+    p.colour(hex(0x2B2F45), 0.6);
+    cairo_set_line_width(cr, 2);
+    for (double y = baseY - 228; y < baseY - 178; y += 12) {
+        cairo_move_to(cr, x - 44, y);
+        cairo_line_to(cr, x + 44, y);
+    }
+    cairo_stroke(cr);
 }
 
 void gazebo(Painter& p, double x, double baseY, double w, double h) {
@@ -788,42 +949,61 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.decoyTop = 560;
             break;
         }
-        case 20: {  // Church square at night.
+        case 20: {  // Church square at night: the church, townhouses, a market stall, a band.
+            cairo_t* cr = p.cr();
             p.sky(hex(0x0B1236), hex(0x2C3470), 900);
             p.stars(220, 800);
-            p.moon(2400, 190, 90);
-            houseRow(p, 950, 0.8, true, 1, 600, 800);
-            church(p, 1050, 1000, 700, 520);
-            p.snowGround(990, hex(0xB8C4E6));
+            p.moon(2600, 150, 80);
+            houseRow(p, 700, 0.5, true, 1, 500, 700);
+            // Townhouses on the left of the church.
+            const Rgb wallA = hex(0xB8704A), wallB = hex(0x5F88B3), wallC = hex(0xE0B44E);
+            const Rgb wallD = hex(0x8CA070);
+            p.house(20, 1000, 420, 650, wallD, hex(0x3D4A6B), true);
+            p.house(420, 1000, 560, 760, wallA, hex(0x4E3B5A), true);
+            litWindow(p, 700, 749, 130, 150, wallA, false);
+            signBracket(p, 560, 380, 150, hex(0xE8C462));
+            signBracket(p, 800, 560, 150, hex(0x2E6B4E));
+            // Townhouses on the right.
+            p.house(1870, 1010, 520, 760, wallB, hex(0x3D4A6B), true);
+            p.house(2380, 1010, 440, 700, wallC, hex(0x7A3B2E), true);
+            litWindow(p, 1949, 359, 130, 120, wallB, false);
+            litWindow(p, 2296, 668, 130, 150, wallB, false);
+            signBracket(p, 1880, 700, 140, hex(0xD23B3B));
+            church(p, 1180, 1420, 1850, 1010, 872, 476, 600);
+            p.snowGround(1000, hex(0xB8C4E6));
             // Cobbles.
-            for (int i = 0; i < 400; ++i) {
+            for (int i = 0; i < 500; ++i) {
                 p.colour(hex(0x9AA6CC), 0.35);
-                const double x = p.rng().range(0, W), y = p.rng().range(1020, H);
-                cairo_save(p.cr());
-                cairo_translate(p.cr(), x, y);
-                cairo_scale(p.cr(), 1.0, 0.45);
-                cairo_arc(p.cr(), 0, 0, p.rng().range(18, 34), 0, 2 * M_PI);
-                cairo_restore(p.cr());
-                cairo_fill(p.cr());
+                const double x = p.rng().range(0, W), y = p.rng().range(1030, H);
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_scale(cr, 1.0, 0.45);
+                cairo_arc(cr, 0, 0, p.rng().range(18, 34), 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_fill(cr);
             }
-            p.christmasTree(2250, 1250, 560);
-            // Frozen fountain.
-            p.shadow(600, 1280, 260, 40, 0.4);
-            p.verticalGradient(380, 1140, 440, 140, hex(0xB8B0C8), hex(0x7A7490));
-            p.iceSheet(600, 1140, 220, 40);
-            p.colour(hex(0xB8B0C8));
-            cairo_rectangle(p.cr(), 580, 960, 40, 180);
-            cairo_fill(p.cr());
-            p.colour(hex(0xDDEBFF));
-            cairo_arc(p.cr(), 600, 950, 60, M_PI, 2 * M_PI);
-            cairo_fill(p.cr());
-            for (double x = 150; x < W; x += 900) p.lampPost(x, 1320, 560);
-            p.stringLights(0, 700, 1050, 760, 120, 14);
-            p.stringLights(1750, 760, W, 700, 120, 14);
-            p.bench(1650, 1380, 280, hex(0x5A3A2A));
-            p.snowPiles(1480, 8, 0, W);
-            f.decoyTop = 560;
-            f.ambient = 0.75;
+            // The market stall in front of the right houses, its counter under the hiding
+            // place and lanterns under its awning.
+            p.stall(1700, 1330, 760, 440, hex(0xD23B3B), kWood);
+            p.verticalGradient(1690, 1121, 780, 24, hex(0xC28A52), hex(0x7A4A2A));
+            p.goods(1720, 1121, 60, Goods::Jars);
+            p.goods(1960, 1121, 200, Goods::Candles);
+            p.goods(2340, 1121, 100, Goods::Boxes);
+            p.hook(2284, 985, hex(0x2B2F45));
+            // The brass band's corner: music stands on the cobbles.
+            musicStand(p, 780, 1240);
+            musicStand(p, 1460, 1230);
+            musicStand(p, 1060, 1260);
+            p.christmasTree(300, 1330, 620);
+            p.presents(420, 1380, 3);
+            for (double x : {120.0, 2700.0}) p.lampPost(x, 1400, 560);
+            p.stringLights(0, 270, 1180, 250, 80, 16);
+            p.stringLights(1850, 330, W, 300, 90, 14);
+            p.hook(1003, 250, hex(0x2B2F45));
+            p.bench(2400, 1460, 280, hex(0x5A3A2A));
+            p.snowPiles(1490, 8, 0, W);
+            f.decoyTop = 200;
+            f.ambient = 0.8;
             break;
         }
         case 21: {  // Ice rink in the evening.
