@@ -1,7 +1,9 @@
 // Outdoor compositions: village street, frozen lake, market, station, lighthouse, chalet,
 // church square, ice rink, snowman park, cabin in the woods, ski slope and harbour.
 // Depends on scene_book.hpp and cairo for the few shapes that only one scene needs.
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "scene_book.hpp"
 
@@ -292,85 +294,199 @@ void boat(Painter& p, double x, double baseY, double w, Rgb hull) {
     cairo_fill(cr);
 }
 
-void tallShip(Painter& p, double x, double waterY, double w, double mastTop) {
+// A mast of a sailing ship: where it stands, how high it goes, the heights of its yards (the
+// spars that carry the sails), and the height of its platform (0 for none).
+struct Mast {
+    double x, top;
+    std::vector<double> yards;
+    double yardHalf;
+    double platform = 0;
+};
+
+// The rail of a ship's hull follows a sheer curve through three points: bow, waist, stern.
+struct Sheer {
+    double x0, y0, x1, y1, x2, y2;
+    double at(double x) const {
+        const double a = (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2));
+        const double b = (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2));
+        const double c = (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
+        return y0 * a + y1 * b + y2 * c;
+    }
+};
+
+// A sailing ship facing left, its sails furled on the yards (or set, with `sailsSet`), the
+// hull's rail on `sheer`, its keel at waterY.
+void sailingShip(Painter& p, const Sheer& sheer, double waterY, const std::vector<Mast>& masts,
+                 Rgb hull, Rgb band, bool sailsSet) {
     cairo_t* cr = p.cr();
-    // Masts with their sails, back to front.
-    const double mastX[] = {x + w * 0.25, x + w * 0.52, x + w * 0.78};
-    const double mastH[] = {0.85, 1.0, 0.8};
-    for (int m = 0; m < 3; ++m) {
-        const double top = waterY - (waterY - mastTop) * mastH[m];
-        p.colour(hex(0x5A3A24));
-        cairo_rectangle(cr, mastX[m] - 9, top, 18, waterY - top);
-        cairo_fill(cr);
-        const int sails = 3;
-        for (int k = 0; k < sails; ++k) {
-            const double sy = top + 40 + k * (waterY - top - 160) / sails;
-            const double sh = (waterY - top - 160) / sails - 24, sw = w * (0.2 + 0.03 * k);
-            p.colour(hex(0x5A3A24));
-            cairo_rectangle(cr, mastX[m] - sw / 2 - 10, sy - 8, sw + 20, 10);
-            cairo_fill(cr);
-            cairo_move_to(cr, mastX[m] - sw / 2, sy);
-            cairo_line_to(cr, mastX[m] + sw / 2, sy);
-            cairo_curve_to(cr, mastX[m] + sw / 2 + 20, sy + sh * 0.5, mastX[m] + sw / 2 + 20,
-                           sy + sh * 0.7, mastX[m] + sw / 2 - 6, sy + sh);
-            cairo_line_to(cr, mastX[m] - sw / 2 + 6, sy + sh);
-            cairo_curve_to(cr, mastX[m] - sw / 2 + 30, sy + sh * 0.7, mastX[m] - sw / 2 + 30,
-                           sy + sh * 0.5, mastX[m] - sw / 2, sy);
-            cairo_close_path(cr);
-            cairo_pattern_t* g =
-                cairo_pattern_create_linear(mastX[m] - sw / 2, 0, mastX[m] + sw / 2, 0);
-            cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.82, 0.74);
-            cairo_pattern_add_color_stop_rgb(g, 0.5, 0.99, 0.97, 0.92);
-            cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.78, 0.70);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            p.colour(hex(0xF4F8FF));
-            p.roundRect(mastX[m] - sw / 2 - 10, sy - 16, sw + 20, 10, 5);
+    const double bowX = sheer.x0, sternX = sheer.x2;
+    const Rgb spar = hex(0x4A2E1E), canvas = hex(0xF0E8D8), snow = hex(0xF4F8FF);
+    const double bowY = sheer.at(bowX);
+    // Bowsprit and the stays from it and between the mast tops.
+    p.colour(spar);
+    cairo_set_line_width(cr, 14);
+    cairo_move_to(cr, bowX + 40, bowY + 10);
+    cairo_line_to(cr, bowX - 300, bowY - 150);
+    cairo_stroke(cr);
+    p.colour(hex(0x3A2A20), 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, bowX - 300, bowY - 150);
+    cairo_line_to(cr, masts.front().x, masts.front().top + 30);
+    for (size_t m = 1; m < masts.size(); ++m) {
+        cairo_move_to(cr, masts[m - 1].x, masts[m - 1].top + 20);
+        cairo_line_to(cr, masts[m].x, masts[m].top + 60);
+    }
+    cairo_move_to(cr, masts.back().x, masts.back().top + 20);
+    cairo_line_to(cr, sternX + 60, sheer.at(sternX) - 10);
+    cairo_stroke(cr);
+    // Masts, shrouds with their ratlines, yards with sails.
+    for (const Mast& m : masts) {
+        const double rail = sheer.at(m.x);
+        p.verticalGradient(m.x - 11, m.top, 22, rail - m.top, shade(spar, 1.3), spar);
+        const double shroudTop = m.yards.empty() ? m.top + 100 : m.yards.back() + 20;
+        p.colour(hex(0x2A1E16), 0.8);
+        cairo_set_line_width(cr, 3);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, m.x + side * (60 + k * 35), rail);
+                cairo_line_to(cr, m.x + side * 8, shroudTop);
+            }
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 2);
+        for (double y = rail - 30; y > shroudTop + 20; y -= 30) {
+            const double t = (rail - y) / (rail - shroudTop);
+            const double half = 130 * (1 - t) + 8 * t;
+            cairo_move_to(cr, m.x - half, y);
+            cairo_line_to(cr, m.x + half, y);
+        }
+        cairo_stroke(cr);
+        for (size_t k = 0; k < m.yards.size(); ++k) {
+            const double y = m.yards[k], half = m.yardHalf * (1.0 - 0.12 * k);
+            if (sailsSet) {
+                const double below = k + 1 < m.yards.size() ? m.yards[k + 1] : rail - 60;
+                const double y1 = std::fmin(rail - 60, y + (below - y) * 0.0 + 150);
+                cairo_move_to(cr, m.x - half, y);
+                cairo_line_to(cr, m.x + half, y);
+                cairo_curve_to(cr, m.x + half + 20, y + (y1 - y) * 0.5, m.x + half + 10, y1 - 10,
+                               m.x + half - 10, y1);
+                cairo_line_to(cr, m.x - half + 10, y1);
+                cairo_curve_to(cr, m.x - half + 30, y1 - 10, m.x - half + 30, y + (y1 - y) * 0.5,
+                               m.x - half, y);
+                cairo_close_path(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(m.x - half, 0, m.x + half, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.82, 0.78, 0.70);
+                cairo_pattern_add_color_stop_rgb(g, 0.45, 0.98, 0.96, 0.9);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.74, 0.66);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+                p.colour(hex(0xB8A890), 0.6);
+                cairo_set_line_width(cr, 2);
+                for (double sx = m.x - half + 40; sx < m.x + half - 20; sx += 40) {
+                    cairo_move_to(cr, sx, y + 4);
+                    cairo_line_to(cr, sx + 4, y1 - 4);
+                }
+                cairo_stroke(cr);
+            } else {
+                // The sail rolled up under its yard, tied in bunches.
+                for (double sx = m.x - half + 10; sx < m.x + half - 10; sx += 46) {
+                    p.colour(shade(canvas, p.rng().range(0.85, 1.0)));
+                    p.roundRect(sx, y + 6, 50, 26, 13);
+                    cairo_fill(cr);
+                }
+            }
+            p.verticalGradient(m.x - half, y - 6, 2 * half, 14, shade(spar, 1.4), spar);
+            p.colour(snow);
+            p.roundRect(m.x - half + 6, y - 12, 2 * half - 12, 8, 4);
             cairo_fill(cr);
         }
-        p.colour(m == 1 ? hex(0xD23B3B) : hex(0x2E8B4E));
-        cairo_move_to(cr, mastX[m] + 9, top);
-        cairo_line_to(cr, mastX[m] + 90, top + 22);
-        cairo_line_to(cr, mastX[m] + 9, top + 44);
+        if (m.platform > 0) {
+            p.verticalGradient(m.x - 80, m.platform, 160, 24, hex(0x8A5A34), spar);
+            p.colour(snow);
+            p.roundRect(m.x - 76, m.platform - 6, 152, 10, 5);
+            cairo_fill(cr);
+        }
+        p.colour(m.x == masts.front().x ? hex(0xD23B3B) : hex(0x2E8B4E));
+        cairo_move_to(cr, m.x + 10, m.top);
+        cairo_line_to(cr, m.x + 100, m.top + 24);
+        cairo_line_to(cr, m.x + 10, m.top + 48);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    // Rigging and lights from bow to stern over the mast tops.
-    p.colour(hex(0x3A2A20), 0.8);
-    cairo_set_line_width(cr, 3);
-    for (int m = 0; m < 3; ++m) {
-        const double top = waterY - (waterY - mastTop) * mastH[m];
-        cairo_move_to(cr, mastX[m], top);
-        cairo_line_to(cr, m == 0 ? x - w * 0.05 : mastX[m - 1],
-                      m == 0 ? waterY - 120 : waterY - (waterY - mastTop) * mastH[m - 1]);
+    // Lights strung along the stays.
+    p.stringLights(bowX - 300, bowY - 150, masts.front().x, masts.front().top + 30, 30, 9);
+    for (size_t m = 1; m < masts.size(); ++m) {
+        p.stringLights(masts[m - 1].x, masts[m - 1].top + 20, masts[m].x, masts[m].top + 60, 30, 8);
+    }
+    // Hull: rail along the sheer, a rounded bow, a square stern.
+    auto railPath = [&]() {
+        cairo_move_to(cr, bowX, bowY);
+        for (double x = bowX; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x));
+    };
+    railPath();
+    cairo_line_to(cr, sternX + 30, sheer.at(sternX) - 10);
+    cairo_curve_to(cr, sternX + 10, waterY - 80, sternX - 20, waterY, sternX - 80, waterY + 10);
+    cairo_line_to(cr, bowX + 180, waterY + 10);
+    cairo_curve_to(cr, bowX + 60, waterY, bowX - 10, bowY + 80, bowX, bowY);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, sheer.at((bowX + sternX) / 2), 0, waterY);
+    const Rgb hl = shade(hull, 1.25), hd = shade(hull, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, hl.r, hl.g, hl.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, hd.r, hd.g, hd.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Planking, the painted band with its lit ports, the gold wale.
+    p.colour(shade(hull, 0.55), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (double d = 60; d < 200; d += 24) {
+        cairo_move_to(cr, bowX + 40, sheer.at(bowX + 40) + d);
+        for (double x = bowX + 40; x <= sternX - 20; x += 20) cairo_line_to(cr, x, sheer.at(x) + d);
     }
     cairo_stroke(cr);
-    p.stringLights(x - w * 0.06, waterY - 110, mastX[0], waterY - (waterY - mastTop) * mastH[0], 60,
-                   8);
-    p.stringLights(mastX[2], waterY - (waterY - mastTop) * mastH[2], x + w * 1.04, waterY - 110, 60,
-                   8);
-    // Hull.
-    cairo_move_to(cr, x - w * 0.08, waterY - 130);
-    cairo_line_to(cr, x + w * 1.06, waterY - 150);
-    cairo_curve_to(cr, x + w * 1.0, waterY - 40, x + w * 0.9, waterY + 10, x + w * 0.8,
-                   waterY + 10);
-    cairo_line_to(cr, x + w * 0.12, waterY + 10);
-    cairo_curve_to(cr, x + w * 0.05, waterY, x, waterY - 60, x - w * 0.08, waterY - 130);
-    cairo_close_path(cr);
-    p.colour(hex(0x6B3A22));
-    cairo_fill(cr);
-    p.colour(hex(0xE8C462));
-    cairo_rectangle(cr, x, waterY - 110, w, 14);
-    cairo_fill(cr);
-    for (double px = x + 60; px < x + w - 40; px += 90) {
+    p.colour(band);
+    cairo_set_line_width(cr, 34);
+    cairo_move_to(cr, bowX + 30, sheer.at(bowX + 30) + 62);
+    for (double x = bowX + 30; x <= sternX - 10; x += 20) cairo_line_to(cr, x, sheer.at(x) + 62);
+    cairo_stroke(cr);
+    for (double x = bowX + 110; x < sternX - 60; x += 86) {
+        p.glow(x, sheer.at(x) + 62, 34, hex(0xFFD27A), 0.5);
         p.colour(hex(0xFFD88A));
-        cairo_arc(cr, px, waterY - 60, 16, 0, 2 * M_PI);
+        cairo_rectangle(cr, x - 11, sheer.at(x) + 52, 22, 20);
         cairo_fill(cr);
     }
-    p.colour(hex(0xF4F8FF));
-    p.roundRect(x - w * 0.08, waterY - 146, w * 1.14, 20, 10);
+    p.colour(hex(0xE8C462));
+    cairo_set_line_width(cr, 8);
+    railPath();
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, bowX + 20, sheer.at(bowX + 20) + 22);
+    for (double x = bowX + 20; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x) + 22);
+    cairo_stroke(cr);
+    // Rail stanchions under the capping, snow along it, a wreath on the bow.
+    p.colour(spar);
+    for (double x = bowX + 30; x < sternX; x += 40) cairo_rectangle(cr, x, sheer.at(x) + 4, 6, 16);
     cairo_fill(cr);
+    p.colour(snow);
+    cairo_set_line_width(cr, 7);
+    cairo_move_to(cr, bowX + 10, sheer.at(bowX + 10) - 5);
+    for (double x = bowX + 10; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x) - 5);
+    cairo_stroke(cr);
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 14);
+    cairo_arc(cr, bowX + 70, bowY + 90, 34, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.colour(hex(0xE02B2B));
+    cairo_arc(cr, bowX + 70, bowY + 124, 10, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // Stern windows, lit.
+    for (int k = 0; k < 3; ++k) {
+        const double wy = sheer.at(sternX) + 40 + k * 0;
+        p.colour(hex(0xFFD88A));
+        cairo_rectangle(cr, sternX - 30 - k * 40, wy + 40, 26, 30);
+        cairo_fill(cr);
+    }
 }
 
 // A pointed arch path from the sill (x, y) of width w and height h.
@@ -876,45 +992,119 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.ambient = 0.9;
             break;
         }
-        case 15: {  // Lighthouse on the winter coast.
+        case 15: {  // Lighthouse on the winter coast: a ship at the pier, an iceberg, the cliff.
+            cairo_t* cr = p.cr();
             p.sky(hex(0x2A2E6E), hex(0xF0A3B8), 820);
             p.stars(80, 500);
             p.sea(820, 1200, hex(0x3A6FA8));
-            tallShip(p, 380, 1000, 1150, 170);
-            boat(p, 1600, 1000, 180, hex(0x2E8B4E));
-            // Cliff.
-            cairo_move_to(p.cr(), 1700, H);
-            cairo_curve_to(p.cr(), 1800, 900, 2000, 760, 2300, 720);
-            cairo_line_to(p.cr(), W, 700);
-            cairo_line_to(p.cr(), W, H);
-            cairo_close_path(p.cr());
-            p.colour(hex(0x6B6478));
-            cairo_fill(p.cr());
-            cairo_move_to(p.cr(), 1760, 1100);
-            cairo_curve_to(p.cr(), 1850, 850, 2050, 740, 2300, 705);
-            cairo_line_to(p.cr(), W, 690);
-            cairo_line_to(p.cr(), W, 760);
-            cairo_curve_to(p.cr(), 2200, 800, 1950, 880, 1800, 1120);
-            cairo_close_path(p.cr());
-            p.colour(hex(0xF4F8FF));
-            cairo_fill(p.cr());
-            lighthouse(p, 2350, 720, 620);
-            p.house(2500, 760, 260, 200, hex(0xF4EBD9), hex(0xD23B3B), true);
-            // Shore and pier.
-            p.snowGround(1180, hex(0xDDE6F8));
-            for (double x = 300; x < 1500; x += 120) {
-                p.colour(hex(0x5A3A24));
-                cairo_rectangle(p.cr(), x, 1050, 26, 180);
-                cairo_fill(p.cr());
+            sailingShip(p, {360, 880, 992, 947, 1529, 883}, 1010,
+                        {{590, 140, {250, 480}, 200, 389},
+                         {1000, 100, {330, 560}, 260},
+                         {1330, 190, {300, 500}, 200}},
+                        hex(0x6B3A22), hex(0x1E3C68), false);
+            p.hook(1308, 312, hex(0x4A4A55));
+            p.hook(857, 584, hex(0x4A4A55));
+            // An iceberg with a shoulder, a peak and a ledge.
+            cairo_move_to(cr, 1440, 1010);
+            cairo_line_to(cr, 1470, 700);
+            cairo_line_to(cr, 1480, 432);
+            cairo_line_to(cr, 1615, 432);
+            cairo_line_to(cr, 1690, 310);
+            cairo_line_to(cr, 1760, 295);
+            cairo_line_to(cr, 1895, 295);
+            cairo_line_to(cr, 1880, 596);
+            cairo_line_to(cr, 1995, 596);
+            cairo_line_to(cr, 2030, 800);
+            cairo_line_to(cr, 2080, 1010);
+            cairo_close_path(cr);
+            {
+                cairo_pattern_t* g = cairo_pattern_create_linear(1440, 0, 2080, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.93, 0.97, 1.0);
+                cairo_pattern_add_color_stop_rgb(g, 0.6, 0.72, 0.86, 0.97);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.52, 0.7, 0.9);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
             }
-            p.verticalGradient(260, 1040, 1300, 40, hex(0x9A6A44), hex(0x6B4423));
+            p.colour(hex(0x8FB8E0), 0.6);
+            cairo_set_line_width(cr, 4);
+            for (double x = 1500; x < 2040; x += 70) {
+                cairo_move_to(cr, x, 640 + (x - 1500) * 0.2);
+                cairo_line_to(cr, x + 40, 980);
+            }
+            cairo_stroke(cr);
+            p.colour(hex(0xFFFFFF));
+            for (const double* s : {std::array<double, 3>{1480, 1615, 432}.data(),
+                                    std::array<double, 3>{1760, 1895, 295}.data(),
+                                    std::array<double, 3>{1880, 1995, 596}.data()}) {
+                p.roundRect(s[0] - 4, s[2] - 8, s[1] - s[0] + 8, 14, 7);
+                cairo_fill(cr);
+            }
+            // Cliff, lighthouse with a long arm for a lantern, the keeper's house.
+            cairo_move_to(cr, 2060, H);
+            cairo_curve_to(cr, 2120, 900, 2180, 760, 2300, 720);
+            cairo_line_to(cr, W, 700);
+            cairo_line_to(cr, W, H);
+            cairo_close_path(cr);
+            p.colour(hex(0x6B6478));
+            cairo_fill(cr);
+            cairo_move_to(cr, 2100, 1000);
+            cairo_curve_to(cr, 2150, 840, 2200, 740, 2300, 705);
+            cairo_line_to(cr, W, 690);
+            cairo_line_to(cr, W, 760);
+            cairo_curve_to(cr, 2350, 780, 2220, 860, 2140, 1020);
+            cairo_close_path(cr);
             p.colour(hex(0xF4F8FF));
-            p.roundRect(250, 1028, 1320, 18, 9);
-            cairo_fill(p.cr());
-            for (int i = 0; i < 7; ++i)
-                p.rock(150 + i * 380, 1300 + p.rng().range(-40, 40), 170, hex(0x7A7F90));
-            p.lampPost(1580, 1200, 420);
-            p.barrel(480, 1040, 90, 110, kWood);
+            cairo_fill(cr);
+            lighthouse(p, 2420, 720, 620);
+            p.colour(hex(0x2B2F45));
+            cairo_set_line_width(cr, 8);
+            cairo_move_to(cr, 2330, 210);
+            cairo_line_to(cr, 2110, 210);
+            cairo_move_to(cr, 2330, 260);
+            cairo_line_to(cr, 2200, 210);
+            cairo_move_to(cr, 2310, 440);
+            cairo_line_to(cr, 2205, 440);
+            cairo_stroke(cr);
+            p.hook(2120, 228, hex(0x2B2F45));
+            p.hook(2213, 462, hex(0x2B2F45));
+            p.house(2560, 760, 240, 190, hex(0xF4EBD9), hex(0xD23B3B), true);
+            // Shore, the pier on its piles, and the things of the harbour on the snow.
+            p.snowGround(1080, hex(0xDDE6F8));
+            for (double x = 300; x < 1520; x += 120) {
+                p.verticalGradient(x, 1005, 26, 190, hex(0x5A3A24), hex(0x3A2414));
+            }
+            p.verticalGradient(260, 1005, 1300, 36, hex(0x9A6A44), hex(0x6B4423));
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(250, 995, 1320, 16, 8);
+            cairo_fill(cr);
+            p.barrel(380, 1005, 90, 110, kWood);
+            p.goods(720, 1005, 160, Goods::Boxes);
+            p.verticalGradient(1840, 1000, 20, 140, hex(0x5A3A24), hex(0x3A2414));
+            for (int i = 0; i < 6; ++i)
+                p.rock(150 + i * 470 + p.rng().range(-40, 40), 1360 + p.rng().range(-30, 30), 170,
+                       hex(0x7A7F90));
+            p.rock(2266, 1233, 200, hex(0x7A7F90));
+            // An upturned rowing boat and lobster pots.
+            cairo_move_to(cr, 1330, 1300);
+            cairo_curve_to(cr, 1360, 1180, 1620, 1180, 1700, 1300);
+            cairo_close_path(cr);
+            p.colour(hex(0x2E6B8E));
+            cairo_fill(cr);
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(1380, 1196, 260, 16, 8);
+            cairo_fill(cr);
+            for (double x : {620.0, 760.0}) {
+                p.verticalGradient(x - 60, 1230, 120, 90, hex(0x8A6A4A), hex(0x5A3A22));
+                p.colour(hex(0x3A2414), 0.7);
+                cairo_set_line_width(cr, 3);
+                for (double gx = x - 50; gx < x + 60; gx += 20) {
+                    cairo_move_to(cr, gx, 1232);
+                    cairo_line_to(cr, gx, 1318);
+                }
+                cairo_stroke(cr);
+            }
+            p.lampPost(1620, 1240, 420);
             p.snowPiles(1470, 8, 0, W);
             f.decoyTop = 600;
             f.ambient = 0.9;
@@ -1132,49 +1322,135 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.decoyTop = 500;
             break;
         }
-        case 29: {  // Harbour at dusk: a town on the far shore, boats, the quay in front.
+        case 29: {  // Harbour at dusk: a warehouse on the quay, a brig alongside, the far town.
+            cairo_t* cr = p.cr();
             p.sky(hex(0x344488), hex(0xF7B58A), 640);
             p.stars(50, 300);
             p.mountains(560, 120, 260, hex(0x7078A8), 5);
-            houseRow(p, 650, 0.6, true, 6, 500, 700);
+            houseRow(p, 650, 0.45, true, 6, 500, 700);
             p.sea(640, 1060, hex(0x2F5F98));
-            // Reflections of the lit windows.
-            for (int i = 0; i < 60; ++i) {
+            for (int i = 0; i < 50; ++i) {
                 p.colour(hex(0xFFD27A), p.rng().range(0.15, 0.35));
-                p.roundRect(p.rng().range(0, W), p.rng().range(660, 760), p.rng().range(20, 60), 6,
-                            3);
-                cairo_fill(p.cr());
+                p.roundRect(p.rng().range(1300, W), p.rng().range(660, 760), p.rng().range(20, 60),
+                            6, 3);
+                cairo_fill(cr);
             }
-            boat(p, 250, 950, 300, hex(0x2E8B4E));
-            boat(p, 820, 900, 220, hex(0xE8A23A));
-            tallShip(p, 1400, 1000, 1000, 260);
+            sailingShip(p, {1380, 950, 2091, 861, 2440, 845}, 1010,
+                        {{1490, 200, {260}, 260, 469}, {2000, 150, {203, 395, 580}, 330}},
+                        hex(0x1E3050), hex(0xB8202A), false);
+            boat(p, 2500, 1000, 230, hex(0xE8A23A));
+            // Hooks and lines on the yards for the things hung from them.
+            const double hooks[][3] = {{1665, 260, 256}, {2021, 203, 200}, {2304, 203, 198},
+                                       {2157, 395, 392}, {1820, 395, 440}, {2002, 580, 578},
+                                       {1787, 580, 612}};
+            for (const auto& h : hooks) {
+                p.colour(hex(0x3A2A20));
+                cairo_set_line_width(cr, 3);
+                cairo_move_to(cr, h[0], h[1]);
+                cairo_line_to(cr, h[0], h[2] - 20);
+                cairo_stroke(cr);
+                p.hook(h[0], h[2], hex(0x4A4A55));
+            }
+            // The ship's bell in its frame on deck.
+            p.colour(hex(0x4A2E1E));
+            cairo_set_line_width(cr, 10);
+            cairo_move_to(cr, 1580, 915);
+            cairo_line_to(cr, 1580, 790);
+            cairo_line_to(cr, 1664, 790);
+            cairo_line_to(cr, 1664, 905);
+            cairo_stroke(cr);
+            p.hook(1622, 812, hex(0x4A4A55));
+            // The warehouse on the quay: stepped gable, hoist beam, sills, a balcony.
+            const Rgb brick = hex(0xA8583A);
+            p.shadow(850, 1040, 520, 30, 0.4);
+            p.verticalGradient(380, 160, 950, 880, shade(brick, 1.05), shade(brick, 0.75));
+            p.colour(shade(brick, 0.6), 0.35);
+            cairo_set_line_width(cr, 2);
+            for (double y = 180; y < 1040; y += 26) {
+                cairo_move_to(cr, 380, y);
+                cairo_line_to(cr, 1330, y);
+            }
+            cairo_stroke(cr);
+            p.verticalGradient(360, 140, 990, 30, hex(0xD8D0C8), hex(0x9A9088));
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(356, 128, 998, 18, 9);
+            cairo_fill(cr);
+            p.garland(380, 1330, 175, 40);
+            p.verticalGradient(900, 290, 160, 14, hex(0x6A4424), hex(0x3A2414));
+            p.hook(1010, 318, hex(0x2B2F45));
+            litWindow(p, 512, 299, 110, 120, brick, false);
+            litWindow(p, 838, 566, 150, 150, brick, false);
+            litWindow(p, 1043, 703, 120, 140, brick, true);
+            litWindow(p, 760, 410, 110, 110, brick, false);
+            p.verticalGradient(560, 380, 120, 16, hex(0x6A4424), hex(0x3A2414));
+            p.hook(621, 418, hex(0x2B2F45));
+            // Balcony with a railing.
+            p.verticalGradient(400, 692, 240, 20, hex(0x6A4424), hex(0x3A2414));
+            p.colour(hex(0x2B2F45));
+            cairo_set_line_width(cr, 5);
+            cairo_move_to(cr, 400, 640);
+            cairo_line_to(cr, 640, 640);
+            for (double x = 410; x < 640; x += 30) {
+                cairo_move_to(cr, x, 640);
+                cairo_line_to(cr, x, 692);
+            }
+            cairo_stroke(cr);
+            // An annex roof on the right with a ledge, loading doors, hooks and brackets.
+            p.verticalGradient(1150, 575, 200, 20, hex(0x5A3A2A), hex(0x3A2414));
+            p.colour(hex(0xF4F8FF));
+            p.roundRect(1150, 568, 200, 10, 5);
+            cairo_fill(cr);
+            p.verticalGradient(820, 820, 240, 220, hex(0x6A3A22), hex(0x3A2012));
+            p.hook(740, 770, hex(0x2B2F45));
+            signBracket(p, 390, 775, 150, hex(0x2E6B4E));
+            p.crate(1175, 1040, 130, 126, kWood);
+            p.crate(1170, 914, 140, 126, shade(kWood, 1.2));
             // The quay.
             p.verticalGradient(0, 1040, W, H - 1040, hex(0xA8A4B8), hex(0x7A7690));
             for (double x = 0; x < W; x += 180) {
                 for (double y = 1060; y < H; y += 90) {
                     p.colour(hex(0x6A667E), 0.35);
                     p.roundRect(x + (static_cast<int>(y / 90) % 2) * 90 + 4, y, 170, 84, 14);
-                    cairo_stroke(p.cr());
+                    cairo_stroke(cr);
                 }
             }
             p.colour(hex(0xF4F8FF));
             p.roundRect(-20, 1030, W + 40, 26, 13);
-            cairo_fill(p.cr());
+            cairo_fill(cr);
             p.snowGround(1250, hex(0xDDE6F8));
-            for (int i = 0; i < 4; ++i) p.barrel(400 + i * 600, 1300, 110, 140, kWood);
-            p.crate(1000, 1330, 180, 150, kWood);
-            p.crate(1700, 1300, 150, 130, shade(kWood, 1.2));
+            // Posts with hooks, barrels, fish crates, rope coils on the quay.
+            for (double x : {678.0, 1161.0}) {
+                p.verticalGradient(x - 12, 960, 24, 160, hex(0x5A3A24), hex(0x3A2414));
+                p.hook(x, x < 700 ? 972 : 988, hex(0x4A4A55));
+            }
+            p.barrel(1395, 1168, 110, 130, kWood);
+            p.crate(2240, 1156, 150, 80, shade(kWood, 1.1));
+            p.goods(2000, 1300, 200, Goods::Boxes);
+            p.barrel(300, 1320, 120, 150, kWood);
+            p.barrel(2600, 1320, 120, 150, kWood);
+            for (double x : {900.0, 1950.0}) {
+                p.colour(hex(0xC8A878));
+                cairo_set_line_width(cr, 10);
+                for (int k = 0; k < 4; ++k) {
+                    cairo_save(cr);
+                    cairo_translate(cr, x, 1360);
+                    cairo_scale(cr, 1.0, 0.4);
+                    cairo_arc(cr, 0, 0, 70 - k * 14, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                    cairo_stroke(cr);
+                }
+            }
             p.lampPost(150, 1240, 500);
             p.lampPost(2650, 1240, 500);
-            p.stringLights(150, 770, 1300, 800, 160, 20);
-            // Bollards.
-            for (double x = 600; x < W; x += 700) {
+            p.christmasTree(2450, 1440, 360);
+            for (double x = 800; x < W; x += 700) {
                 p.colour(hex(0x2B2F45));
                 p.roundRect(x - 26, 1180, 52, 80, 20);
-                cairo_fill(p.cr());
+                cairo_fill(cr);
             }
+            p.stringLights(1330, 300, 1490, 200, 40, 6);
             p.snowPiles(1480, 8, 0, W);
-            f.decoyTop = 260;
+            f.decoyTop = 200;
             f.ambient = 0.9;
             break;
         }
