@@ -75,6 +75,76 @@ void glassWall(Painter& p, double y0, double y1) {
     cairo_fill(cr);
 }
 
+void poinsettia(Painter& p, double x, double baseY, double r) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0xC4643A));
+    cairo_move_to(cr, x - r * 0.45, baseY - r * 0.6);
+    cairo_line_to(cr, x + r * 0.45, baseY - r * 0.6);
+    cairo_line_to(cr, x + r * 0.35, baseY);
+    cairo_line_to(cr, x - r * 0.35, baseY);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const double cy = baseY - r * 1.1;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int k = 0; k < 7; ++k) {
+            const double a = k * 2 * M_PI / 7 + layer * 0.45, len = r * (layer ? 0.6 : 0.85);
+            p.colour(layer ? hex(0xE8343A) : hex(0x2F7A45));
+            cairo_save(cr);
+            cairo_translate(cr, x, cy);
+            cairo_rotate(cr, a);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, len * 0.3, -len * 0.22, len * 0.7, -len * 0.18, len, 0);
+            cairo_curve_to(cr, len * 0.7, len * 0.18, len * 0.3, len * 0.22, 0, 0);
+            cairo_restore(cr);
+            cairo_fill(cr);
+        }
+    }
+    p.colour(hex(0xF5C542));
+    cairo_arc(cr, x, cy, r * 0.1, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+// A wire basket hung on chains from chainTop, its rim at rimY, trailing greenery.
+void hangingBasket(Painter& p, double x, double rimY, double chainTop, double r) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x4A4A55));
+    cairo_set_line_width(cr, 3);
+    for (int k = -1; k <= 1; ++k) {
+        cairo_move_to(cr, x, chainTop);
+        cairo_line_to(cr, x + k * r, rimY);
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, x, rimY, r, 0, M_PI);
+    cairo_close_path(cr);
+    p.colour(hex(0x8A6A3A));
+    cairo_fill(cr);
+    for (int k = 0; k < 9; ++k) {
+        const double lx = x - r + k * r / 4;
+        p.colour(shade(hex(0x3E8E4E), p.rng().range(0.75, 1.15)));
+        p.blob(lx, rimY + p.rng().range(10, 60), p.rng().range(12, 20), 0.3, 5);
+        cairo_fill(cr);
+    }
+    p.verticalGradient(x - r - 6, rimY - 6, 2 * r + 12, 12, hex(0x6A4A2A), hex(0x4A2E1A));
+}
+
+// A slatted staging board of the glasshouse with its top at y, on two legs down to floorY.
+void staging(Painter& p, double x0, double x1, double y, double floorY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x8A6A4A);
+    p.colour(shade(wood, 0.6));
+    cairo_rectangle(cr, x0 + 20, y, 16, floorY - y);
+    cairo_rectangle(cr, x1 - 36, y, 16, floorY - y);
+    cairo_fill(cr);
+    p.verticalGradient(x0, y, x1 - x0, 18, shade(wood, 1.2), shade(wood, 0.75));
+    p.colour(shade(wood, 0.5), 0.6);
+    cairo_set_line_width(cr, 2);
+    for (double x = x0 + 30; x < x1; x += 30) {
+        cairo_move_to(cr, x, y + 2);
+        cairo_line_to(cr, x, y + 16);
+    }
+    cairo_stroke(cr);
+}
+
 void pigeonHoles(Painter& p, double x, double y, double w, double h) {
     cairo_t* cr = p.cr();
     p.verticalGradient(x, y, w, h, kWood, kDarkWood);
@@ -406,19 +476,67 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.decoyTop = 200;
             break;
         }
-        case 10: {  // Winter greenhouse.
-            glassWall(p, 0, 1050);
-            p.floor(1050, FloorKind::Stone, hex(0x9A9488), {});
-            for (int i = 0; i < 3; ++i)
-                p.table(160 + i * 880, 980, 720, 300, hex(0x6A8A5A), {}, false);
-            for (int i = 0; i < 12; ++i) p.pottedPlant(240 + i * 210, 970, p.rng().range(160, 260));
-            p.shelf(300, 520, 700, hex(0x6A8A5A), false);
-            p.shelf(1800, 520, 700, hex(0x6A8A5A), false);
-            for (int i = 0; i < 4; ++i) p.pottedPlant(400 + i * 160, 520, 150);
-            for (int i = 0; i < 4; ++i) p.pottedPlant(1900 + i * 160, 520, 150);
-            for (int i = 0; i < 6; ++i) p.pottedPlant(300 + i * 440, 1440, p.rng().range(220, 320));
-            p.barrel(1350, 1330, 160, 180, kWood);
-            f.decoyTop = 200;
+        case 10: {  // Winter greenhouse: iron and glass, tiered staging, hanging baskets.
+            cairo_t* cr = p.cr();
+            glassWall(p, 0, 900);
+            // Arched iron ribs of the roof and a rafter for the baskets.
+            p.colour(hex(0xE8ECF2));
+            cairo_set_line_width(cr, 14);
+            for (double x = -200; x < W + 200; x += 480) {
+                cairo_move_to(cr, x, 900);
+                cairo_curve_to(cr, x + 60, 400, x + 200, 120, x + 480, 60);
+            }
+            cairo_stroke(cr);
+            p.verticalGradient(0, 96, W, 26, hex(0x5A6A5A), hex(0x3A4A3A));
+            p.stringLights(0, 130, W / 2, 130, 80, 16);
+            p.stringLights(W / 2, 130, W, 130, 80, 16);
+            // Brick footing under the glass, and the stone floor.
+            p.verticalGradient(0, 900, W, 110, hex(0xA8583A), hex(0x7A3A2A));
+            p.floor(1000, FloorKind::Checker, hex(0xC8845A), hex(0x9A5A3A));
+            // Staging: boards at the heights of the pots they carry.
+            const double boards[][3] = {{430, 700, 372},   {560, 860, 665},   {1000, 1260, 602},
+                                        {1750, 2010, 488}, {1990, 2310, 379}, {1950, 2250, 832},
+                                        {1150, 1420, 890}, {1500, 1780, 922}};
+            for (const auto& b : boards) {
+                p.goods(b[0] + 10, b[2], b[1] - b[0] - 20, Goods::Plants);
+                staging(p, b[0], b[1], b[2], 1010);
+            }
+            // Baskets hanging from the rafter.
+            hangingBasket(p, 1366, 345, 122, 70);
+            hangingBasket(p, 820, 300, 122, 60);
+            hangingBasket(p, 2520, 320, 122, 70);
+            p.hook(1594, 592, hex(0x4A4A55));
+            p.verticalGradient(1580, 140, 28, 760, hex(0xE8ECF2), hex(0xB8C0C8));
+            // Poinsettias, a lemon tree, tomatoes in a grow bag, a potted conifer on the floor.
+            for (double x : {300.0, 960.0, 1850.0, 2650.0}) poinsettia(p, x, 1160, 90);
+            p.pottedPlant(500, 1360, 380);
+            p.colour(hex(0xF5D23A));
+            for (int k = 0; k < 6; ++k) {
+                cairo_arc(cr, 430 + k * 28, 1140 - (k % 2) * 40, 14, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            p.verticalGradient(2100, 1200, 360, 70, hex(0x3A5A3A), hex(0x2A3A2A));
+            for (double x = 2130; x < 2440; x += 60) p.pottedPlant(x, 1205, 200);
+            p.christmasTree(1180, 1420, 360);
+            // A watering can and stacked pots.
+            p.colour(hex(0x5A8A9A));
+            p.roundRect(1600, 1250, 150, 120, 20);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 14);
+            cairo_move_to(cr, 1600, 1300);
+            cairo_line_to(cr, 1520, 1230);
+            cairo_stroke(cr);
+            for (int k = 0; k < 4; ++k) {
+                p.colour(shade(hex(0xC4643A), 1.0 - k * 0.05));
+                cairo_move_to(cr, 2600 - 60, 1420 - k * 36);
+                cairo_line_to(cr, 2600 + 60, 1420 - k * 36);
+                cairo_line_to(cr, 2600 + 45, 1380 - k * 36);
+                cairo_line_to(cr, 2600 - 45, 1380 - k * 36);
+                cairo_close_path(cr);
+                cairo_fill(cr);
+            }
+            p.barrel(1350, 1330, 140, 160, kWood);
+            f.decoyTop = 160;
             break;
         }
         case 12: {  // Candy shop.
