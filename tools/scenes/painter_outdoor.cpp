@@ -277,7 +277,12 @@ void Painter::bareTree(double x, double baseY, double h, Rgb c) {
     }
 }
 
-void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool night) {
+void Painter::house(double x, double baseY, double w, double h, Rgb wallColour, Rgb roof,
+                    bool night) {
+    // Chalets are of wood and stone houses of stone, whatever colour the street gives them.
+    const Rgb wall = look_.houses == HouseStyle::Chalet  ? mix(wallColour, hex(0x9A6238), 0.6)
+                     : look_.houses == HouseStyle::Stone ? mix(wallColour, hex(0xC8B8A4), 0.5)
+                                                         : wallColour;
     const double top = baseY - h, roofH = h * 0.45;
     shadow(x + w / 2 + 30, baseY, w * 0.65, 30, 0.35);
     // Chimney behind the roof.
@@ -451,6 +456,47 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
             colour(kSnow);
             roundRect(wx - 12, wy + wh + 4, ww + 24, 14, 7);
             cairo_fill(cr_);
+            switch (style) {
+                case HouseStyle::Cottage:  // Painted shutters.
+                    colour(shade(roof, 1.3));
+                    cairo_rectangle(cr_, wx - 8 - ww * 0.4, wy - 6, ww * 0.36, wh + 12);
+                    cairo_rectangle(cr_, wx + ww + 8 + ww * 0.04, wy - 6, ww * 0.36, wh + 12);
+                    cairo_fill(cr_);
+                    break;
+                case HouseStyle::Stone:  // A round arch over the window.
+                    colour(shade(wall, 0.55));
+                    cairo_arc(cr_, wx + ww / 2, wy - 8, ww / 2 + 8, M_PI, 2 * M_PI);
+                    cairo_fill(cr_);
+                    colour(lit ? hex(0xFFE7A0) : hex(0x9FC6F0));
+                    cairo_arc(cr_, wx + ww / 2, wy - 8, ww / 2, M_PI, 2 * M_PI);
+                    cairo_fill(cr_);
+                    break;
+                case HouseStyle::Timbered:  // A box of greenery under the window.
+                    colour(hex(0x6A3A22));
+                    cairo_rectangle(cr_, wx - 6, wy + wh + 16, ww + 12, 18);
+                    cairo_fill(cr_);
+                    colour(hex(0x2F7A45));
+                    for (double bx = wx; bx < wx + ww; bx += 16) {
+                        cairo_arc(cr_, bx + 8, wy + wh + 14, 9, 0, 2 * M_PI);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                case HouseStyle::Chalet:  // A balcony rail along the storey.
+                    if (cidx == 0 && r + 1 < rows) {
+                        colour(hex(0x5A3320));
+                        cairo_rectangle(cr_, x - 10, wy + wh + 26, w + 20, 10);
+                        for (double bx = x - 6; bx < x + w + 10; bx += 22)
+                            cairo_rectangle(cr_, bx, wy + wh + 30, 8, 44);
+                        cairo_rectangle(cr_, x - 10, wy + wh + 72, w + 20, 8);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                case HouseStyle::SteppedGable:  // A white lintel.
+                    colour(kSnow, 0.9);
+                    cairo_rectangle(cr_, wx - 10, wy - 18, ww + 20, 10);
+                    cairo_fill(cr_);
+                    break;
+            }
         }
     }
     // Door with a wreath.
