@@ -365,6 +365,7 @@ SceneFrame scenePaintHall(int number, Painter& p) {
                 p.verticalGradient(t[0] - 6, t[2] - 4, t[1] - t[0] + 12, 16, hex(0xF4D478),
                                    hex(0xA8802A));
             }
+            p.frame(1390, 600, 200, 170, kGold);
             p.plinth(1031, 940, 1060, 200, hex(0xE8E0D0));
             p.verticalGradient(1220, 1120, 530, 60, hex(0xE8E0D0), hex(0xA8A090));
             p.verticalGradient(1500, 1179, 300, 40, hex(0xE8E0D0), hex(0xA8A090));

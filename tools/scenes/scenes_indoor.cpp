@@ -664,6 +664,69 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
                               1000 + 120 * std::sin(k * M_PI / 3));
             }
             cairo_stroke(cr);
+            // Tack and tools on the wall behind the sleigh: sleigh bells on a strap, a horse
+            // collar, a bridle, and a pitchfork, rake and shovel leaning on the planks.
+            p.colour(hex(0x5A3420));
+            cairo_set_line_width(cr, 16);
+            cairo_move_to(cr, 1100, 640);
+            cairo_curve_to(cr, 1300, 740, 1600, 740, 1800, 640);
+            cairo_stroke(cr);
+            for (int k = 0; k < 9; ++k) {
+                const double t = (k + 0.5) / 9, bx = 1100 + 700 * t;
+                const double by = 640 + 4 * 75 * t * (1 - t) + 14;
+                p.colour(hex(0xE8C462));
+                cairo_arc(cr, bx, by, 16, 0, 2 * M_PI);
+                cairo_fill(cr);
+                p.colour(hex(0x8A6A1A));
+                cairo_arc(cr, bx, by + 6, 4, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            p.colour(hex(0x6A3A20));
+            cairo_set_line_width(cr, 26);
+            cairo_save(cr);
+            cairo_translate(cr, 1760, 760);
+            cairo_scale(cr, 0.8, 1.0);
+            cairo_arc(cr, 0, 0, 80, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_stroke(cr);
+            p.colour(hex(0xC8A060));
+            cairo_set_line_width(cr, 8);
+            cairo_save(cr);
+            cairo_translate(cr, 1760, 760);
+            cairo_scale(cr, 0.8, 1.0);
+            cairo_arc(cr, 0, 0, 80, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_stroke(cr);
+            p.colour(hex(0x4A2E1A));
+            cairo_set_line_width(cr, 7);
+            cairo_move_to(cr, 1150, 480);
+            cairo_line_to(cr, 1130, 600);
+            cairo_line_to(cr, 1180, 620);
+            cairo_line_to(cr, 1170, 480);
+            cairo_stroke(cr);
+            for (int k = 0; k < 3; ++k) {
+                const double x = 1990 + k * 55;
+                p.colour(hex(0x9A6A3A));
+                cairo_set_line_width(cr, 10);
+                cairo_move_to(cr, x, 1060);
+                cairo_line_to(cr, x - 40, 640);
+                cairo_stroke(cr);
+                p.colour(hex(0x6A6E80));
+                cairo_set_line_width(cr, 6);
+                if (k == 0) {
+                    for (int tine = -1; tine <= 1; ++tine) {
+                        cairo_move_to(cr, x - 40 + tine * 14, 650);
+                        cairo_line_to(cr, x - 44 + tine * 18, 580);
+                    }
+                    cairo_stroke(cr);
+                } else if (k == 1) {
+                    cairo_rectangle(cr, x - 85, 636, 90, 10);
+                    cairo_fill(cr);
+                } else {
+                    p.roundRect(x - 70, 600, 60, 60, 14);
+                    cairo_fill(cr);
+                }
+            }
             sleigh(p, 690, 950, 1960, 1110);
             haystack(p, 1700, 1480, 500, 120);
             p.crate(2450, 1480, 220, 170, kLightWood);
