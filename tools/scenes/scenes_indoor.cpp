@@ -826,7 +826,16 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             p.goods(2060, 1113, 130, Goods::Cups);
             p.candleDecor(1540, 1120, 60);
             p.pottedPlant(2600, 1480, 300);
-            p.pottedPlant(180, 1480, 260);
+            p.christmasTree(200, 1480, 460);
+            p.presents(60, 1500, 3);
+            // A wreath crowning the dresser.
+            p.colour(hex(0x2E7A45));
+            cairo_set_line_width(cr, 22);
+            cairo_arc(cr, (dx0 + dx1) / 2, 110, 46, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            p.colour(hex(0xD23B3B));
+            cairo_arc(cr, (dx0 + dx1) / 2, 160, 14, 0, 2 * M_PI);
+            cairo_fill(cr);
             for (double x : {700.0, 1700.0, 2600.0}) p.hangingLamp(x, 0, 90, hex(0x2E6B4E));
             p.garland(0, W, 20, 60);
             f.decoyTop = 150;

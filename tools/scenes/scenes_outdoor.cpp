@@ -1,7 +1,6 @@
 // Outdoor compositions: village street, frozen lake, market, station, lighthouse, chalet,
 // church square, ice rink, snowman park, cabin in the woods, ski slope and harbour.
 // Depends on scene_book.hpp and cairo for the few shapes that only one scene needs.
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -1034,10 +1033,9 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             }
             cairo_stroke(cr);
             p.colour(hex(0xFFFFFF));
-            for (const double* s : {std::array<double, 3>{1480, 1615, 432}.data(),
-                                    std::array<double, 3>{1760, 1895, 295}.data(),
-                                    std::array<double, 3>{1880, 1995, 596}.data()}) {
-                p.roundRect(s[0] - 4, s[2] - 8, s[1] - s[0] + 8, 14, 7);
+            const double caps[][3] = {{1480, 1615, 432}, {1760, 1895, 295}, {1880, 1995, 596}};
+            for (const auto& c : caps) {
+                p.roundRect(c[0] - 4, c[2] - 8, c[1] - c[0] + 8, 14, 7);
                 cairo_fill(cr);
             }
             // Cliff, lighthouse with a long arm for a lantern, the keeper's house.
