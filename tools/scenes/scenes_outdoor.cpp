@@ -1142,7 +1142,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x0B1236), hex(0x2C3470), 900);
             p.stars(220, 800);
             p.moon(2600, 150, 80);
-            houseRow(p, 700, 0.5, true, 1, 500, 700);
+            houseRow(p, 1000, 0.6, true, 1, 700, 900);
             // Townhouses on the left of the church.
             const Rgb wallA = hex(0xB8704A), wallB = hex(0x5F88B3), wallC = hex(0xE0B44E);
             const Rgb wallD = hex(0x8CA070);
