@@ -1102,6 +1102,43 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
                 }
                 cairo_stroke(cr);
             }
+            // Oars leaning on a crate stack, a heap of net with floats, a coil of chain.
+            p.crate(2420, 1420, 180, 150, kWood);
+            p.crate(2440, 1270, 150, 120, shade(kWood, 1.2));
+            p.colour(hex(0xC8A060));
+            cairo_set_line_width(cr, 12);
+            for (double x : {2380.0, 2410.0}) {
+                cairo_move_to(cr, x, 1420);
+                cairo_line_to(cr, x + 80, 1160);
+            }
+            cairo_stroke(cr);
+            cairo_move_to(cr, 900, 1440);
+            cairo_curve_to(cr, 940, 1330, 1180, 1320, 1240, 1440);
+            cairo_close_path(cr);
+            p.colour(hex(0x5A7A6A));
+            cairo_fill(cr);
+            p.colour(hex(0x3A5A4A));
+            cairo_set_line_width(cr, 3);
+            for (double x = 920; x < 1240; x += 24) {
+                cairo_move_to(cr, x, 1440);
+                cairo_line_to(cr, x + 30, 1350);
+            }
+            cairo_stroke(cr);
+            for (double x : {960.0, 1060.0, 1160.0}) {
+                p.colour(hex(0xE84545));
+                cairo_arc(cr, x, 1380 + (x == 1060.0 ? -20 : 0), 16, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            p.colour(hex(0x6A6E80));
+            cairo_set_line_width(cr, 8);
+            for (int k = 0; k < 5; ++k) {
+                cairo_save(cr);
+                cairo_translate(cr, 1950 + k * 22, 1420 - k * 6);
+                cairo_scale(cr, 1.0, 0.6);
+                cairo_arc(cr, 0, 0, 24, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_stroke(cr);
+            }
             p.lampPost(1620, 1240, 420);
             p.snowPiles(1470, 8, 0, W);
             f.decoyTop = 600;
@@ -1189,6 +1226,9 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.stringLights(1850, 330, W, 300, 90, 14);
             p.hook(1003, 250, hex(0x2B2F45));
             p.bench(2400, 1460, 280, hex(0x5A3A2A));
+            p.sledDecor(1150, 1440, 260, hex(0xD23B3B));
+            p.presents(1120, 1380, 3);
+            p.snowman(1750, 1470, 300);
             p.snowPiles(1490, 8, 0, W);
             f.decoyTop = 200;
             f.ambient = 0.8;
