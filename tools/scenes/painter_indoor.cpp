@@ -278,12 +278,51 @@ void Painter::window(double x, double y, double w, double h, Rgb frame, Rgb curt
         cairo_arc(cr_, x + w * 0.72, y + h * 0.22, w * 0.08, 0, 2 * M_PI);
         cairo_fill(cr_);
     }
-    colour(night ? hex(0x2C4A3A) : hex(0x3C7A52));
-    for (int i = 0; i < 6; ++i) {
-        const double tx = x + rng_.range(0, w), th = rng_.range(h * 0.2, h * 0.4);
-        cairo_move_to(cr_, tx, y + h * 0.75 - th);
-        cairo_line_to(cr_, tx + th * 0.3, y + h * 0.78);
-        cairo_line_to(cr_, tx - th * 0.3, y + h * 0.78);
+    // The view: pines, snowy rooftops, or a steeple over the hills, one per window.
+    const int view = rng_.between(0, 2);
+    if (view == 0) {
+        colour(night ? hex(0x2C4A3A) : hex(0x3C7A52));
+        for (int i = 0; i < 6; ++i) {
+            const double tx = x + rng_.range(0, w), th = rng_.range(h * 0.2, h * 0.4);
+            cairo_move_to(cr_, tx, y + h * 0.75 - th);
+            cairo_line_to(cr_, tx + th * 0.3, y + h * 0.78);
+            cairo_line_to(cr_, tx - th * 0.3, y + h * 0.78);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+        }
+    } else if (view == 1) {
+        for (double rx = x - 20; rx < x + w; rx += rng_.range(w * 0.22, w * 0.34)) {
+            const double rw = w * 0.3, ry = y + h * rng_.range(0.55, 0.66);
+            colour(kBook[rng_.between(0, 7)]);
+            cairo_rectangle(cr_, rx, ry, rw, y + h - ry);
+            cairo_fill(cr_);
+            colour(night ? hex(0xC8D4F5) : kSnow);
+            cairo_move_to(cr_, rx - 8, ry);
+            cairo_line_to(cr_, rx + rw / 2, ry - h * 0.12);
+            cairo_line_to(cr_, rx + rw + 8, ry);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            colour(kWarm, night ? 1.0 : 0.7);
+            cairo_rectangle(cr_, rx + rw * 0.35, ry + h * 0.05, rw * 0.3, h * 0.07);
+            cairo_fill(cr_);
+        }
+    } else {
+        colour(night ? hex(0x8A90B8) : hex(0xB8C4E0));
+        cairo_move_to(cr_, x, y + h * 0.72);
+        cairo_curve_to(cr_, x + w * 0.3, y + h * 0.55, x + w * 0.6, y + h * 0.62, x + w,
+                       y + h * 0.5);
+        cairo_line_to(cr_, x + w, y + h);
+        cairo_line_to(cr_, x, y + h);
+        cairo_close_path(cr_);
+        cairo_fill(cr_);
+        const double sx = x + w * rng_.range(0.25, 0.75), sy = y + h * 0.62;
+        colour(hex(0xE8DCC8));
+        cairo_rectangle(cr_, sx - w * 0.04, sy - h * 0.18, w * 0.08, h * 0.2);
+        cairo_fill(cr_);
+        colour(hex(0x3D5A7A));
+        cairo_move_to(cr_, sx - w * 0.05, sy - h * 0.18);
+        cairo_line_to(cr_, sx, sy - h * 0.36);
+        cairo_line_to(cr_, sx + w * 0.05, sy - h * 0.18);
         cairo_close_path(cr_);
         cairo_fill(cr_);
     }
