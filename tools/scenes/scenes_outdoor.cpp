@@ -116,11 +116,14 @@ void locomotive(Painter& p, double x, double railY) {
     p.colour(trim);
     cairo_rectangle(cr, x + 960, railY - 200, 300, 10);
     cairo_fill(cr);
+    // Coal heaped in a low mound above the tender's sides, capped with snow.
     p.colour(black);
-    p.blob(x + 1110, railY - 300, 110, 0.08, 5);
+    cairo_move_to(cr, x + 975, railY - 298);
+    cairo_curve_to(cr, x + 1020, railY - 350, x + 1200, railY - 350, x + 1245, railY - 298);
+    cairo_close_path(cr);
     cairo_fill(cr);
     p.colour(hex(0xF4F8FF));
-    p.roundRect(x + 1000, railY - 330, 220, 22, 11);
+    p.roundRect(x + 1030, railY - 346, 160, 18, 9);
     cairo_fill(cr);
     for (double wx : {x + 1020, x + 1200}) {
         p.colour(black);
