@@ -712,9 +712,32 @@ void Painter::goods(double x, double y, double w, Goods kind) {
                 cairo_fill(cr_);
                 break;
             }
-            case Goods::Plants: {
+            case Goods::Plants: {  // Pots of greenery, some in flower, and seed trays.
                 iw = rng_.range(60, 80);
-                pottedPlant(gx + iw / 2, y, rng_.range(90, 130));
+                if (i % 4 == 3) {
+                    iw = rng_.range(90, 120);
+                    verticalGradient(gx, y - 24, iw, 24, hex(0x8A5A34), hex(0x5A3A22));
+                    for (double sx = gx + 8; sx < gx + iw - 6; sx += 14) {
+                        colour(shade(hex(0x5BBF6A), rng_.range(0.8, 1.2)));
+                        cairo_move_to(cr_, sx, y - 22);
+                        cairo_line_to(cr_, sx + 4, y - 44);
+                        cairo_line_to(cr_, sx + 8, y - 22);
+                        cairo_close_path(cr_);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                }
+                const double h = rng_.range(90, 130);
+                pottedPlant(gx + iw / 2, y, h);
+                if (rng_.chance(0.5)) {
+                    const Rgb bloom = kToy[rng_.between(0, 5)];
+                    for (int k = 0; k < 4; ++k) {
+                        colour(bloom);
+                        cairo_arc(cr_, gx + iw / 2 + rng_.range(-h * 0.3, h * 0.3),
+                                  y - h * rng_.range(0.6, 0.95), rng_.range(7, 11), 0, 2 * M_PI);
+                        cairo_fill(cr_);
+                    }
+                }
                 break;
             }
         }
