@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "rng.hpp"
 
 namespace frostlark::scenes {
@@ -37,6 +39,31 @@ enum class WallPattern {
 };
 enum class FloorKind { Planks, Checker, Carpet, Stone, Straw };
 
+/// What stands on the shelves of a scene (the shelf brush takes them in turn).
+enum class Goods {
+    Jars,
+    Bottles,
+    Tins,
+    Books,
+    Plates,
+    Cups,
+    Boxes,
+    Candles,
+    Yarn,
+    Toys,
+    Plants,
+    Vases
+};
+/// How the houses of a scene are built.
+enum class HouseStyle { Cottage, Timbered, SteppedGable, Chalet, Stone };
+
+/// A scene's choices for the brushes it shares with other scenes, so that shelves, paintings
+/// and houses differ from one scene to the next.
+struct PainterLook {
+    std::vector<Goods> shelfGoods{Goods::Jars};
+    HouseStyle houses = HouseStyle::Cottage;
+};
+
 class Painter {
   public:
     Painter(cairo_t* cr, Rng& rng, int width, int height)
@@ -46,6 +73,8 @@ class Painter {
     Rng& rng() { return rng_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    void setLook(const PainterLook& look) { look_ = look; }
+    const PainterLook& look() const { return look_; }
 
     // Basic fills.
     void colour(Rgb c, double alpha = 1.0);
@@ -89,7 +118,16 @@ class Painter {
     void window(double x, double y, double w, double h, Rgb frame, Rgb curtain, bool night);
     void fireplace(double x, double baseY, double w, double h, Rgb stone);
     void bookcase(double x, double y, double w, double h, Rgb wood, int shelves);
-    void shelf(double x, double y, double w, Rgb wood, bool jars);
+    /// A wall shelf; with `filled` it carries the scene's next kind of goods.
+    void shelf(double x, double y, double w, Rgb wood, bool filled);
+    /// A row of one kind of goods standing on the line y from x over w.
+    void goods(double x, double y, double w, Goods kind);
+    /// A bracket shelf board only (no goods), its top at y.
+    void ledge(double x, double y, double w, Rgb wood);
+    /// A peg or hook on a wall with its tip at (x, y), for hanging things.
+    void hook(double x, double y, Rgb metal);
+    /// A display plinth whose top is at topY, standing on baseY.
+    void plinth(double x, double topY, double baseY, double w, Rgb stone);
     void table(double x, double topY, double w, double h, Rgb wood, Rgb cloth, bool hasCloth);
     void counter(double x, double topY, double w, double h, Rgb wood, Rgb top);
     void cabinet(double x, double y, double w, double h, Rgb wood);
@@ -112,9 +150,15 @@ class Painter {
     void stairs(double x, double baseY, double w, double h, Rgb wood, int steps);
 
   private:
+    void frameSubject(double x, double y, double w, double h, int subject);
+
     cairo_t* cr_;
     Rng& rng_;
     int width_, height_;
+    PainterLook look_;
+    int shelvesFilled_ = 0;
+    int framesHung_ = 0;
+    int frameDeck_[7] = {0, 1, 2, 3, 4, 5, 6};
 };
 
 }  // namespace frostlark::scenes

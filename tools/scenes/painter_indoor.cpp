@@ -1,6 +1,7 @@
 // Painter: indoor brushes (walls, floors, windows, fireplace, furniture, tree, lamps).
 // Depends on cairo and the Painter basics.
 #include <cmath>
+#include <utility>
 
 #include "painter.hpp"
 
@@ -277,12 +278,51 @@ void Painter::window(double x, double y, double w, double h, Rgb frame, Rgb curt
         cairo_arc(cr_, x + w * 0.72, y + h * 0.22, w * 0.08, 0, 2 * M_PI);
         cairo_fill(cr_);
     }
-    colour(night ? hex(0x2C4A3A) : hex(0x3C7A52));
-    for (int i = 0; i < 6; ++i) {
-        const double tx = x + rng_.range(0, w), th = rng_.range(h * 0.2, h * 0.4);
-        cairo_move_to(cr_, tx, y + h * 0.75 - th);
-        cairo_line_to(cr_, tx + th * 0.3, y + h * 0.78);
-        cairo_line_to(cr_, tx - th * 0.3, y + h * 0.78);
+    // The view: pines, snowy rooftops, or a steeple over the hills, one per window.
+    const int view = rng_.between(0, 2);
+    if (view == 0) {
+        colour(night ? hex(0x2C4A3A) : hex(0x3C7A52));
+        for (int i = 0; i < 6; ++i) {
+            const double tx = x + rng_.range(0, w), th = rng_.range(h * 0.2, h * 0.4);
+            cairo_move_to(cr_, tx, y + h * 0.75 - th);
+            cairo_line_to(cr_, tx + th * 0.3, y + h * 0.78);
+            cairo_line_to(cr_, tx - th * 0.3, y + h * 0.78);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+        }
+    } else if (view == 1) {
+        for (double rx = x - 20; rx < x + w; rx += rng_.range(w * 0.22, w * 0.34)) {
+            const double rw = w * 0.3, ry = y + h * rng_.range(0.55, 0.66);
+            colour(kBook[rng_.between(0, 7)]);
+            cairo_rectangle(cr_, rx, ry, rw, y + h - ry);
+            cairo_fill(cr_);
+            colour(night ? hex(0xC8D4F5) : kSnow);
+            cairo_move_to(cr_, rx - 8, ry);
+            cairo_line_to(cr_, rx + rw / 2, ry - h * 0.12);
+            cairo_line_to(cr_, rx + rw + 8, ry);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            colour(kWarm, night ? 1.0 : 0.7);
+            cairo_rectangle(cr_, rx + rw * 0.35, ry + h * 0.05, rw * 0.3, h * 0.07);
+            cairo_fill(cr_);
+        }
+    } else {
+        colour(night ? hex(0x8A90B8) : hex(0xB8C4E0));
+        cairo_move_to(cr_, x, y + h * 0.72);
+        cairo_curve_to(cr_, x + w * 0.3, y + h * 0.55, x + w * 0.6, y + h * 0.62, x + w,
+                       y + h * 0.5);
+        cairo_line_to(cr_, x + w, y + h);
+        cairo_line_to(cr_, x, y + h);
+        cairo_close_path(cr_);
+        cairo_fill(cr_);
+        const double sx = x + w * rng_.range(0.25, 0.75), sy = y + h * 0.62;
+        colour(hex(0xE8DCC8));
+        cairo_rectangle(cr_, sx - w * 0.04, sy - h * 0.18, w * 0.08, h * 0.2);
+        cairo_fill(cr_);
+        colour(hex(0x3D5A7A));
+        cairo_move_to(cr_, sx - w * 0.05, sy - h * 0.18);
+        cairo_line_to(cr_, sx, sy - h * 0.36);
+        cairo_line_to(cr_, sx + w * 0.05, sy - h * 0.18);
         cairo_close_path(cr_);
         cairo_fill(cr_);
     }
@@ -443,12 +483,15 @@ void Painter::bookcase(double x, double y, double w, double h, Rgb wood, int she
     verticalGradient(x - 14, y - 20, w + 28, 30, shade(wood, 1.15), shade(wood, 0.8));
 }
 
-void Painter::shelf(double x, double y, double w, Rgb wood, bool jars) {
-    if (jars) {
-        for (double jx = x + 20; jx < x + w - 60; jx += rng_.range(70, 130)) {
-            jar(jx + 25, y, rng_.range(40, 60), rng_.range(50, 80), kToy[rng_.between(0, 5)]);
-        }
+void Painter::shelf(double x, double y, double w, Rgb wood, bool filled) {
+    if (filled && !look_.shelfGoods.empty()) {
+        const size_t n = look_.shelfGoods.size();
+        goods(x + 10, y, w - 20, look_.shelfGoods[static_cast<size_t>(shelvesFilled_++) % n]);
     }
+    ledge(x, y, w, wood);
+}
+
+void Painter::ledge(double x, double y, double w, Rgb wood) {
     shadow(x + w / 2, y + 26, w * 0.5, 14, 0.25);
     verticalGradient(x, y, w, 20, shade(wood, 1.15), shade(wood, 0.75));
     colour(shade(wood, 0.6));
@@ -459,6 +502,247 @@ void Painter::shelf(double x, double y, double w, Rgb wood, bool jars) {
         cairo_line_to(cr_, bx + 8, y + 60);
         cairo_close_path(cr_);
         cairo_fill(cr_);
+    }
+}
+
+void Painter::hook(double x, double y, Rgb metal) {
+    colour(shade(metal, 0.6));
+    cairo_arc(cr_, x, y - 26, 9, 0, 2 * M_PI);
+    cairo_fill(cr_);
+    colour(metal);
+    cairo_set_line_width(cr_, 6);
+    cairo_move_to(cr_, x, y - 26);
+    cairo_line_to(cr_, x, y - 6);
+    cairo_arc_negative(cr_, x + 10, y - 6, 10, M_PI, 0);
+    cairo_stroke(cr_);
+}
+
+void Painter::plinth(double x, double topY, double baseY, double w, Rgb stone) {
+    shadow(x, baseY, w * 0.75, 16, 0.35);
+    verticalGradient(x - w / 2, topY + 20, w, baseY - topY - 20, shade(stone, 1.05),
+                     shade(stone, 0.72));
+    colour(shade(stone, 0.6), 0.5);
+    cairo_set_line_width(cr_, 3);
+    cairo_rectangle(cr_, x - w / 2 + 14, topY + 44, w - 28, baseY - topY - 80);
+    cairo_stroke(cr_);
+    verticalGradient(x - w * 0.62, topY, w * 1.24, 24, shade(stone, 1.2), shade(stone, 0.85));
+    verticalGradient(x - w * 0.6, baseY - 22, w * 1.2, 22, shade(stone, 1.0), shade(stone, 0.7));
+}
+
+void Painter::goods(double x, double y, double w, Goods kind) {
+    double gx = x;
+    int i = 0;
+    while (gx < x + w - 30) {
+        const Rgb c = kToy[rng_.between(0, 5)];
+        double iw = 50;
+        switch (kind) {
+            case Goods::Jars: {
+                iw = rng_.range(40, 64);
+                jar(gx + iw / 2, y, iw, rng_.range(50, 84), c);
+                break;
+            }
+            case Goods::Bottles: {
+                iw = rng_.range(26, 40);
+                const double h = rng_.range(80, 120);
+                const Rgb g = i % 3 == 0   ? hex(0x2E6B4E)
+                              : i % 3 == 1 ? hex(0x6A3A2A)
+                                           : hex(0x8AB8C8);
+                colour(g, 0.92);
+                roundRect(gx, y - h * 0.65, iw, h * 0.65, iw * 0.3);
+                cairo_rectangle(cr_, gx + iw * 0.32, y - h, iw * 0.36, h * 0.4);
+                cairo_fill(cr_);
+                colour(hex(0xF4EBD9));
+                cairo_rectangle(cr_, gx + 3, y - h * 0.45, iw - 6, h * 0.18);
+                cairo_fill(cr_);
+                colour(hex(0x8A5A34));
+                cairo_rectangle(cr_, gx + iw * 0.3, y - h - 8, iw * 0.4, 10);
+                cairo_fill(cr_);
+                colour({1, 1, 1}, 0.35);
+                cairo_rectangle(cr_, gx + 4, y - h * 0.6, 4, h * 0.4);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Tins: {
+                iw = rng_.range(44, 70);
+                const double h = rng_.range(46, 80);
+                verticalGradient(gx, y - h, iw, h, shade(c, 1.1), shade(c, 0.7));
+                colour(hex(0xE8C462));
+                cairo_rectangle(cr_, gx, y - h, iw, 7);
+                cairo_rectangle(cr_, gx, y - 7, iw, 7);
+                cairo_fill(cr_);
+                colour(hex(0xF4EBD9), 0.9);
+                roundRect(gx + iw * 0.2, y - h * 0.7, iw * 0.6, h * 0.35, 6);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Books: {
+                const int n = rng_.between(3, 7);
+                iw = 0;
+                const bool lying = rng_.chance(0.25);
+                for (int b = 0; b < n; ++b) {
+                    const Rgb bc = kBook[rng_.between(0, 7)];
+                    if (lying) {
+                        const double bw = rng_.range(80, 110), bh = rng_.range(14, 20);
+                        verticalGradient(gx + rng_.range(-6, 6), y - (b + 1) * bh - 0.0, bw, bh - 1,
+                                         shade(bc, 1.15), shade(bc, 0.8));
+                        iw = std::fmax(iw, bw + 6);
+                    } else {
+                        const double bw = rng_.range(16, 28), bh = rng_.range(70, 110);
+                        verticalGradient(gx + iw, y - bh, bw, bh, shade(bc, 1.15), shade(bc, 0.8));
+                        colour(hex(0xE8C462), 0.7);
+                        cairo_rectangle(cr_, gx + iw + 3, y - bh * 0.8, bw - 6, 4);
+                        cairo_fill(cr_);
+                        iw += bw + 1;
+                    }
+                }
+                break;
+            }
+            case Goods::Plates: {
+                const double r = rng_.range(34, 50);
+                iw = r * 2;
+                colour(hex(0xF4F1EA));
+                cairo_arc(cr_, gx + r, y - r - 2, r, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                colour(c, 0.8);
+                cairo_set_line_width(cr_, 5);
+                cairo_arc(cr_, gx + r, y - r - 2, r * 0.72, 0, 2 * M_PI);
+                cairo_stroke(cr_);
+                colour(shade(c, 1.3), 0.6);
+                cairo_arc(cr_, gx + r, y - r - 2, r * 0.3, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Cups: {
+                iw = rng_.range(44, 60);
+                const double h = iw * 0.8;
+                colour(i % 2 ? hex(0xF4F1EA) : shade(c, 1.2));
+                cairo_move_to(cr_, gx, y - h);
+                cairo_line_to(cr_, gx + iw * 0.75, y - h);
+                cairo_line_to(cr_, gx + iw * 0.65, y);
+                cairo_line_to(cr_, gx + iw * 0.1, y);
+                cairo_close_path(cr_);
+                cairo_fill(cr_);
+                cairo_set_line_width(cr_, 6);
+                cairo_arc(cr_, gx + iw * 0.78, y - h * 0.55, h * 0.22, -M_PI / 2, M_PI / 2);
+                cairo_stroke(cr_);
+                colour(c, 0.9);
+                cairo_rectangle(cr_, gx + iw * 0.08, y - h * 0.7, iw * 0.6, 6);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Boxes: {
+                iw = rng_.range(56, 100);
+                const double h = rng_.range(40, 80);
+                verticalGradient(gx, y - h, iw, h, shade(c, 1.1), shade(c, 0.75));
+                colour(shade(kToy[rng_.between(0, 5)], 1.3));
+                cairo_rectangle(cr_, gx + iw / 2 - 5, y - h, 10, h);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Candles: {
+                iw = rng_.range(24, 36);
+                const double h = rng_.range(50, 110);
+                candleDecor(gx + iw / 2, y, h);
+                break;
+            }
+            case Goods::Yarn: {
+                const double r = rng_.range(24, 36);
+                iw = r * 2 + 4;
+                colour(c);
+                cairo_arc(cr_, gx + r, y - r, r, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                colour(shade(c, 0.7), 0.8);
+                cairo_set_line_width(cr_, 3);
+                for (int k = -2; k <= 2; ++k) {
+                    cairo_arc(cr_, gx + r + k * r * 0.3, y - r, r * 0.9, M_PI * 1.2, M_PI * 1.8);
+                    cairo_new_sub_path(cr_);
+                }
+                cairo_stroke(cr_);
+                break;
+            }
+            case Goods::Toys: {
+                iw = rng_.range(44, 70);
+                if (i % 3 == 0) {  // a ball
+                    colour(c);
+                    cairo_arc(cr_, gx + iw / 2, y - iw / 2, iw / 2, 0, 2 * M_PI);
+                    cairo_fill(cr_);
+                    colour({1, 1, 1}, 0.8);
+                    cairo_rectangle(cr_, gx, y - iw / 2 - 4, iw, 8);
+                    cairo_fill(cr_);
+                } else if (i % 3 == 1) {  // stacked blocks
+                    for (int b = 0; b < 3; ++b) {
+                        const double bs = iw * (0.6 - b * 0.12);
+                        verticalGradient(gx + (iw - bs) / 2, y - bs - b * iw * 0.5, bs, bs,
+                                         shade(kToy[(i + b) % 6], 1.1),
+                                         shade(kToy[(i + b) % 6], 0.8));
+                    }
+                } else {  // a spinning top
+                    colour(c);
+                    cairo_move_to(cr_, gx, y - iw * 0.6);
+                    cairo_line_to(cr_, gx + iw, y - iw * 0.6);
+                    cairo_line_to(cr_, gx + iw / 2, y);
+                    cairo_close_path(cr_);
+                    cairo_fill(cr_);
+                    colour(shade(c, 0.6));
+                    cairo_rectangle(cr_, gx + iw / 2 - 4, y - iw, 8, iw * 0.4);
+                    cairo_fill(cr_);
+                }
+                break;
+            }
+            case Goods::Vases: {  // Urns and vases in old glazes.
+                iw = rng_.range(40, 66);
+                const double h = rng_.range(60, 100), cx = gx + iw / 2;
+                const Rgb glaze = i % 3 == 0   ? hex(0xC8643A)
+                                  : i % 3 == 1 ? hex(0x3A5A8A)
+                                               : hex(0xE8E0D0);
+                cairo_move_to(cr_, cx - iw * 0.2, y - h);
+                cairo_line_to(cr_, cx + iw * 0.2, y - h);
+                cairo_curve_to(cr_, cx + iw * 0.15, y - h * 0.75, cx + iw * 0.6, y - h * 0.6,
+                               cx + iw * 0.45, y - h * 0.2);
+                cairo_line_to(cr_, cx + iw * 0.25, y);
+                cairo_line_to(cr_, cx - iw * 0.25, y);
+                cairo_line_to(cr_, cx - iw * 0.45, y - h * 0.2);
+                cairo_curve_to(cr_, cx - iw * 0.6, y - h * 0.6, cx - iw * 0.15, y - h * 0.75,
+                               cx - iw * 0.2, y - h);
+                cairo_close_path(cr_);
+                colour(glaze);
+                cairo_fill(cr_);
+                colour(i % 3 == 2 ? hex(0x2F5A9A) : hex(0x2A1A10), 0.7);
+                cairo_rectangle(cr_, cx - iw * 0.45, y - h * 0.45, iw * 0.9, 6);
+                cairo_fill(cr_);
+                break;
+            }
+            case Goods::Plants: {  // Pots of greenery, some in flower, and seed trays.
+                iw = rng_.range(60, 80);
+                if (i % 4 == 3) {
+                    iw = rng_.range(90, 120);
+                    verticalGradient(gx, y - 24, iw, 24, hex(0x8A5A34), hex(0x5A3A22));
+                    for (double sx = gx + 8; sx < gx + iw - 6; sx += 14) {
+                        colour(shade(hex(0x5BBF6A), rng_.range(0.8, 1.2)));
+                        cairo_move_to(cr_, sx, y - 22);
+                        cairo_line_to(cr_, sx + 4, y - 44);
+                        cairo_line_to(cr_, sx + 8, y - 22);
+                        cairo_close_path(cr_);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                }
+                const double h = rng_.range(90, 130);
+                pottedPlant(gx + iw / 2, y, h);
+                if (rng_.chance(0.5)) {
+                    const Rgb bloom = kToy[rng_.between(0, 5)];
+                    for (int k = 0; k < 4; ++k) {
+                        colour(bloom);
+                        cairo_arc(cr_, gx + iw / 2 + rng_.range(-h * 0.3, h * 0.3),
+                                  y - h * rng_.range(0.6, 0.95), rng_.range(7, 11), 0, 2 * M_PI);
+                        cairo_fill(cr_);
+                    }
+                }
+                break;
+            }
+        }
+        gx += iw + rng_.range(6, 30);
+        ++i;
     }
 }
 
@@ -546,24 +830,193 @@ void Painter::rug(double cx, double cy, double rx, double ry, Rgb a, Rgb b) {
 }
 
 void Painter::frame(double x, double y, double w, double h, Rgb gold) {
+    // Each painting of a scene shows a different subject, in an order of the scene's own.
+    if (framesHung_ == 0) {
+        for (int i = 6; i > 0; --i) std::swap(frameDeck_[i], frameDeck_[rng_.between(0, i)]);
+    }
+    const int subject = frameDeck_[framesHung_++ % 7];
     shadow(x + w / 2 + 10, y + h / 2 + 14, w * 0.6, h * 0.6, 0.25);
     verticalGradient(x - 18, y - 18, w + 36, h + 36, shade(gold, 1.2), shade(gold, 0.7));
-    // A small painted winter view.
-    const Rgb skyC = kToy[rng_.between(0, 5)];
-    verticalGradient(x, y, w, h, shade(skyC, 1.5), shade(skyC, 1.2));
-    colour(hex(0x3C6E58));
-    cairo_move_to(cr_, x, y + h * 0.7);
-    cairo_line_to(cr_, x + w * 0.35, y + h * 0.3);
-    cairo_line_to(cr_, x + w * 0.6, y + h * 0.6);
-    cairo_line_to(cr_, x + w * 0.8, y + h * 0.4);
-    cairo_line_to(cr_, x + w, y + h * 0.65);
-    cairo_line_to(cr_, x + w, y + h);
-    cairo_line_to(cr_, x, y + h);
-    cairo_close_path(cr_);
+    colour(shade(gold, 0.55));
+    cairo_rectangle(cr_, x - 4, y - 4, w + 8, h + 8);
     cairo_fill(cr_);
-    colour(kSnow);
-    cairo_rectangle(cr_, x, y + h * 0.8, w, h * 0.2);
-    cairo_fill(cr_);
+    cairo_save(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_clip(cr_);
+    frameSubject(x, y, w, h, subject);
+    cairo_restore(cr_);
+}
+
+void Painter::frameSubject(double x, double y, double w, double h, int subject) {
+    const Rgb tone = kToy[rng_.between(0, 5)];
+    switch (subject) {
+        case 0: {  // Snowy peaks.
+            verticalGradient(x, y, w, h, shade(tone, 1.5), shade(tone, 1.2));
+            colour(hex(0x3C6E58));
+            cairo_move_to(cr_, x, y + h * 0.7);
+            cairo_line_to(cr_, x + w * 0.35, y + h * 0.3);
+            cairo_line_to(cr_, x + w * 0.6, y + h * 0.6);
+            cairo_line_to(cr_, x + w * 0.8, y + h * 0.4);
+            cairo_line_to(cr_, x + w, y + h * 0.65);
+            cairo_line_to(cr_, x + w, y + h);
+            cairo_line_to(cr_, x, y + h);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            colour(kSnow);
+            cairo_move_to(cr_, x + w * 0.27, y + h * 0.38);
+            cairo_line_to(cr_, x + w * 0.35, y + h * 0.3);
+            cairo_line_to(cr_, x + w * 0.43, y + h * 0.39);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            cairo_rectangle(cr_, x, y + h * 0.8, w, h * 0.2);
+            cairo_fill(cr_);
+            break;
+        }
+        case 1: {  // A portrait in a dark room.
+            verticalGradient(x, y, w, h, hex(0x3A2E2A), hex(0x1E1614));
+            colour(shade(tone, 0.8));
+            cairo_save(cr_);
+            cairo_translate(cr_, x + w / 2, y + h);
+            cairo_scale(cr_, w * 0.42, h * 0.38);
+            cairo_arc(cr_, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr_);
+            cairo_fill(cr_);
+            colour(hex(0xE8C4A0));
+            cairo_save(cr_);
+            cairo_translate(cr_, x + w / 2, y + h * 0.42);
+            cairo_scale(cr_, w * 0.16, h * 0.17);
+            cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr_);
+            cairo_fill(cr_);
+            colour(rng_.chance(0.5) ? hex(0x5A3A22) : hex(0xC8A060));
+            cairo_save(cr_);
+            cairo_translate(cr_, x + w / 2, y + h * 0.33);
+            cairo_scale(cr_, w * 0.18, h * 0.11);
+            cairo_arc(cr_, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr_);
+            cairo_fill(cr_);
+            break;
+        }
+        case 2: {  // Still life: a vase of red flowers.
+            verticalGradient(x, y, w, h, hex(0xE8D8B8), hex(0xB8A078));
+            colour(hex(0x7A5A3A));
+            cairo_rectangle(cr_, x, y + h * 0.78, w, h * 0.22);
+            cairo_fill(cr_);
+            colour(shade(tone, 0.8));
+            cairo_move_to(cr_, x + w * 0.4, y + h * 0.5);
+            cairo_curve_to(cr_, x + w * 0.3, y + h * 0.7, x + w * 0.38, y + h * 0.82, x + w * 0.5,
+                           y + h * 0.82);
+            cairo_curve_to(cr_, x + w * 0.62, y + h * 0.82, x + w * 0.7, y + h * 0.7, x + w * 0.6,
+                           y + h * 0.5);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            for (int k = 0; k < 6; ++k) {
+                colour(k % 2 ? hex(0xD23B3B) : hex(0xF5C542));
+                cairo_arc(cr_, x + w * (0.3 + 0.08 * k), y + h * (0.3 + 0.05 * (k % 3)), w * 0.07,
+                          0, 2 * M_PI);
+                cairo_fill(cr_);
+            }
+            colour(hex(0xE84545));
+            cairo_arc(cr_, x + w * 0.78, y + h * 0.74, w * 0.06, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            break;
+        }
+        case 3: {  // A ship on a winter sea.
+            verticalGradient(x, y, w, h * 0.6, hex(0xF0B8A0), hex(0xF8E0C8));
+            verticalGradient(x, y + h * 0.6, w, h * 0.4, hex(0x3A6FA8), hex(0x1E3C68));
+            colour(hex(0x5A3A24));
+            cairo_rectangle(cr_, x + w * 0.3, y + h * 0.56, w * 0.4, h * 0.08);
+            cairo_rectangle(cr_, x + w * 0.49, y + h * 0.2, w * 0.02, h * 0.38);
+            cairo_fill(cr_);
+            colour(hex(0xF4EFE4));
+            cairo_move_to(cr_, x + w * 0.52, y + h * 0.22);
+            cairo_line_to(cr_, x + w * 0.68, y + h * 0.52);
+            cairo_line_to(cr_, x + w * 0.52, y + h * 0.52);
+            cairo_close_path(cr_);
+            cairo_move_to(cr_, x + w * 0.48, y + h * 0.26);
+            cairo_line_to(cr_, x + w * 0.34, y + h * 0.52);
+            cairo_line_to(cr_, x + w * 0.48, y + h * 0.52);
+            cairo_close_path(cr_);
+            cairo_fill(cr_);
+            break;
+        }
+        case 4: {  // A village at night.
+            verticalGradient(x, y, w, h, hex(0x141C48), hex(0x4A4F98));
+            colour(kSnow);
+            cairo_rectangle(cr_, x, y + h * 0.8, w, h * 0.2);
+            cairo_fill(cr_);
+            for (int k = 0; k < 3; ++k) {
+                const double hx = x + w * (0.08 + 0.3 * k), hw = w * 0.24, hy = y + h * 0.55;
+                colour(kBook[(k + 2) % 8]);
+                cairo_rectangle(cr_, hx, hy, hw, h * 0.27);
+                cairo_fill(cr_);
+                colour(kSnow);
+                cairo_move_to(cr_, hx - 6, hy);
+                cairo_line_to(cr_, hx + hw / 2, hy - h * 0.15);
+                cairo_line_to(cr_, hx + hw + 6, hy);
+                cairo_close_path(cr_);
+                cairo_fill(cr_);
+                colour(kWarm);
+                cairo_rectangle(cr_, hx + hw * 0.35, hy + h * 0.07, hw * 0.3, h * 0.08);
+                cairo_fill(cr_);
+            }
+            colour(hex(0xFFF4C8));
+            cairo_arc(cr_, x + w * 0.8, y + h * 0.2, w * 0.07, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            break;
+        }
+        case 5: {  // A stag among pines.
+            verticalGradient(x, y, w, h, hex(0xC8D8F0), hex(0xF4F8FF));
+            colour(hex(0x2F6A50));
+            for (int k = 0; k < 4; ++k) {
+                const double tx = x + w * (0.1 + 0.27 * k), th = h * 0.45;
+                cairo_move_to(cr_, tx, y + h * 0.75 - th);
+                cairo_line_to(cr_, tx + th * 0.3, y + h * 0.75);
+                cairo_line_to(cr_, tx - th * 0.3, y + h * 0.75);
+                cairo_close_path(cr_);
+            }
+            cairo_fill(cr_);
+            colour(hex(0x6A4428));
+            const double sx = x + w * 0.5, sy = y + h * 0.7;
+            cairo_save(cr_);
+            cairo_translate(cr_, sx, sy);
+            cairo_scale(cr_, w * 0.16, h * 0.07);
+            cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr_);
+            cairo_fill(cr_);
+            cairo_set_line_width(cr_, w * 0.025);
+            for (int k = -1; k <= 1; k += 2) {
+                cairo_move_to(cr_, sx + k * w * 0.1, sy);
+                cairo_line_to(cr_, sx + k * w * 0.1, sy + h * 0.17);
+            }
+            cairo_move_to(cr_, sx + w * 0.14, sy - h * 0.02);
+            cairo_line_to(cr_, sx + w * 0.2, sy - h * 0.15);
+            cairo_line_to(cr_, sx + w * 0.26, sy - h * 0.28);
+            cairo_move_to(cr_, sx + w * 0.2, sy - h * 0.15);
+            cairo_line_to(cr_, sx + w * 0.14, sy - h * 0.27);
+            cairo_stroke(cr_);
+            colour(kSnow);
+            cairo_rectangle(cr_, x, y + h * 0.86, w, h * 0.14);
+            cairo_fill(cr_);
+            break;
+        }
+        default: {  // A holly wreath on green.
+            verticalGradient(x, y, w, h, hex(0x2E6B4E), hex(0x1E4A36));
+            const double r = std::fmin(w, h) * 0.3;
+            for (int k = 0; k < 18; ++k) {
+                const double a = 2 * M_PI * k / 18;
+                colour(shade(hex(0x3E8E4E), rng_.range(0.8, 1.2)));
+                blob(x + w / 2 + r * std::cos(a), y + h / 2 + r * std::sin(a), r * 0.3, 0.25, 5);
+                cairo_fill(cr_);
+            }
+            colour(hex(0xD42F2F));
+            for (int k = 0; k < 3; ++k) {
+                cairo_arc(cr_, x + w / 2 - 12 + k * 12, y + h / 2 + r, 9, 0, 2 * M_PI);
+                cairo_fill(cr_);
+            }
+            break;
+        }
+    }
 }
 
 void Painter::chandelier(double x, double y, double w) {

@@ -277,7 +277,12 @@ void Painter::bareTree(double x, double baseY, double h, Rgb c) {
     }
 }
 
-void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool night) {
+void Painter::house(double x, double baseY, double w, double h, Rgb wallColour, Rgb roof,
+                    bool night) {
+    // Chalets are of wood and stone houses of stone, whatever colour the street gives them.
+    const Rgb wall = look_.houses == HouseStyle::Chalet  ? mix(wallColour, hex(0x9A6238), 0.6)
+                     : look_.houses == HouseStyle::Stone ? mix(wallColour, hex(0xC8B8A4), 0.5)
+                                                         : wallColour;
     const double top = baseY - h, roofH = h * 0.45;
     shadow(x + w / 2 + 30, baseY, w * 0.65, 30, 0.35);
     // Chimney behind the roof.
@@ -303,32 +308,112 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
     cairo_set_source(cr_, p);
     cairo_fill(cr_);
     cairo_pattern_destroy(p);
-    // Timber or plank lines.
-    colour(shade(wall, 0.7), 0.35);
-    cairo_set_line_width(cr_, 3);
-    for (double yy = top + 28; yy < baseY; yy += 28) {
-        cairo_move_to(cr_, x, yy);
-        cairo_line_to(cr_, x + w, yy);
+    const HouseStyle style = look_.houses;
+    switch (style) {
+        case HouseStyle::Timbered: {  // Dark beams over pale plaster.
+            colour(mix(wall, kSnow, 0.55));
+            cairo_rectangle(cr_, x + 10, top + 10, w - 20, h - 20);
+            cairo_fill(cr_);
+            colour(hex(0x4A2E1E));
+            cairo_set_line_width(cr_, 12);
+            cairo_rectangle(cr_, x + 6, top + 6, w - 12, h - 12);
+            for (double yy = top + h / 3; yy < baseY - 20; yy += h / 3) {
+                cairo_move_to(cr_, x, yy);
+                cairo_line_to(cr_, x + w, yy);
+            }
+            for (double xx = x; xx < x + w - 40; xx += w / 4) {
+                cairo_move_to(cr_, xx, top + h / 3);
+                cairo_line_to(cr_, xx + w / 4, top);
+            }
+            cairo_stroke(cr_);
+            break;
+        }
+        case HouseStyle::Stone: {  // Courses of cut stone.
+            for (double yy = top; yy < baseY; yy += 34) {
+                const double off = (static_cast<int>((yy - top) / 34) % 2) * 35;
+                for (double xx = x - off; xx < x + w; xx += 70) {
+                    const double x0 = std::fmax(x, xx + 2), x1 = std::fmin(x + w, xx + 68);
+                    if (x1 - x0 < 8) continue;
+                    colour(shade(wall, rng_.range(0.82, 1.05)), 0.6);
+                    roundRect(x0, yy + 2, x1 - x0, std::fmin(30, baseY - yy - 2), 5);
+                    cairo_fill(cr_);
+                }
+            }
+            break;
+        }
+        case HouseStyle::Chalet: {  // Upright boards.
+            colour(shade(wall, 0.65), 0.5);
+            cairo_set_line_width(cr_, 3);
+            for (double xx = x + 22; xx < x + w; xx += 22) {
+                cairo_move_to(cr_, xx, top);
+                cairo_line_to(cr_, xx, baseY);
+            }
+            cairo_stroke(cr_);
+            break;
+        }
+        default: {  // Plank lines.
+            colour(shade(wall, 0.7), 0.35);
+            cairo_set_line_width(cr_, 3);
+            for (double yy = top + 28; yy < baseY; yy += 28) {
+                cairo_move_to(cr_, x, yy);
+                cairo_line_to(cr_, x + w, yy);
+            }
+            cairo_stroke(cr_);
+            break;
+        }
     }
-    cairo_stroke(cr_);
-    // Roof with overhang and thick snow.
-    cairo_move_to(cr_, x - w * 0.08, top + 10);
-    cairo_line_to(cr_, x + w / 2, top - roofH);
-    cairo_line_to(cr_, x + w * 1.08, top + 10);
-    cairo_close_path(cr_);
-    colour(roof);
-    cairo_fill(cr_);
-    cairo_move_to(cr_, x - w * 0.1, top + 14);
-    cairo_line_to(cr_, x + w / 2, top - roofH - 12);
-    cairo_line_to(cr_, x + w * 1.1, top + 14);
-    cairo_line_to(cr_, x + w * 1.06, top + 30);
-    cairo_curve_to(cr_, x + w * 0.8, top + 10, x + w * 0.7, top - roofH * 0.3, x + w / 2,
-                   top - roofH + 18);
-    cairo_curve_to(cr_, x + w * 0.3, top - roofH * 0.3, x + w * 0.2, top + 10, x - w * 0.06,
-                   top + 30);
-    cairo_close_path(cr_);
-    colour(kSnow);
-    cairo_fill(cr_);
+    if (style == HouseStyle::SteppedGable) {
+        // A stepped gable facing the street instead of a pitched roof.
+        const int steps = 4;
+        const double stepW = w / (2 * steps + 1), stepH = roofH / steps;
+        cairo_move_to(cr_, x, top);
+        for (int k = 0; k < steps; ++k) {
+            cairo_line_to(cr_, x + k * stepW, top - (k + 1) * stepH);
+            cairo_line_to(cr_, x + (k + 1) * stepW, top - (k + 1) * stepH);
+        }
+        for (int k = steps - 1; k >= 0; --k) {
+            cairo_line_to(cr_, x + w - (k + 1) * stepW, top - (k + 1) * stepH);
+            cairo_line_to(cr_, x + w - k * stepW, top - (k + 1) * stepH);
+        }
+        cairo_line_to(cr_, x + w, top);
+        cairo_close_path(cr_);
+        colour(shade(wall, 0.92));
+        cairo_fill(cr_);
+        colour(kSnow);
+        for (int k = 0; k < steps; ++k) {
+            roundRect(x + k * stepW - 4, top - (k + 1) * stepH - 10, stepW + 8, 16, 7);
+            roundRect(x + w - (k + 1) * stepW - 4, top - (k + 1) * stepH - 10, stepW + 8, 16, 7);
+        }
+        roundRect(x + steps * stepW - 4, top - steps * stepH - 10, w - 2 * steps * stepW + 8, 16,
+                  7);
+        cairo_fill(cr_);
+        // A round loft window in the gable.
+        glow(x + w / 2, top - roofH * 0.45, w * 0.12, kWarm, night ? 0.6 : 0.2);
+        colour(night ? kWarm : hex(0x9FC6F0));
+        cairo_arc(cr_, x + w / 2, top - roofH * 0.45, w * 0.07, 0, 2 * M_PI);
+        cairo_fill(cr_);
+    } else {
+        // Roof with overhang and thick snow; chalets reach out further under a flatter roof.
+        const double over = style == HouseStyle::Chalet ? 0.18 : 0.08;
+        const double rh = style == HouseStyle::Chalet ? roofH * 0.7 : roofH;
+        cairo_move_to(cr_, x - w * over, top + 10);
+        cairo_line_to(cr_, x + w / 2, top - rh);
+        cairo_line_to(cr_, x + w * (1 + over), top + 10);
+        cairo_close_path(cr_);
+        colour(roof);
+        cairo_fill(cr_);
+        cairo_move_to(cr_, x - w * (over + 0.02), top + 14);
+        cairo_line_to(cr_, x + w / 2, top - rh - 12);
+        cairo_line_to(cr_, x + w * (1.02 + over), top + 14);
+        cairo_line_to(cr_, x + w * (0.98 + over), top + 30);
+        cairo_curve_to(cr_, x + w * 0.8, top + 10, x + w * 0.7, top - rh * 0.3, x + w / 2,
+                       top - rh + 18);
+        cairo_curve_to(cr_, x + w * 0.3, top - rh * 0.3, x + w * 0.2, top + 10,
+                       x + w * (0.02 - over), top + 30);
+        cairo_close_path(cr_);
+        colour(kSnow);
+        cairo_fill(cr_);
+    }
     // Icicles.
     colour(hex(0xDDEBFF), 0.9);
     for (double ix = x; ix < x + w; ix += rng_.range(18, 40)) {
@@ -371,6 +456,47 @@ void Painter::house(double x, double baseY, double w, double h, Rgb wall, Rgb ro
             colour(kSnow);
             roundRect(wx - 12, wy + wh + 4, ww + 24, 14, 7);
             cairo_fill(cr_);
+            switch (style) {
+                case HouseStyle::Cottage:  // Painted shutters.
+                    colour(shade(roof, 1.3));
+                    cairo_rectangle(cr_, wx - 8 - ww * 0.4, wy - 6, ww * 0.36, wh + 12);
+                    cairo_rectangle(cr_, wx + ww + 8 + ww * 0.04, wy - 6, ww * 0.36, wh + 12);
+                    cairo_fill(cr_);
+                    break;
+                case HouseStyle::Stone:  // A round arch over the window.
+                    colour(shade(wall, 0.55));
+                    cairo_arc(cr_, wx + ww / 2, wy - 8, ww / 2 + 8, M_PI, 2 * M_PI);
+                    cairo_fill(cr_);
+                    colour(lit ? hex(0xFFE7A0) : hex(0x9FC6F0));
+                    cairo_arc(cr_, wx + ww / 2, wy - 8, ww / 2, M_PI, 2 * M_PI);
+                    cairo_fill(cr_);
+                    break;
+                case HouseStyle::Timbered:  // A box of greenery under the window.
+                    colour(hex(0x6A3A22));
+                    cairo_rectangle(cr_, wx - 6, wy + wh + 16, ww + 12, 18);
+                    cairo_fill(cr_);
+                    colour(hex(0x2F7A45));
+                    for (double bx = wx; bx < wx + ww; bx += 16) {
+                        cairo_arc(cr_, bx + 8, wy + wh + 14, 9, 0, 2 * M_PI);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                case HouseStyle::Chalet:  // A balcony rail along the storey.
+                    if (cidx == 0 && r + 1 < rows) {
+                        colour(hex(0x5A3320));
+                        cairo_rectangle(cr_, x - 10, wy + wh + 26, w + 20, 10);
+                        for (double bx = x - 6; bx < x + w + 10; bx += 22)
+                            cairo_rectangle(cr_, bx, wy + wh + 30, 8, 44);
+                        cairo_rectangle(cr_, x - 10, wy + wh + 72, w + 20, 8);
+                        cairo_fill(cr_);
+                    }
+                    break;
+                case HouseStyle::SteppedGable:  // A white lintel.
+                    colour(kSnow, 0.9);
+                    cairo_rectangle(cr_, wx - 10, wy - 18, ww + 20, 10);
+                    cairo_fill(cr_);
+                    break;
+            }
         }
     }
     // Door with a wreath.

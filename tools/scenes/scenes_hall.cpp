@@ -1,7 +1,9 @@
 // Hall compositions: music room, feast hall, observatory, museum hall, theatre stage and
 // castle ballroom, the grand rooms with columns, chandeliers and tall windows.
 // Depends on scene_book.hpp and cairo for the shapes that only one scene needs.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "scene_book.hpp"
 
@@ -102,10 +104,91 @@ void banner(Painter& p, double x, double y, double w, double h, Rgb c) {
     cairo_fill(cr);
 }
 
-void pedestal(Painter& p, double x, double baseY, double w, double h) {
-    p.shadow(x, baseY, w * 0.7, 16, 0.35);
-    p.verticalGradient(x - w / 2, baseY - h, w, h, hex(0xF0ECE4), hex(0xB8B0A4));
-    p.verticalGradient(x - w * 0.65, baseY - h - 24, w * 1.3, 30, hex(0xFFFFFF), hex(0xC8C0B4));
+// One bay of a glass cabinet: its side edges and the tops of its shelf boards.
+struct Bay {
+    double x0, x1;
+    std::vector<double> boards;
+    Goods goods;
+};
+
+// A tall glass display cabinet on a plinth, velvet inside, bays with boards at their heights.
+void vitrine(Painter& p, double x0, double x1, double top, double bottom,
+             const std::vector<Bay>& bays) {
+    cairo_t* cr = p.cr();
+    p.shadow((x0 + x1) / 2, bottom, (x1 - x0) * 0.6, 22, 0.4);
+    p.verticalGradient(x0, top, x1 - x0, bottom - top, hex(0x6A1E2A), hex(0x3A1018));
+    for (const Bay& b : bays) {
+        for (double y : b.boards) {
+            p.goods(b.x0 + 14, y, (b.x1 - b.x0) * 0.35, b.goods);
+            p.goods(b.x1 - (b.x1 - b.x0) * 0.3, y, (b.x1 - b.x0) * 0.28, b.goods);
+            p.verticalGradient(b.x0, y, b.x1 - b.x0, 14, hex(0xF4EBD9), hex(0xB8A890));
+        }
+    }
+    p.colour(hex(0xE8C462));
+    for (const Bay& b : bays) {
+        cairo_rectangle(cr, b.x0 - 6, top, 12, bottom - top);
+        cairo_rectangle(cr, b.x1 - 6, top, 12, bottom - top);
+    }
+    cairo_fill(cr);
+    // Glass: a few soft diagonal glints.
+    p.colour({1, 1, 1}, 0.1);
+    for (double x = x0 + 30; x < x1 - 60; x += 170) {
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + 50, top);
+        cairo_line_to(cr, x - 40, bottom);
+        cairo_line_to(cr, x - 90, bottom);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    p.verticalGradient(x0 - 24, top - 30, x1 - x0 + 48, 32, hex(0x8A5A34), hex(0x4A2E1A));
+    p.verticalGradient(x0 - 16, bottom - 4, x1 - x0 + 32, 60, hex(0x6A4424), hex(0x3A2414));
+}
+
+// Velvet rope on brass posts.
+void ropeLine(Painter& p, double x0, double x1, double baseY) {
+    cairo_t* cr = p.cr();
+    const int posts = std::max(2, static_cast<int>((x1 - x0) / 420) + 1);
+    const double step = (x1 - x0) / (posts - 1);
+    p.colour(hex(0xB8202A));
+    cairo_set_line_width(cr, 12);
+    for (int i = 0; i + 1 < posts; ++i) {
+        const double a = x0 + i * step, b = a + step;
+        cairo_move_to(cr, a, baseY - 140);
+        cairo_curve_to(cr, a + step * 0.3, baseY - 80, b - step * 0.3, baseY - 80, b, baseY - 140);
+    }
+    cairo_stroke(cr);
+    for (int i = 0; i < posts; ++i) {
+        const double x = x0 + i * step;
+        p.shadow(x, baseY, 40, 8, 0.35);
+        p.verticalGradient(x - 7, baseY - 150, 14, 150, hex(0xF4D478), hex(0xA8802A));
+        p.colour(hex(0xE8C462));
+        cairo_arc(cr, x, baseY - 156, 14, 0, 2 * M_PI);
+        cairo_save(cr);
+        cairo_translate(cr, x, baseY - 4);
+        cairo_scale(cr, 40, 10);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    }
+}
+
+// A bronze bust on its own plinth.
+void bust(Painter& p, double x, double topY) {
+    cairo_t* cr = p.cr();
+    const Rgb bronze = hex(0x7A5A3A);
+    p.colour(bronze);
+    cairo_move_to(cr, x - 70, topY);
+    cairo_curve_to(cr, x - 70, topY - 60, x - 30, topY - 70, x, topY - 70);
+    cairo_curve_to(cr, x + 30, topY - 70, x + 70, topY - 60, x + 70, topY);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(shade(bronze, 1.2));
+    cairo_save(cr);
+    cairo_translate(cr, x, topY - 110);
+    cairo_scale(cr, 40, 52);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
 }
 
 void telescope(Painter& p, double x, double baseY) {
@@ -246,20 +329,58 @@ SceneFrame scenePaintHall(int number, Painter& p) {
             f.ambient = 0.8;
             break;
         }
-        case 33: {  // Museum hall.
-            p.wall(0, 1060, hex(0xE8DCC8), WallPattern::Stone, hex(0xB8A890));
-            p.floor(1060, FloorKind::Checker, hex(0xF4EFE4), hex(0x8A7A6A));
-            for (int i = 0; i < 6; ++i) column(p, 120 + i * 512, 60, 1080, 110, hex(0xF0E8DC));
-            const double fx[] = {300, 820, 1340, 1860, 2380};
-            for (int i = 0; i < 5; ++i)
-                p.frame(fx[i] - 110 + 30, 220 + (i % 2) * 60, 240, 300, kGold);
-            for (int i = 0; i < 5; ++i) pedestal(p, fx[i] + 140, 1300 + (i % 2) * 60, 160, 260);
-            p.rug(1400, 1400, 1000, 90, hex(0xB8202A), kGold);
-            p.chandelier(900, 80, 360);
-            p.chandelier(1900, 80, 360);
-            p.verticalGradient(0, 0, W, 60, hex(0xC8B8A0), hex(0x9A8A70));
-            p.garland(0, W, 60, 60);
+        case 33: {  // Museum hall: cabinets of curiosities, consoles, a tiered dais, paintings.
+            p.wall(0, 1010, hex(0x3E5A6E), WallPattern::Damask, hex(0xC8B890));
+            p.wainscot(930, 1010, hex(0x4A2E1A));
+            p.floor(1010, FloorKind::Checker, hex(0xF0E8D8), hex(0x5A4A40));
+            p.verticalGradient(0, 0, W, 70, hex(0xC8B8A0), hex(0x8A7A60));
+            for (double x : {40.0, 2760.0}) column(p, x, 70, 1040, 90, hex(0xF0E8DC));
+            // Paintings on the free walls at the ends.
+            p.frame(120, 180, 230, 300, kGold);
+            p.frame(2380, 150, 320, 240, kGold);
+            p.frame(2420, 470, 240, 190, hex(0xB8B0C8));
+            // Left cabinet: two bays with boards at different heights.
+            vitrine(
+                p, 430, 900, 380, 1190,
+                {{430, 665, {555, 751, 979}, Goods::Vases}, {665, 900, {538, 769}, Goods::Plates}});
+            p.hook(788, 420, hex(0xE8C462));
+            p.hook(698, 250, hex(0x4A4A55));
+            // Right cabinet, the globe and a standing picture on its cornice.
+            vitrine(p, 1790, 2300, 360, 1190,
+                    {{1790, 2010, {524, 710, 963}, Goods::Vases},
+                     {2010, 2300, {596, 1055}, Goods::Plates}});
+            // Wall consoles and hooks between the cabinets.
+            p.hook(1199, 190, hex(0x4A4A55));
+            p.hook(1011, 275, hex(0x4A4A55));
+            p.hook(1293, 425, hex(0x4A4A55));
+            p.ledge(1330, 346, 150, kDarkWood);
+            p.ledge(1676, 327, 140, kDarkWood);
+            p.ledge(1610, 537, 150, kDarkWood);
+            p.ledge(945, 680, 150, kDarkWood);
+            // A tiered display dais of red velvet under the middle pieces.
+            const double tiers[][3] = {{1220, 1390, 879}, {1390, 1570, 898}, {1570, 1750, 936}};
+            for (const auto& t : tiers) {
+                p.verticalGradient(t[0], t[2], t[1] - t[0], 1010 - t[2], hex(0xB8202A),
+                                   hex(0x6A1018));
+                p.verticalGradient(t[0] - 6, t[2] - 4, t[1] - t[0] + 12, 16, hex(0xF4D478),
+                                   hex(0xA8802A));
+            }
+            p.frame(1390, 600, 200, 170, kGold);
+            p.plinth(1031, 940, 1060, 200, hex(0xE8E0D0));
+            p.verticalGradient(1220, 1120, 530, 60, hex(0xE8E0D0), hex(0xA8A090));
+            p.verticalGradient(1500, 1179, 300, 40, hex(0xE8E0D0), hex(0xA8A090));
+            p.goods(1240, 1120, 70, Goods::Vases);
+            // The end plinths: a bust on the left, armour's helmet on the right.
+            p.plinth(250, 1020, 1330, 200, hex(0xE8E0D0));
+            bust(p, 250, 1020);
+            p.christmasTree(2560, 1330, 620);
+            p.presents(2380, 1360, 3);
+            ropeLine(p, 300, 2500, 1430);
+            p.chandelier(1000, 90, 360);
+            p.chandelier(2000, 90, 360);
+            p.garland(0, W, 70, 60);
             f.decoyTop = 150;
+            f.ambient = 0.95;
             break;
         }
         case 34: {  // Theatre stage with a painted winter backdrop.
