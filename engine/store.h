@@ -1,6 +1,6 @@
 // store.h: the persistent settings store: 32-bit integers and booleans under string keys.
-// Depends on: log.h. A key never written reads 0 / false. Values written before a flush()
-// survive the process ending at any moment after it.
+// Depends on: store_files.h, log.h. A key never written reads 0 / false. Values written before a
+// flush() survive the process ending at any moment after it.
 //
 // The file store writes a temporary file, fsyncs it, keeps the previous generation as
 // "<file>.prev", renames the temporary over the file and fsyncs the directory. A file that is
@@ -23,9 +23,14 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store_files.h"
+
 namespace engine {
 
 class Log;
+
+/// A store file is never near this; a longer one is refused.
+inline constexpr size_t kStoreMaxBytes = 16u << 20;
 
 using StoreValue = std::variant<int32_t, bool>;
 
@@ -54,33 +59,6 @@ class Store {
     std::map<std::string, StoreValue, std::less<>> values_;
     bool dirty_ = false;
 };
-
-/// The file calls of the file store. Each returns 0 or an errno value.
-class StoreFiles {
-  public:
-    enum class ReadStatus { Ok, Missing, TooLarge, Failed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Failed;
-        std::string bytes;
-        int err = 0;
-    };
-    virtual ~StoreFiles() = default;
-    /// The whole file, refused when longer than maxBytes.
-    virtual ReadResult read(const std::filesystem::path& file, size_t maxBytes) = 0;
-    /// Creates or truncates the file, writes bytes and syncs its data to the disk.
-    virtual int writeSynced(const std::filesystem::path& file, std::string_view bytes) = 0;
-    /// Something (a file, a link, anything) has this name.
-    virtual bool exists(const std::filesystem::path& name) = 0;
-    virtual int link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual int unlink(const std::filesystem::path& name) = 0;
-    /// Makes the folder's entries (creations, renames, removals) durable.
-    virtual int syncFolder(const std::filesystem::path& folder) = 0;
-    virtual int createFolders(const std::filesystem::path& folder) = 0;
-};
-
-/// The real file system (POSIX calls).
-StoreFiles& systemStoreFiles();
 
 /// A store kept only in memory (flush always succeeds).
 std::unique_ptr<Store> createMemoryStore();
