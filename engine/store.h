@@ -2,11 +2,17 @@
 // Depends on: store_files.h, log.h. A key never written reads 0 / false. Values written before a
 // flush() survive the process ending at any moment after it.
 //
-// The file store writes a temporary file, fsyncs it, keeps the previous generation as
-// "<file>.prev", renames the temporary over the file and fsyncs the directory. A file that is
-// truncated, garbage or unreadable never crashes the game and is never silently overwritten:
-// the last good generation loads, one log line names the file, and the bad file is kept
-// aside as "<file>.bad-<n>".
+// The file store writes a temporary file (a name of its own, unique to the process), fsyncs
+// it, keeps the previous generation as "<file>.prev", renames the temporary over the file
+// and fsyncs the directory. A store path that is a symbolic link is followed once at the
+// start: the files are written beside the real file and the link stays. One process owns a
+// store at a time, by an advisory lock on "<file>.lock" held while the store lives; a second
+// one loads the file, says in one line that another copy of the game holds it and runs
+// without saving. A file that is truncated, garbage or no file at all never crashes the game
+// and is never silently overwritten: the last good generation loads, one log line names the
+// file, the bad file is kept aside as "<file>.bad-<n>", and the state recovered is written
+// back at once. A file that is there but cannot be read (no permission, an I/O error) is no
+// damaged file: it stays where it is, the line says so, and nothing is written this run.
 //
 // Every file call goes through StoreFiles, so tests can stand a fault-injecting layer in for
 // the disk (power loss drops whatever was not yet synced). With the environment variable
@@ -45,6 +51,9 @@ class Store {
     /// Makes every value written so far durable. Returns false (and logs) on failure; the
     /// values stay in memory and the next flush tries again.
     bool flush();
+    /// False when nothing will be written this run (another copy of the game owns the
+    /// file, or it could not be read): flushes fail, and the store said why once.
+    virtual bool writable() const { return true; }
     const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
     /// The file format: text serialisation with a checksum, and its parser (exposed for

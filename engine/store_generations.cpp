@@ -6,6 +6,8 @@
 #include <cerrno>   // the errno values the file calls return
 #include <cstdlib>  // getenv for the flush report
 #include <cstring>  // strerror for log lines
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>   // open flags of the flush report
 #include <unistd.h>  // write, close of the flush report
@@ -84,110 +86,181 @@ class FlushReport {
     int fd_ = -1;
 };
 
+/// Why this run does not write the store (nothing when it does).
+enum class NoSaving { No, HeldElsewhere, Unreadable, CannotKeepAside };
+
 class FileStore : public Store {
   public:
-    FileStore(std::filesystem::path path, Log& log, StoreFiles& files)
-        : path_(std::move(path)), log_(log), files_(files) {
-        load();
+    FileStore(const std::filesystem::path& path, Log& log, StoreFiles& files);
+    ~FileStore() override {
+        if (lockHandle_) files_.unlock(*lockHandle_);
     }
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+    bool writable() const override { return noSaving_ == NoSaving::No; }
 
   protected:
     bool persist(const std::string& bytes) override;
 
   private:
+    struct Generation {
+        ReadStatus status = ReadStatus::Missing;
+        std::string what;  // the defect, for the log line
+        std::map<std::string, StoreValue, std::less<>> values;
+        /// A defect of the file itself (not a failure to read it): it may be kept aside.
+        bool damaged() const {
+            return status == ReadStatus::TooLarge || status == ReadStatus::NotAFile ||
+                   (status == ReadStatus::Ok && !what.empty());
+        }
+        bool good() const { return status == ReadStatus::Ok && what.empty(); }
+    };
+    void takeOwnership();
+    void removeStaleTemporaries();
     void load();
-    /// Reads and parses one generation; on a defect fills what.
-    bool loadFrom(const std::filesystem::path& p, ReadStatus& status, std::string& what);
+    /// Reads and parses one generation (reads interrupted by a signal are tried again).
+    Generation read(const std::filesystem::path& p);
+    /// Keeps a damaged file aside; the words for the log line saying what became of it.
+    std::string keepDamaged(const std::filesystem::path& p);
+    /// Writes the state just recovered back at once, so that the next start is clean.
+    void writeBack();
     bool failFlush(const std::string& what);
+    std::filesystem::path folder() const {
+        return path_.has_parent_path() ? path_.parent_path() : ".";
+    }
 
-    std::filesystem::path path_;
+    std::filesystem::path path_;  // the real file (a link given as the path is followed)
+    std::filesystem::path prev_;
     Log& log_;
     StoreFiles& files_;
     FlushReport report_;
+    std::optional<int> lockHandle_;
+    NoSaving noSaving_ = NoSaving::No;
     bool reportedFailure_ = false;
-    /// The present file could not be read nor moved aside: never write over it.
-    bool mustNotOverwrite_ = false;
 };
 
-bool FileStore::loadFrom(const std::filesystem::path& p, ReadStatus& status, std::string& what) {
-    ReadResult r = files_.read(p, kStoreMaxBytes);
-    status = r.status;
+FileStore::FileStore(const std::filesystem::path& path, Log& log, StoreFiles& files)
+    : path_(files.resolveLinks(path)), prev_(withSuffix(path_, ".prev")), log_(log), files_(files) {
+    takeOwnership();
+    load();
+}
+
+void FileStore::takeOwnership() {
+    // The folder is made now, so the lock file can be: one process owns the store at a time.
+    files_.createFolders(folder());
+    int handle = -1;
+    const int err = files_.lock(withSuffix(path_, ".lock"), handle);
+    if (err == 0) {
+        lockHandle_ = handle;
+        removeStaleTemporaries();
+    } else if (err == EWOULDBLOCK) {
+        noSaving_ = NoSaving::HeldElsewhere;
+    }
+    // Any other failure means a place where nothing can be written (read-only, missing
+    // folder): the flushes fail and say so themselves.
+}
+
+void FileStore::removeStaleTemporaries() {
+    // Temporary files of writers that died in the middle of a flush (a kill, a power cut);
+    // only the owner writes, so none of them is being written now.
+    std::vector<std::string> names;
+    if (files_.list(folder(), names) != 0) return;
+    const std::string prefix = temporaryPrefix(path_.filename());
+    for (const std::string& name : names) {
+        if (name.rfind(prefix, 0) == 0 || name == path_.filename().string() + ".tmp")
+            files_.unlink(folder() / name);
+    }
+}
+
+FileStore::Generation FileStore::read(const std::filesystem::path& p) {
+    constexpr int kTriesWhenInterrupted = 100;
+    ReadResult r;
+    for (int i = 0; i < kTriesWhenInterrupted; ++i) {
+        r = files_.read(p, kStoreMaxBytes);
+        if (r.status != ReadStatus::Failed || r.err != EINTR) break;
+    }
+    Generation g;
+    g.status = r.status;
     switch (r.status) {
         case ReadStatus::Missing:
-            return false;
-        case ReadStatus::TooLarge:
-            what = "larger than 16 MiB";
-            return false;
-        case ReadStatus::Failed:
-            what = std::string("unreadable: ") + std::strerror(r.err);
-            return false;
-        case ReadStatus::Ok:
             break;
+        case ReadStatus::TooLarge:
+            g.what = "larger than 16 MiB";
+            break;
+        case ReadStatus::NotAFile:
+            g.what = "not a file";
+            break;
+        case ReadStatus::Failed:
+            g.what = std::string("unreadable (") + std::strerror(r.err) + ")";
+            break;
+        case ReadStatus::Ok: {
+            std::string error;
+            if (!parse(r.bytes, g.values, &error)) g.what = "corrupt (" + error + ")";
+            break;
+        }
     }
-    std::map<std::string, StoreValue, std::less<>> parsed;
-    std::string error;
-    if (!parse(r.bytes, parsed, &error)) {
-        status = ReadStatus::Failed;
-        what = "corrupt (" + error + ")";
-        return false;
-    }
-    values_ = std::move(parsed);
-    return true;
+    return g;
+}
+
+std::string FileStore::keepDamaged(const std::filesystem::path& p) {
+    if (noSaving_ == NoSaving::HeldElsewhere) return "left it to the other copy";
+    int err = 0;
+    const auto aside = keepAside(files_, p, err);
+    if (!aside.empty()) return "kept it as " + aside.string();
+    if (p == path_) noSaving_ = NoSaving::CannotKeepAside;
+    return std::string("could not move it aside (") + std::strerror(err) + "), left it in place";
 }
 
 void FileStore::load() {
-    const std::filesystem::path prev = withSuffix(path_, ".prev");
-    ReadStatus status{};
-    std::string what;
-    if (loadFrom(path_, status, what)) return;
-
-    std::string line;
-    if (status == ReadStatus::Missing) {
-        ReadStatus prevStatus{};
-        std::string prevWhat;
-        if (loadFrom(prev, prevStatus, prevWhat)) {
-            dirty_ = true;
-            log_.error("settings store %s: missing; loaded the previous generation %s",
-                       path_.c_str(), prev.c_str());
-        } else if (prevStatus != ReadStatus::Missing) {
-            int err = 0;
-            const auto aside = keepAside(files_, prev, err);
-            log_.error(
-                "settings store %s: missing, and the previous generation %s is %s; %s; "
-                "starting empty",
-                path_.c_str(), prev.c_str(), prevWhat.c_str(),
-                aside.empty() ? "left it in place" : ("kept it as " + aside.string()).c_str());
+    std::vector<std::string> said;  // the parts of the one log line, if any
+    if (noSaving_ == NoSaving::HeldElsewhere) said.push_back("another copy of the game holds it");
+    Generation present = read(path_);
+    bool recovered = false;  // a state is loaded that the store file does not hold
+    if (present.good()) {
+        values_ = std::move(present.values);
+    } else {
+        if (present.damaged()) {
+            said.push_back(present.what + ", " + keepDamaged(path_));
+        } else if (present.status != ReadStatus::Missing) {
+            // Unreadable for now (no permission, an I/O error, no file handles left): the
+            // file may well be good, so it stays and nothing is written over it.
+            said.push_back(present.what + ", left it in place");
+            if (noSaving_ == NoSaving::No) noSaving_ = NoSaving::Unreadable;
         }
-        return;
+        Generation previous = read(prev_);
+        const bool firstStart =
+            present.status == ReadStatus::Missing && previous.status == ReadStatus::Missing;
+        if (present.status == ReadStatus::Missing && !firstStart) said.push_back("missing");
+        if (previous.good()) {
+            values_ = std::move(previous.values);
+            said.push_back("loaded the previous generation " + prev_.string());
+            recovered = true;
+        } else if (previous.status == ReadStatus::Missing) {
+            if (!firstStart) said.push_back("no previous generation, starting empty");
+        } else if (previous.damaged()) {
+            said.push_back("the previous generation " + prev_.string() + " is " + previous.what +
+                           ", " + keepDamaged(prev_) + ", starting empty");
+        } else {
+            said.push_back("the previous generation " + prev_.string() + " is " + previous.what +
+                           ", left it in place, starting empty");
+            // A flush would replace it by a state that did not come from it.
+            if (noSaving_ == NoSaving::No) noSaving_ = NoSaving::Unreadable;
+        }
+        if (!firstStart) dirty_ = true;
     }
+    if (noSaving_ != NoSaving::No) {
+        said.push_back("running without saving");
+        reportedFailure_ = true;  // the line already says that flushes will not write
+    }
+    if (!said.empty()) {
+        std::string line = "settings store " + path_.string() + ": " + said.front();
+        for (size_t i = 1; i < said.size(); ++i) line += "; " + said[i];
+        log_.error("%s", line.c_str());
+    }
+    if (recovered && noSaving_ == NoSaving::No) writeBack();
+}
 
-    // The present file is bad: keep it aside (never overwrite it), then try the previous one.
-    int err = 0;
-    const auto aside = keepAside(files_, path_, err);
-    line = "settings store " + path_.string() + ": " + what + "; ";
-    if (aside.empty()) {
-        mustNotOverwrite_ = true;
-        reportedFailure_ = true;  // this line already says that flushes cannot write
-        line += std::string("could not move it aside (") + std::strerror(err) +
-                "), so it will not be written over; ";
-    } else {
-        line += "kept it as " + aside.string() + "; ";
-    }
-    ReadStatus prevStatus{};
-    std::string prevWhat;
-    if (loadFrom(prev, prevStatus, prevWhat)) {
-        line += "loaded the previous generation " + prev.string();
-    } else if (prevStatus == ReadStatus::Missing) {
-        line += "no previous generation, starting empty";
-    } else {
-        int prevErr = 0;
-        const auto prevAside = keepAside(files_, prev, prevErr);
-        line += "the previous generation " + prev.string() + " is " + prevWhat +
-                (prevAside.empty() ? std::string() : " (kept as " + prevAside.string() + ")") +
-                ", starting empty";
-    }
-    dirty_ = true;
-    log_.error("%s", line.c_str());
+void FileStore::writeBack() {
+    if (persist(serialize(values_))) dirty_ = false;
 }
 
 bool FileStore::failFlush(const std::string& what) {
@@ -199,31 +272,47 @@ bool FileStore::failFlush(const std::string& what) {
 }
 
 bool FileStore::persist(const std::string& bytes) {
-    if (mustNotOverwrite_) return failFlush("the present file is unreadable and was kept");
-    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : ".";
+    switch (noSaving_) {
+        case NoSaving::No:
+            break;
+        case NoSaving::HeldElsewhere:
+            return failFlush("another copy of the game holds it");
+        case NoSaving::Unreadable:
+            return failFlush("it could not be read, so it is not written over");
+        case NoSaving::CannotKeepAside:
+            return failFlush("the damaged file could not be kept aside, so it is not written over");
+    }
+    const std::filesystem::path dir = folder();
     if (const int err = files_.createFolders(dir))
         return failFlush("cannot create " + dir.string() + ": " + std::strerror(err));
 
     report_.begin(bytes);
-    const std::filesystem::path tmp = withSuffix(path_, ".tmp");
-    const std::filesystem::path prev = withSuffix(path_, ".prev");
-    if (const int err = files_.writeSynced(tmp, bytes)) {
-        files_.unlink(tmp);
-        return failFlush("cannot write " + tmp.string() + ": " + std::strerror(err));
+    std::filesystem::path tmp;
+    if (const int err = files_.createTemporary(path_, bytes, tmp)) {
+        if (!tmp.empty()) files_.unlink(tmp);
+        return failFlush("cannot write " +
+                         (tmp.empty() ? temporaryPrefix(path_) + "*" : tmp.string()) + ": " +
+                         std::strerror(err));
     }
 
     // Keep the present generation as ".prev". A hard link keeps the file itself in place, so
     // at every moment either the old or the new complete file has the store's name.
     if (files_.exists(path_)) {
-        if (const int err = files_.unlink(prev); err != 0 && err != ENOENT)
-            return failFlush("cannot replace " + prev.string() + ": " + std::strerror(err));
-        if (files_.link(path_, prev) != 0) {
-            if (const int err = files_.rename(path_, prev))
-                return failFlush("cannot keep " + prev.string() + ": " + std::strerror(err));
+        if (const int err = files_.unlink(prev_); err != 0 && err != ENOENT) {
+            files_.unlink(tmp);
+            return failFlush("cannot replace " + prev_.string() + ": " + std::strerror(err));
+        }
+        if (files_.link(path_, prev_) != 0) {
+            if (const int err = files_.rename(path_, prev_)) {
+                files_.unlink(tmp);
+                return failFlush("cannot keep " + prev_.string() + ": " + std::strerror(err));
+            }
         }
     }
-    if (const int err = files_.rename(tmp, path_))
+    if (const int err = files_.rename(tmp, path_)) {
+        files_.unlink(tmp);
         return failFlush("cannot rename " + tmp.string() + ": " + std::strerror(err));
+    }
     // Until the folder is synced the rename may be lost with the power. A folder that cannot
     // be opened or synced at all (no read permission, a file system without folder syncs)
     // is no failure; an I/O error is.
