@@ -52,7 +52,11 @@ TEST(StoreReadFaults, OnlyAFileReadWholeThatDoesNotParseIsDamaged) {
         {"an I/O error", {EIO}, {}, kBefore, false, "unreadable (Input/output error)"},
         {"no file handles left", {EMFILE}, {}, kBefore, false, "left it in place"},
         {"no permission", {EACCES}, {}, kBefore, false, "running without saving"},
-        {"interrupted without end", std::vector<int>(200, EINTR), {}, kBefore, false,
+        {"interrupted without end",
+         std::vector<int>(200, EINTR),
+         {},
+         kBefore,
+         false,
          "Interrupted system call"},
         {"neither generation readable", {EIO}, {EIO}, Values{}, false, "starting empty"},
     };
