@@ -1,7 +1,8 @@
 // store_test.cpp: the settings store: typed reads and writes, missing keys, the text format
 // (round trip, rejection of every truncation, garbage, bad types, duplicates, oversize) and
-// the file store's recovery (corrupt file kept aside, previous generation loaded, read-only
-// places working in memory) and default path.
+// the file store's recovery (corrupt file kept aside, previous generation loaded and written
+// back, read-only places working in memory), its one owner at a time, the temporary files of
+// dead writers, store paths that are links, and the default path.
 // Depends on: store.h, log.h, GoogleTest; POSIX for temporary folders.
 #include "engine/store.h"
 
@@ -469,6 +470,20 @@ TEST_F(FileStoreTest, AStorePathThatIsALinkStaysALinkAndItsTargetIsWritten) {
         for (const auto& e : fs::directory_iterator(link.parent_path()))
             EXPECT_TRUE(fs::is_symlink(e.path())) << "written beside the link: " << e.path();
     }
+}
+
+TEST_F(FileStoreTest, LinksThatLoopAreLeftAsTheyAreAndNothingIsWritten) {
+    fs::create_directories(file().parent_path());
+    fs::create_symlink(sibling(".other"), file());
+    fs::create_symlink(file(), sibling(".other"));
+    auto s = open();
+    EXPECT_FALSE(s->writable());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("running without saving"), std::string::npos) << log.lines()[0];
+    s->setInteger("A", 1);
+    EXPECT_FALSE(s->flush());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), sibling(".other"));
 }
 
 TEST(StorePath, FollowsXdgDataHomeThenHome) {
