@@ -1,12 +1,18 @@
 // store.h: the persistent settings store: 32-bit integers and booleans under string keys.
-// Depends on: log.h. A key never written reads 0 / false. Values written before a flush()
-// survive the process ending at any moment after it.
+// Depends on: store_files.h, log.h. A key never written reads 0 / false. Values written before a
+// flush() survive the process ending at any moment after it.
 //
-// The file store writes a temporary file, fsyncs it, keeps the previous generation as
-// "<file>.prev", renames the temporary over the file and fsyncs the directory. A file that is
-// truncated, garbage or unreadable never crashes the game and is never silently overwritten:
-// the last good generation loads, one log line names the file, and the bad file is kept
-// aside as "<file>.bad-<n>".
+// The file store writes a temporary file (a name of its own, unique to the process), fsyncs
+// it, keeps the previous generation as "<file>.prev", renames the temporary over the file
+// and fsyncs the directory. A store path that is a symbolic link is followed once at the
+// start: the files are written beside the real file and the link stays. One process owns a
+// store at a time, by an advisory lock on "<file>.lock" held while the store lives; a second
+// one loads the file, says in one line that another copy of the game holds it and runs
+// without saving. A file that is truncated, garbage or no file at all never crashes the game
+// and is never silently overwritten: the last good generation loads, one log line names the
+// file, the bad file is kept aside as "<file>.bad-<n>", and the state recovered is written
+// back at once. A file that is there but cannot be read (no permission, an I/O error) is no
+// damaged file: it stays where it is, the line says so, and nothing is written this run.
 //
 // Every file call goes through StoreFiles, so tests can stand a fault-injecting layer in for
 // the disk (power loss drops whatever was not yet synced). With the environment variable
@@ -23,9 +29,14 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store_files.h"
+
 namespace engine {
 
 class Log;
+
+/// A store file is never near this; a longer one is refused.
+inline constexpr size_t kStoreMaxBytes = 16u << 20;
 
 using StoreValue = std::variant<int32_t, bool>;
 
@@ -40,6 +51,9 @@ class Store {
     /// Makes every value written so far durable. Returns false (and logs) on failure; the
     /// values stay in memory and the next flush tries again.
     bool flush();
+    /// False when nothing will be written this run (another copy of the game owns the
+    /// file, or it could not be read): flushes fail, and the store said why once.
+    virtual bool writable() const { return true; }
     const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
     /// The file format: text serialisation with a checksum, and its parser (exposed for
@@ -54,33 +68,6 @@ class Store {
     std::map<std::string, StoreValue, std::less<>> values_;
     bool dirty_ = false;
 };
-
-/// The file calls of the file store. Each returns 0 or an errno value.
-class StoreFiles {
-  public:
-    enum class ReadStatus { Ok, Missing, TooLarge, Failed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Failed;
-        std::string bytes;
-        int err = 0;
-    };
-    virtual ~StoreFiles() = default;
-    /// The whole file, refused when longer than maxBytes.
-    virtual ReadResult read(const std::filesystem::path& file, size_t maxBytes) = 0;
-    /// Creates or truncates the file, writes bytes and syncs its data to the disk.
-    virtual int writeSynced(const std::filesystem::path& file, std::string_view bytes) = 0;
-    /// Something (a file, a link, anything) has this name.
-    virtual bool exists(const std::filesystem::path& name) = 0;
-    virtual int link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual int unlink(const std::filesystem::path& name) = 0;
-    /// Makes the folder's entries (creations, renames, removals) durable.
-    virtual int syncFolder(const std::filesystem::path& folder) = 0;
-    virtual int createFolders(const std::filesystem::path& folder) = 0;
-};
-
-/// The real file system (POSIX calls).
-StoreFiles& systemStoreFiles();
 
 /// A store kept only in memory (flush always succeeds).
 std::unique_ptr<Store> createMemoryStore();

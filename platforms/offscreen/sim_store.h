@@ -21,6 +21,7 @@ class SimStore : public engine::Store {
     SimStore(const std::filesystem::path& path, engine::Log& log);
     /// From now on flushes succeed without writing anything (the process is gone).
     void cutOffDisk() { cut_ = true; }
+    bool writable() const override { return disk_->writable(); }
 
   protected:
     bool persist(const std::string& bytes) override;

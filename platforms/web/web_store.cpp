@@ -1,10 +1,16 @@
-// web_store.cpp: the localStorage store. Depends on: web_store.h, engine/log.h, emscripten.
+// web_store.cpp: the localStorage store: the present generation in one item, the previous one
+// in "<item>.prev", damaged texts kept aside in numbered items.
+// Depends on: web_store.h, engine/log.h, emscripten (localStorage).
 #include "platforms/web/web_store.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -35,7 +41,37 @@ EM_JS(int, web_store_write, (const char* item, const char* text), {
         return 0;
     }
 });
+
+EM_JS(void, web_store_remove, (const char* item), {
+    try {
+        window.localStorage.removeItem(UTF8ToString(item));
+    } catch (e) {
+    }
+});
+
+// The numbers n of the items named "<prefix><n>", separated by spaces. Caller frees.
+EM_JS(char*, web_store_numbered, (const char* prefix), {
+    let found = "";
+    try {
+        const p = UTF8ToString(prefix);
+        for (let i = 0; i < window.localStorage.length; ++i) {
+            const key = window.localStorage.key(i);
+            if (key === null || !key.startsWith(p)) continue;
+            const rest = key.slice(p.length);
+            if (rest.length < 10 && Number(rest) > 0 && String(Number(rest)) === rest)
+                found += rest + " ";
+        }
+    } catch (e) {
+    }
+    const size = lengthBytesUTF8(found) + 1;
+    const out = _malloc(size);
+    stringToUTF8(found, out, size);
+    return out;
+});
 // clang-format on
+
+/// Damaged texts kept aside at most; the oldest goes first.
+constexpr int kKeptAsideCopies = 5;
 
 std::optional<std::string> readItem(const std::string& item) {
     char* raw = web_store_read(item.c_str());
@@ -45,32 +81,126 @@ std::optional<std::string> readItem(const std::string& item) {
     return text;
 }
 
+std::vector<long> numberedItems(const std::string& prefix) {
+    char* raw = web_store_numbered(prefix.c_str());
+    std::istringstream in(raw);
+    std::free(raw);
+    std::vector<long> numbers;
+    for (long n = 0; in >> n;) numbers.push_back(n);
+    return numbers;
+}
+
 class WebStore : public engine::Store {
   public:
-    WebStore(std::string item, engine::Log& log) : item_(std::move(item)), log_(log) {
-        const std::optional<std::string> text = readItem(item_);
-        if (!text) return;
-        std::string error;
-        if (parse(*text, values_, &error)) return;
-        const std::string aside = item_ + ".bad";
-        web_store_write(aside.c_str(), text->c_str());
-        log_.error(
-            "settings store: localStorage item %s is damaged (%s); kept as %s, starting "
-            "empty",
-            item_.c_str(), error.c_str(), aside.c_str());
+    WebStore(std::string item, engine::Log& log)
+        : item_(std::move(item)), prevItem_(item_ + ".prev"), log_(log) {
+        load();
     }
+    bool writable() const override { return !mustNotOverwrite_; }
 
   protected:
     bool persist(const std::string& bytes) override {
-        if (web_store_write(item_.c_str(), bytes.c_str()) == 1) return true;
-        log_.error("settings store: the browser refused to write localStorage item %s",
-                   item_.c_str());
-        return false;
+        if (mustNotOverwrite_) return false;  // the load's line said why
+        // The present text becomes the previous generation before the new one is written, so
+        // a damaged item always has a whole state beside it.
+        if (lastWritten_ && *lastWritten_ != bytes &&
+            web_store_write(prevItem_.c_str(), lastWritten_->c_str()) != 1 && !reportedPrev_) {
+            reportedPrev_ = true;
+            log_.error("settings store: the browser refused to write localStorage item %s",
+                       prevItem_.c_str());
+        }
+        if (web_store_write(item_.c_str(), bytes.c_str()) != 1) {
+            log_.error("settings store: the browser refused to write localStorage item %s",
+                       item_.c_str());
+            return false;
+        }
+        lastWritten_ = bytes;
+        return true;
     }
 
   private:
-    std::string item_;
+    struct Generation {
+        std::optional<std::string> text;
+        std::string error;  // why it did not parse
+        std::map<std::string, engine::StoreValue, std::less<>> values;
+        bool good() const { return text && error.empty(); }
+    };
+
+    Generation read(const std::string& item) {
+        Generation g;
+        g.text = readItem(item);
+        if (g.text && !parse(*g.text, g.values, &g.error) && g.error.empty())
+            g.error = "does not parse";
+        return g;
+    }
+
+    /// Keeps a damaged text in the next numbered item, dropping the oldest beyond the bound.
+    /// The name kept as, or empty when the browser refused.
+    std::string keepAside(const std::string& text) {
+        const std::string prefix = item_ + ".bad-";
+        long last = 0;
+        std::vector<long> numbers = numberedItems(prefix);
+        for (long n : numbers) last = std::max(last, n);
+        const long next = last + 1;
+        for (long n : numbers)
+            if (n <= next - kKeptAsideCopies)
+                web_store_remove((prefix + std::to_string(n)).c_str());
+        const std::string aside = prefix + std::to_string(next);
+        return web_store_write(aside.c_str(), text.c_str()) == 1 ? aside : std::string();
+    }
+
+    void load() {
+        Generation present = read(item_);
+        if (present.good()) {
+            values_ = std::move(present.values);
+            lastWritten_ = present.text;
+            return;
+        }
+        std::string line = "settings store: localStorage item " + item_;
+        if (present.text) {
+            const std::string aside = keepAside(*present.text);
+            line += " is damaged (" + present.error + "); ";
+            if (aside.empty()) {
+                mustNotOverwrite_ = true;
+                line += "the browser refused to keep it aside, so it is not written over; ";
+            } else {
+                line += "kept as " + aside + "; ";
+            }
+        } else {
+            line += " is missing; ";
+        }
+        Generation previous = read(prevItem_);
+        bool recovered = false;
+        if (previous.good()) {
+            values_ = std::move(previous.values);
+            line += "loaded the previous generation " + prevItem_;
+            recovered = true;
+        } else if (!previous.text) {
+            if (!present.text) return;  // a first start
+            line += "no previous generation, starting empty";
+        } else {
+            const std::string aside = keepAside(*previous.text);
+            line += "the previous generation " + prevItem_ + " is damaged (" + previous.error +
+                    ")" + (aside.empty() ? std::string() : ", kept as " + aside) +
+                    "; starting empty";
+        }
+        if (mustNotOverwrite_) line += "; running without saving";
+        log_.error("%s", line.c_str());
+        dirty_ = true;
+        // The state recovered is the present generation again at once: the next start is
+        // clean, and the previous generation keeps what it held.
+        if (recovered && !mustNotOverwrite_) {
+            lastWritten_.reset();
+            if (persist(serialize(values_))) dirty_ = false;
+        }
+    }
+
+    std::string item_, prevItem_;
     engine::Log& log_;
+    /// The present item's text as last read or written (whole and good).
+    std::optional<std::string> lastWritten_;
+    bool mustNotOverwrite_ = false;
+    bool reportedPrev_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
-// web_store.h: the settings store kept in the browser's localStorage under one item. The
-// item holds the store's own text format (with its checksum). localStorage writes are
-// synchronous, so a flush that returned true is stored: a reload finds every value. An item
-// that does not parse is never overwritten unseen: it is copied to "<item>.bad", one log
-// line says so, and the store starts empty.
+// web_store.h: the settings store kept in the browser's localStorage. The item holds the
+// store's own text format (with its checksum); before each new text is written, the one it
+// replaces goes to "<item>.prev". localStorage writes are synchronous, so a flush that
+// returned true is stored: a reload finds every value. An item that does not parse is never
+// overwritten unseen: it is copied to "<item>.bad-<n>" (numbered, the last five kept, the
+// oldest dropped), one log line says so, the previous generation loads (or the store starts
+// empty) and the state loaded is written back at once.
 // Depends on: engine/store.h, engine/log.h; emscripten (localStorage) in the .cpp only.
 #pragma once
 

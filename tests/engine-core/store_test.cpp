@@ -1,12 +1,14 @@
 // store_test.cpp: the settings store: typed reads and writes, missing keys, the text format
 // (round trip, rejection of every truncation, garbage, bad types, duplicates, oversize) and
-// the file store's recovery (corrupt file kept aside, previous generation loaded, read-only
-// places working in memory) and default path.
+// the file store's recovery (corrupt file kept aside, previous generation loaded and written
+// back, read-only places working in memory), its one owner at a time, the temporary files of
+// dead writers, store paths that are links, and the default path.
 // Depends on: store.h, log.h, GoogleTest; POSIX for temporary folders.
 #include "engine/store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -263,12 +265,15 @@ TEST_F(FileStoreTest, CorruptFileIsKeptAsideAndThePreviousGenerationLoads) {
         EXPECT_NE(line.find(file().string()), std::string::npos) << line;
         EXPECT_NE(line.find(".bad-1"), std::string::npos) << line;
         EXPECT_EQ(readAll(sibling(".bad-1")), bad);
-        EXPECT_FALSE(fs::exists(file()));
-        // The next flush writes a good file again and keeps the bad one.
+        // The state recovered is the store file again at once, and a flush keeps the bad one.
+        Values back;
+        ASSERT_TRUE(engine::Store::parse(readAll(file()), back));
+        EXPECT_EQ(back, s->entries());
         ASSERT_TRUE(s->flush());
         EXPECT_EQ(readAll(sibling(".bad-1")), bad);
     }
     EXPECT_EQ(open()->getInteger("A"), 1);
+    EXPECT_EQ(log.lines().size(), 1u) << "the next start was not clean: " << log.lines().back();
     // A second corruption never replaces the first one kept aside.
     writeAll(file(), "garbage");
     open();
@@ -359,6 +364,126 @@ TEST_F(FileStoreTest, UnreadableFolderWorksInMemoryWithOneLogLine) {
     }));
     fs::permissions(file().parent_path(), fs::perms::owner_all);
     EXPECT_EQ(open()->getInteger("A"), 1);
+}
+
+TEST_F(FileStoreTest, ASecondStoreOnTheFileRunsWithoutSavingUntilTheFirstIsGone) {
+    auto owner = open();
+    owner->setInteger("SCORECOUNT", 100);
+    ASSERT_TRUE(owner->flush());
+    const std::string saved = readAll(file());
+    {
+        engine::Log second;
+        second.keepLines(10);
+        second.setSink([](const std::string&) {});
+        auto other = engine::openFileStore(file(), second);
+        EXPECT_FALSE(other->writable());
+        EXPECT_EQ(other->getInteger("SCORECOUNT"), 100) << "it still shows the saved progress";
+        ASSERT_EQ(second.lines().size(), 1u);
+        EXPECT_NE(second.lines()[0].find(file().string()), std::string::npos) << second.lines()[0];
+        EXPECT_NE(second.lines()[0].find("another copy of the game holds it"), std::string::npos)
+            << second.lines()[0];
+        other->setInteger("SCORECOUNT", 5);
+        EXPECT_FALSE(other->flush());
+        EXPECT_FALSE(other->flush());
+        EXPECT_EQ(second.lines().size(), 1u) << "the failing flushes said it again";
+        EXPECT_EQ(readAll(file()), saved);
+        // The owner goes on saving meanwhile.
+        owner->setInteger("SCORECOUNT", 160);
+        EXPECT_TRUE(owner->flush());
+    }
+    owner.reset();
+    auto next = open();
+    EXPECT_TRUE(next->writable());
+    EXPECT_EQ(next->getInteger("SCORECOUNT"), 160);
+    next->setInteger("SCORECOUNT", 170);
+    EXPECT_TRUE(next->flush());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST_F(FileStoreTest, TemporaryFilesOfDeadWritersAreRemovedByTheOwnerOnly) {
+    fs::create_directories(file().parent_path());
+    for (const char* suffix : {".tmp", ".tmp-4242-1", ".tmp-4242-2"})
+        writeAll(sibling(suffix), "x");
+    writeAll(dir.path() / "frostlark" / "other.tmp-1-1", "not ours");
+    auto owner = open();
+    owner->setInteger("A", 1);
+    ASSERT_TRUE(owner->flush());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(file().parent_path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"other.tmp-1-1", "settings.store", "settings.store.lock"}));
+    // A second process leaves a writer's temporary file alone.
+    writeAll(sibling(".tmp-4242-3"), "x");
+    engine::Log quiet;
+    quiet.setSink([](const std::string&) {});
+    auto other = engine::openFileStore(file(), quiet);
+    EXPECT_TRUE(fs::exists(sibling(".tmp-4242-3")));
+}
+
+TEST_F(FileStoreTest, AStorePathThatIsALinkStaysALinkAndItsTargetIsWritten) {
+    struct Case {
+        const char* name;
+        /// Makes the link(s) at `link` to the real file `real`; true when real should exist.
+        std::function<void(const fs::path& link, const fs::path& real)> make;
+    };
+    const Case cases[] = {
+        {"absolute link", [](const fs::path& l, const fs::path& r) { fs::create_symlink(r, l); }},
+        {"relative link into another folder",
+         [](const fs::path& l, const fs::path&) {
+             fs::create_symlink(fs::path("..") / "real" / "settings.store", l);
+         }},
+        {"a chain of two links",
+         [](const fs::path& l, const fs::path& r) {
+             fs::path middle = l;
+             middle += ".middle";
+             fs::create_symlink(r, middle);
+             fs::create_symlink(middle.filename(), l);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const fs::path real = here.path() / "real" / "settings.store";
+        const fs::path link = here.path() / "links" / "settings.store";
+        fs::create_directories(real.parent_path());
+        fs::create_directories(link.parent_path());
+        c.make(link, real);  // the target does not exist yet: the first flush makes it
+        for (int32_t value : {1, 2}) {
+            engine::Log quiet;
+            quiet.keepLines(10);
+            quiet.setSink([](const std::string&) {});
+            auto s = engine::openFileStore(link, quiet);
+            EXPECT_EQ(s->getInteger("A"), value - 1);
+            s->setInteger("A", value);
+            ASSERT_TRUE(s->flush());
+            EXPECT_TRUE(quiet.lines().empty()) << quiet.lines().front();
+            EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
+            Values onDisk;
+            ASSERT_TRUE(engine::Store::parse(readAll(real), onDisk));
+            EXPECT_EQ(std::get<int32_t>(onDisk.at("A")), value);
+        }
+        fs::path prev = real;
+        prev += ".prev";
+        EXPECT_TRUE(fs::exists(prev)) << "the previous generation is kept beside the real file";
+        for (const auto& e : fs::directory_iterator(link.parent_path()))
+            EXPECT_TRUE(fs::is_symlink(e.path())) << "written beside the link: " << e.path();
+    }
+}
+
+TEST_F(FileStoreTest, LinksThatLoopAreLeftAsTheyAreAndNothingIsWritten) {
+    fs::create_directories(file().parent_path());
+    fs::create_symlink(sibling(".other"), file());
+    fs::create_symlink(file(), sibling(".other"));
+    auto s = open();
+    EXPECT_FALSE(s->writable());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("running without saving"), std::string::npos) << log.lines()[0];
+    s->setInteger("A", 1);
+    EXPECT_FALSE(s->flush());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), sibling(".other"));
 }
 
 TEST(StorePath, FollowsXdgDataHomeThenHome) {

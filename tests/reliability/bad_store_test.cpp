@@ -112,6 +112,9 @@ struct BadStoreCase {
     bool unprivileged = false;
     /// What the game must show afterwards.
     std::function<void(const nlohmann::json& globals, const Values& store)> check;
+    /// The file must still hold its bytes afterwards, and the line say what is in quotes.
+    bool untouched = false;
+    const char* saying = "";
 };
 
 std::string garbage(size_t n) {
@@ -251,7 +254,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              return f;
          },
          1, "", true,
-         [&](const nlohmann::json& g, const Values&) { EXPECT_EQ(g["SCORECOUNT"], points); }},
+         [&](const nlohmann::json& g, const Values&) { EXPECT_EQ(g["SCORECOUNT"], points); }, true},
         {"an unreadable file",
          [&](const fs::path& d, const std::string& g, const std::string&) {
              const fs::path f = inFolder(d);
@@ -260,7 +263,23 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              fs::permissions(d, fs::perms::all);
              return f;
          },
-         1, "good", true, firstRun},
+         // It may be good: it stays where it is, and this run saves nothing over it.
+         1, "", true, firstRun, true, "unreadable (Permission denied), left it in place"},
+        {"an unreadable file beside a good previous generation",
+         [&](const fs::path& d, const std::string& g, const std::string& p) {
+             const fs::path f = inFolder(d);
+             writeFile(f, g);
+             writeFile(withSuffix(f, ".prev"), p);
+             fs::permissions(f, fs::perms::none);
+             fs::permissions(d, fs::perms::all);
+             fs::permissions(withSuffix(f, ".prev"), fs::perms::all);
+             return f;
+         },
+         1, "", true,
+         [&](const nlohmann::json& g, const Values&) {
+             EXPECT_EQ(g["SCORECOUNT"], previousPoints);
+         },
+         true, "running without saving"},
     };
 
     const std::string script = "wait 2\ndump globals\ndump store\n";
@@ -279,6 +298,10 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
         EXPECT_EQ(storeLines(r.err), c.logLines) << r.err;
         if (c.logLines == 1) {
             EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+        }
+        EXPECT_NE(r.err.find(c.saying), std::string::npos) << r.err;
+        if (c.untouched) {
+            EXPECT_EQ(readFile(file), before) << "the file was changed";
         }
         std::vector<nlohmann::json> dumps;
         std::istringstream lines(r.out);

@@ -74,7 +74,7 @@ class KillTest : public ::testing::Test {
     /// game did not go where the plan expected).
     std::string plan(uint32_t seed, engine::LocalDate date, std::mt19937& rng) {
         std::error_code ec;
-        for (const char* suffix : {"", ".prev", ".tmp"}) {
+        for (const char* suffix : {"", ".prev"}) {
             fs::path from = store(), to = planStore();
             from += suffix;
             to += suffix;

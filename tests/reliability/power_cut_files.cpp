@@ -45,6 +45,14 @@ DiskImage PowerCutFiles::visible() const {
 
 PowerCutFiles::ReadResult PowerCutFiles::read(const std::filesystem::path& file, size_t maxBytes) {
     ReadResult r;
+    ++reads;
+    if (auto fault = readFaults.find(file.string());
+        fault != readFaults.end() && !fault->second.empty()) {
+        r.status = ReadStatus::Failed;
+        r.err = fault->second.front();
+        fault->second.pop_front();
+        return r;
+    }
     auto it = names_.find(file.string());
     if (it == names_.end()) {
         r.status = ReadStatus::Missing;
@@ -78,6 +86,14 @@ int PowerCutFiles::writeSynced(const std::filesystem::path& file, std::string_vi
     inodes_[id].lasting = inodes_[id].current;
     step();
     return 0;
+}
+
+int PowerCutFiles::createTemporary(const std::filesystem::path& file, std::string_view bytes,
+                                   std::filesystem::path& name) {
+    do {
+        name = engine::temporaryPrefix(file) + "1-" + std::to_string(nextTemporary_++);
+    } while (names_.count(name.string()));
+    return writeSynced(name, bytes);
 }
 
 bool PowerCutFiles::exists(const std::filesystem::path& name) {
@@ -118,6 +134,26 @@ int PowerCutFiles::syncFolder(const std::filesystem::path&) {
 
 int PowerCutFiles::createFolders(const std::filesystem::path&) {
     return 0;
+}
+
+int PowerCutFiles::list(const std::filesystem::path& folder, std::vector<std::string>& names) {
+    for (const auto& [name, id] : names_) {
+        const std::filesystem::path p = name;
+        if (p.parent_path() == folder) names.push_back(p.filename().string());
+    }
+    return 0;
+}
+
+int PowerCutFiles::lock(const std::filesystem::path& lockFile, int& handle) {
+    for (const auto& [held, file] : locks_)
+        if (file == lockFile.string()) return EWOULDBLOCK;
+    handle = nextHandle_++;
+    locks_[handle] = lockFile.string();
+    return 0;
+}
+
+void PowerCutFiles::unlock(int handle) {
+    locks_.erase(handle);
 }
 
 }  // namespace reliability

@@ -35,8 +35,12 @@ TEST(PowerCutFiles, LosesWhatWasNotSynced) {
     EXPECT_EQ(disk.imageAfterCut(0), (DiskImage{{"/disk/a", "one"}}));
     EXPECT_EQ(disk.visible(), (DiskImage{{"/disk/b", "one"}}));
     disk.syncFolder("/disk");
-    disk.writeSynced("/disk/b", "two");
-    EXPECT_EQ(disk.imageAfterCut(0).at("/disk/b"), "two");
+    std::filesystem::path tmp;
+    disk.createTemporary("/disk/b", "two", tmp);
+    disk.rename(tmp, "/disk/b");
+    EXPECT_EQ(disk.imageAfterCut(0).at("/disk/b"), "one") << "the rename was never synced";
+    disk.syncFolder("/disk");
+    EXPECT_EQ(disk.imageAfterCut(0), (DiskImage{{"/disk/b", "two"}}));
 }
 
 TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {

@@ -370,9 +370,28 @@ describe("the web version on a phone", () => {
   });
 });
 
+// The store's text format, written here as the game writes it (keys in byte order, FNV-1a 64
+// of every byte before the checksum line), so a test can put a known previous generation down.
+function storeText(values) {
+  const keys = Object.keys(values).sort((x, y) => Buffer.compare(Buffer.from(x), Buffer.from(y)));
+  let body = `frostlark-settings 1\ncount ${keys.length}\n`;
+  for (const key of keys) {
+    const v = values[key];
+    const value = typeof v === "boolean" ? (v ? "1" : "0") : String(v);
+    body += `${typeof v === "boolean" ? "b" : "i"} ${Buffer.byteLength(key)} ${key} ${value}\n`;
+  }
+  let h = 0xcbf29ce484222325n;
+  for (const byte of Buffer.from(body)) {
+    h ^= BigInt(byte);
+    h = (h * 0x100000001b3n) & 0xffffffffffffffffn;
+  }
+  return `${body}end ${h.toString(16).padStart(16, "0")}\n`;
+}
+
 describe("a damaged settings item in the browser", () => {
   let site;
   let phone;
+  const item = "frostlark.settings";
 
   before(async () => {
     site = await serveSite();
@@ -384,29 +403,69 @@ describe("a damaged settings item in the browser", () => {
     if (site) await site.close();
   });
 
-  it("is kept aside, and the game starts as on a first run", async () => {
+  const restart = async (what) => {
+    phone.logs.length = 0;
+    await phone.page.reload();
+    await until(what, () => phone.probe("window.frostlarkReady === true"), 60000);
+  };
+  const items = () =>
+    phone.probe(`(() => {
+      const all = {};
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key.startsWith("${item}")) all[key] = localStorage.getItem(key);
+      }
+      return all;
+    })()`);
+  const damaged = (l) => l.includes(`${item} is damaged`);
+
+  it("loads the previous generation, keeps the damaged text aside and writes the state back", async () => {
     const { page } = phone;
     await page.goto(`${site.url}?e2e`);
     await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
-    // Cut the stored text short, as a crash in the middle of a write by another program could.
-    const damaged = await phone.probe(`(() => {
-      const text = localStorage.getItem("frostlark.settings");
+    // A previous generation with points of its own, and the present item cut short, as a
+    // crash in the middle of a write by another program could leave them.
+    const previous = storeText({ ...(await store(phone)), SCORECOUNT: 4321 });
+    const cut = await phone.probe(`(() => {
+      const text = localStorage.getItem("${item}");
       const cut = text.slice(0, Math.floor(text.length / 2));
-      localStorage.setItem("frostlark.settings", cut);
+      localStorage.setItem("${item}", cut);
+      localStorage.setItem("${item}.prev", ${JSON.stringify(previous)});
       return cut;
     })()`);
-    await page.reload();
-    await until("the game to start again", () => phone.probe("window.frostlarkReady === true"), 60000);
-    const kept = await phone.probe(`localStorage.getItem("frostlark.settings.bad")`);
-    assert.equal(kept, damaged);
+    await restart("the game to start again");
+    assert.equal((await store(phone)).SCORECOUNT, 4321, "the previous generation was not loaded");
+    let kept = await items();
+    assert.equal(kept[`${item}.bad-1`], cut);
+    assert.ok(kept[item].includes("i 10 SCORECOUNT 4321\n"), "the recovered state was not written back");
+    assert.equal(kept[`${item}.prev`], previous);
+    assert.equal(phone.logs.filter(damaged).length, 1, phone.logs.join("\n"));
+    assert.ok(phone.logs.some((l) => l.includes("loaded the previous generation")), phone.logs.join("\n"));
+
+    // The next start is clean.
+    await restart("the game to start a third time");
+    assert.equal(phone.logs.filter((l) => l.includes("settings store")).length, 0, phone.logs.join("\n"));
+    assert.equal((await store(phone)).SCORECOUNT, 4321);
+
+    // Damaged copies are numbered and the oldest are dropped: with five kept already, a new
+    // one is the sixth and the first goes. Both generations damaged: a start as on a first run.
+    await phone.probe(`(() => {
+      for (let n = 2; n <= 5; ++n) localStorage.setItem("${item}.bad-" + n, "old " + n);
+      localStorage.setItem("${item}", "garbage");
+      localStorage.setItem("${item}.prev", "more garbage");
+    })()`);
+    await restart("the game to start on two damaged items");
+    kept = await items();
+    const asideNames = Object.keys(kept).filter((k) => k.includes(".bad-")).sort();
+    assert.deepEqual(asideNames, [3, 4, 5, 6, 7].map((n) => `${item}.bad-${n}`));
+    assert.equal(kept[`${item}.bad-3`], "old 3");
+    assert.deepEqual([kept[`${item}.bad-6`], kept[`${item}.bad-7`]], ["garbage", "more garbage"]);
     const s = await store(phone);
     assert.equal(s.FIRSTTIME, true);
     assert.equal(s.HINTCOUNT, 1);
-    // The fresh store was written over the damaged text and reads back whole.
-    const now = await phone.probe(`localStorage.getItem("frostlark.settings")`);
-    assert.notEqual(now, damaged);
-    assert.ok(now.length > damaged.length);
-    assert.ok(phone.logs.some((l) => l.includes("frostlark.settings is damaged")), phone.logs.join("\n"));
+    assert.equal(s.SCORECOUNT ?? 0, 0);
+    assert.ok(phone.logs.some((l) => l.includes("starting empty")), phone.logs.join("\n"));
+    await screenshot(phone, "11-store-recovered");
   });
 });
 
