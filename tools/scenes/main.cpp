@@ -86,6 +86,20 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     return true;
 }
 
+// Writes the measure of the hiding, one line a scene and one for all, as CSV into `path`.
+bool hidingWrite(const std::vector<SceneResult>& results, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "scene,objects,median_saliency_over_mean,share_above_p90\n");
+    for (const SceneResult& r : results) {
+        std::fprintf(f, "%d,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
+                     r.saliency.medianRatio, r.saliency.shareAboveP90);
+    }
+    const HidingFigures all = hidingOverall(results);
+    std::fprintf(f, "all,%d,%.3f,%.3f\n", all.objects, all.medianRatio, all.shareAboveP90);
+    return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +206,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", error.c_str());
         return 1;
     }
+    if (!contactDir.empty() && !hidingWrite(results, contactDir + "/hiding.csv")) {
+        std::fprintf(stderr, "%sscenes: %s/hiding.csv: cannot write\n", tty ? "\n" : "",
+                     contactDir.c_str());
+        return 1;
+    }
+    const HidingFigures hiding = hidingOverall(results);
     long bytes = 0, biggest = 0;
     int objects = 0, shaded = 0;
     double lowest = 1e9;
@@ -209,8 +229,10 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
-        "(%d spots shaded), %.1f s on %u threads\n",
+        "(%d spots shaded), object saliency %.2f x the mean, %.0f %% above the 90th percentile, "
+        "%.1f s on %u threads\n",
         tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest,
-        shaded, secs, std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
+        shaded, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

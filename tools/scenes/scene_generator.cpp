@@ -80,6 +80,22 @@ long fileSize(const std::string& path) {
 
 }  // namespace
 
+HidingFigures hidingOverall(const std::vector<SceneResult>& results) {
+    HidingFigures all;
+    std::vector<double> ratios;
+    int above = 0;
+    for (const SceneResult& r : results) {
+        for (const ObjectSaliency& o : r.saliency.objects) {
+            ratios.push_back(o.ratio);
+            above += o.percentile > 0.9;
+        }
+    }
+    all.objects = static_cast<int>(ratios.size());
+    all.medianRatio = saliencyMedian(ratios);
+    all.shareAboveP90 = ratios.empty() ? 0 : static_cast<double>(above) / ratios.size();
+    return all;
+}
+
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
     const SceneEntry& entry = *job.entry;
     const int n = entry.number;
@@ -201,15 +217,20 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             return false;
     }
 
-    // 6. Small copies for the contact sheets.
-    if (job.keepContact) {
-        result.thumb = downscale(scene, 560, 307);
-        for (int o = 0; o < count; ++o) {
-            spritePaint(scene, result.objects[static_cast<size_t>(o)], cxs[static_cast<size_t>(o)],
-                        cys[static_cast<size_t>(o)]);
-        }
-        result.composite = downscale(scene, 1400, 768);
+    // 6. The measure of the hiding, on the picture with its objects drawn as the game draws
+    // them (in object order, later ones above), and small copies for the contact sheets.
+    if (job.keepContact) result.thumb = downscale(scene, 560, 307);
+    std::vector<SaliencyBox> boxes;
+    for (int o = 0; o < count; ++o) {
+        const Picture& sp = result.objects[static_cast<size_t>(o)];
+        const double cx = cxs[static_cast<size_t>(o)], cy = cys[static_cast<size_t>(o)];
+        spritePaint(scene, sp, cx, cy);
+        boxes.push_back({std::round(cx - sp.width / 2.0), std::round(cy - sp.height / 2.0),
+                         std::round(cx - sp.width / 2.0) + sp.width,
+                         std::round(cy - sp.height / 2.0) + sp.height});
     }
+    result.saliency = saliencyMeasure(saliencyMapOf(scene), boxes, kPanX0, kPanX1);
+    if (job.keepContact) result.composite = downscale(scene, 1400, 768);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "picture.hpp"
+#include "saliency.hpp"
 #include "scene_catalog.hpp"
 
 namespace frostlark::scenes {
@@ -24,6 +25,7 @@ struct SceneResult {
     double lowestContrast = 0;     ///< fairness of the least visible object, 0-255
     int shadedSpots = 0;           ///< objects whose ground had to be shaded to stand out
     long jpegBytes = 0;
+    SceneSaliency saliency;  ///< how much each object draws the eye at the 1x view
 };
 
 struct SceneJob {
@@ -34,8 +36,21 @@ struct SceneJob {
     bool keepContact = false;
 };
 
+/// The measure of the hiding over many scenes' objects taken together.
+struct HidingFigures {
+    int objects = 0;
+    double medianRatio = 0;    ///< median object saliency / its picture's mean
+    double shareAboveP90 = 0;  ///< share of objects above 90 % of their scene's own areas
+};
+HidingFigures hidingOverall(const std::vector<SceneResult>& results);
+
 /// Generates every file of one scene; false with a one-line `error` on a write failure.
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error);
+
+/// The part of the picture every screen shape shows, picture pixels from the left: a 4:3
+/// screen places the picture 188 design units (376 pixels) left of its edge and shows 1024
+/// design units of it.
+constexpr double kPanX0 = 376, kPanX1 = 376 + 2048;
 
 /// Contrast below which the generator lightens or darkens the ground under an object, 0-255.
 constexpr double kFairContrast = 50.0;
