@@ -2,9 +2,11 @@
 // contact sheets. Reads the layout table and the colour emoji font; writes into an output
 // folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
 //
-//   frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] [-j N]
-//                    [--only 3,7]
+//   frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] [--contact DIR]
+//                    [-j N] [--only 3,7]
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
+//   frostlark_scenes --layout FILE --make-supports FILE
+//                                           (guesses every object's support and stops)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -23,6 +25,7 @@
 #include "contact_sheets.hpp"
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
+#include "placement.hpp"
 #include "scene_catalog.hpp"
 #include "scene_generator.hpp"
 
@@ -34,8 +37,10 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEm
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] "
-                 "[-j N] [--only LIST]\n       frostlark_scenes --make-layout FILE\n");
+                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
+                 "[--contact DIR] [-j N] [--only LIST]\n"
+                 "       frostlark_scenes --make-layout FILE\n"
+                 "       frostlark_scenes --layout FILE --make-supports FILE\n");
     return 2;
 }
 
@@ -103,7 +108,8 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, layoutPath, fontPath = kDefaultFont, contactDir, makeLayout;
+    std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
+                                                  makeSupports;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
@@ -113,6 +119,10 @@ int main(int argc, char** argv) {
             outDir = value();
         } else if (a == "--layout") {
             layoutPath = value();
+        } else if (a == "--supports") {
+            supportsPath = value();
+        } else if (a == "--make-supports") {
+            makeSupports = value();
         } else if (a == "--font") {
             fontPath = value();
         } else if (a == "--contact") {
@@ -143,12 +153,35 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (outDir.empty() || layoutPath.empty()) return usage();
+    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty())) return usage();
 
     const auto start = std::chrono::steady_clock::now();
     std::string error;
     LayoutTable layout;
     if (!layout.load(layoutPath, error)) {
+        std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        return 1;
+    }
+    SupportTable supports;
+    if (!makeSupports.empty()) {
+        for (const SceneEntry& e : sceneCatalog()) {
+            const std::vector<char32_t> objects = codepointsOf(e.objects);
+            for (int o = 1; o <= objectCountOf(e.number); ++o) {
+                const ObjectSpot& spot = layout.spot(e.number, o);
+                // The resting line of an object of middling size centred on its spot.
+                supports.at(e.number, o) =
+                    supportGuess(e.number, objects[static_cast<size_t>(o - 1)], spot.x,
+                                 kPictureHeight - spot.y + 50);
+            }
+        }
+        if (!supports.save(makeSupports)) {
+            std::fprintf(stderr, "scenes: %s: cannot write\n", makeSupports.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (supportsPath.empty()) return usage();
+    if (!supports.load(supportsPath, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }
@@ -177,7 +210,7 @@ int main(int argc, char** argv) {
         for (;;) {
             const size_t i = next++;
             if (i >= todo.size() || failed) return;
-            SceneJob job{todo[i], &layout, &atlas, outDir, !contactDir.empty()};
+            SceneJob job{todo[i], &layout, &supports, &atlas, outDir, !contactDir.empty()};
             std::string err;
             if (!sceneGenerate(job, results[i], err)) {
                 std::lock_guard<std::mutex> g(lock);
@@ -213,14 +246,15 @@ int main(int argc, char** argv) {
     }
     const HidingFigures hiding = hidingOverall(results);
     long bytes = 0, biggest = 0;
-    int objects = 0, shaded = 0;
+    int objects = 0, keptBright = 0, decoys = 0;
     double lowest = 1e9;
     for (const SceneResult& r : results) {
         bytes += r.jpegBytes;
         biggest = std::max(biggest, r.jpegBytes);
         objects += static_cast<int>(r.objects.size());
         lowest = std::min(lowest, r.lowestContrast);
-        shaded += r.shadedSpots;
+        keptBright += r.keptBright;
+        decoys += r.decoys;
     }
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
     cairo_debug_reset_static_data();
@@ -228,11 +262,12 @@ int main(int argc, char** argv) {
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
-        "(%d spots shaded), object saliency %.2f x the mean, %.0f %% above the 90th percentile, "
+        "%sscenes: %zu/%zu pictures, %d objects, %d decoys, %.1f MB (largest %.0f KB), lowest "
+        "contrast %.1f Delta E (%d objects kept brighter), object saliency %.2f x the mean, %.0f "
+        "%% above the 90th percentile, "
         "%.1f s on %u threads\n",
-        tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest,
-        shaded, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        tty ? "\r" : "", todo.size(), todo.size(), objects, decoys, bytes / 1e6, biggest / 1e3,
+        lowest, keptBright, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
         std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "colour_lab.hpp"
+
 namespace frostlark::scenes {
 
 namespace {
@@ -18,30 +20,13 @@ std::mutex& planLock() {
     return lock;
 }
 
-double linearOf(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double labF(double t) {
-    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
-}
-
-// sRGB (0-1) to CIE L*a*b* under D65.
-std::array<double, 3> labOf(double r, double g, double b) {
-    const double lr = linearOf(r), lg = linearOf(g), lb = linearOf(b);
-    const double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
-    const double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
-    const double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
-    const double fx = labF(x), fy = labF(y), fz = labF(z);
-    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
-}
-
 // Separable Gaussian blur with clamped edges.
 void gaussianBlur(std::vector<double>& v, int w, int h, double sigma) {
     const int r = static_cast<int>(std::ceil(sigma * 3));
     std::vector<double> k(static_cast<size_t>(2 * r + 1));
     double sum = 0;
-    for (int i = -r; i <= r; ++i) sum += k[static_cast<size_t>(i + r)] = std::exp(-i * i / (2 * sigma * sigma));
+    for (int i = -r; i <= r; ++i)
+        sum += k[static_cast<size_t>(i + r)] = std::exp(-i * i / (2 * sigma * sigma));
     for (double& x : k) x /= sum;
     std::vector<double> t(v.size());
     for (int y = 0; y < h; ++y) {
@@ -96,7 +81,9 @@ SaliencyMap saliencyMapOf(const Picture& composite) {
             }
             const double k = 1.0 / (255.0 * kSaliencyCell * kSaliencyCell);
             const auto lab = labOf(r * k, g * k, b * k);
-            for (int c = 0; c < 3; ++c) channels[static_cast<size_t>(c)][static_cast<size_t>(cy) * w + cx] = lab[static_cast<size_t>(c)];
+            for (int c = 0; c < 3; ++c)
+                channels[static_cast<size_t>(c)][static_cast<size_t>(cy) * w + cx] =
+                    lab[static_cast<size_t>(c)];
         }
     }
 
@@ -114,7 +101,8 @@ SaliencyMap saliencyMapOf(const Picture& composite) {
             buf[i][1] = 0;
         }
         fftw_execute(forward);
-        for (size_t i = 0; i < n; ++i) logAmp[i] = std::log(std::hypot(buf[i][0], buf[i][1]) + 1e-9);
+        for (size_t i = 0; i < n; ++i)
+            logAmp[i] = std::log(std::hypot(buf[i][0], buf[i][1]) + 1e-9);
         // The spectral residual: the log spectrum less its 3 x 3 local mean (wrapping around).
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -139,6 +127,9 @@ SaliencyMap saliencyMapOf(const Picture& composite) {
                 buf[i][1] = 0;
             }
         }
+        // The mean of the channel says nothing of where the eye goes; left in, its huge residual
+        // would add a constant over the whole map.
+        buf[0][0] = buf[0][1] = 0;
         fftw_execute(backward);
         const double norm = 1.0 / static_cast<double>(n);
         for (size_t i = 0; i < n; ++i) {

@@ -8,8 +8,8 @@
 // picture pixels): the model is a coarse-scale one, and at that size an object of 50 to 60
 // screen pixels still covers a dozen cells. An object's saliency is the mean of the map over
 // its box; it is compared with the mean of the whole map, and with the means of every box of
-// the same size elsewhere in the part of the picture a player can pan to (boxes whose centre
-// falls on an object are left out, so the comparison is with the scene's own things).
+// the same size elsewhere in the part of the picture every screen shows (boxes whose centre
+// falls on an object are left out, so the comparison is with the scene's own areas).
 #pragma once
 
 #include <cstddef>
@@ -42,18 +42,18 @@ struct SaliencyBox {
 /// What the measure says of one object.
 struct ObjectSaliency {
     double ratio = 0;       ///< the object's box mean / the map's mean
-    double percentile = 0;  ///< share (0-1) of the scene's own same-sized boxes below it
+    double percentile = 0;  ///< share (0-1) of the scene's own same-sized areas below it
 };
 
 /// What the measure says of one scene.
 struct SceneSaliency {
     std::vector<ObjectSaliency> objects;  ///< in object order
     double medianRatio = 0;               ///< median of the objects' ratios
-    double shareAboveP90 = 0;  ///< share (0-1) of objects above 90 % of the scene's own boxes
+    double shareAboveP90 = 0;  ///< share (0-1) of objects above 90 % of the scene's own areas
 };
 
-/// Measures every object of `boxes` on `map`. Only boxes whose picture x lies between `panX0`
-/// and `panX1` count as the scene's own areas (the part of the picture every screen shows).
+/// Measures every object of `boxes` on `map`. Only areas whose picture x lies between `panX0`
+/// and `panX1` count as the scene's own (the part of the picture every screen shows).
 SceneSaliency saliencyMeasure(const SaliencyMap& map, const std::vector<SaliencyBox>& boxes,
                               double panX0, double panX1);
 

@@ -1,5 +1,7 @@
-// SceneGenerator: painting, decoys, fairness touches and file output for one scene.
-// Depends on cairo, the painter and scene book, object sprites, fairness and picture files.
+// SceneGenerator: painting, supports, decoys, the scene's light on every thing, the measure
+// of the hiding and file output for one scene.
+// Depends on cairo, the painter and scene book, placement, scene light, object sprites,
+// fairness, saliency and picture files.
 #include "scene_generator.hpp"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "painter.hpp"
 #include "rng.hpp"
 #include "scene_book.hpp"
+#include "scene_light.hpp"
 
 namespace frostlark::scenes {
 
@@ -44,38 +47,152 @@ Picture downscale(const Picture& src, int w, int h) {
     return out;
 }
 
-// Lightens or darkens the ground under an object until it stands out; true when it had to.
-bool groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
-    const bool brightObject = fairnessBrightness(sprite) > 120;
-    for (int round = 1; round <= 10; ++round) {
-        if (fairnessContrast(scene, sprite, cx, cy) >= kFairContrast) return round > 1;
-        cairo_surface_t* s = scene.surface();
-        cairo_t* cr = cairo_create(s);
-        const double r = std::max(sprite.width, sprite.height) * 0.7;
-        cairo_translate(cr, cx, cy + sprite.height * 0.08);
-        cairo_scale(cr, 1.0, 0.85);
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-        // A soft pool of shade (or light), strongest in the middle, fading out smoothly.
-        const double a = 0.1 + 0.03 * round;
-        const double c = brightObject ? 0.08 : 1.0, cb = brightObject ? 0.2 : 0.9;
-        for (int k = 0; k <= 5; ++k) {
-            const double t = k / 5.0;
-            cairo_pattern_add_color_stop_rgba(p, t, c, c, cb, a * (1 - t * t));
+// Solid pixels of `sprite` centred at (cx, cy) that every screen shows at 1x.
+long solidShown(const Picture& sprite, double cx, double cy) {
+    const int ox = static_cast<int>(std::round(cx - sprite.width / 2.0));
+    const int oy = static_cast<int>(std::round(cy - sprite.height / 2.0));
+    long n = 0;
+    for (int y = 0; y < sprite.height; ++y) {
+        if (oy + y >= kPanelLine) continue;
+        for (int x = 0; x < sprite.width; ++x) {
+            if (ox + x < kPanX0 || ox + x >= kPanX1) continue;
+            n += (sprite.pixels[static_cast<size_t>(y) * sprite.width + x] >> 24) >= 128;
         }
-        cairo_set_source(cr, p);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        cairo_surface_destroy(s);
     }
-    return true;
+    return n;
 }
 
 long fileSize(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+}
+
+// A line things can rest on: a shelf, a table top, a row of the floor or the snow.
+struct Surface {
+    double x0, x1, y;  // cairo pixels; y is the resting line
+    Support kind;
+    double weight;  // how often decoys are put on it, per pixel of length
+};
+
+// One object before it is drawn: where it sits and what it rests on.
+struct Placed {
+    double cx, cy;  // centre, cairo pixels
+    Support support;
+    Picture sprite;
+};
+
+const Rgb kShelfWood = hex(0x8A5A34);
+
+// Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
+// on one plank, and adds surfaces for the decoys. Compositions that paint their own supports
+// only get the surfaces.
+void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed, bool paint,
+                   Rng& rng, std::vector<Surface>& surfaces) {
+    cairo_surface_t* s = scene.surface();
+    cairo_t* cr = cairo_create(s);
+    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
+    const SceneGround ground = sceneGroundOf(number);
+    std::vector<size_t> order(placed.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return placed[a].cx < placed[b].cx; });
+    std::vector<bool> done(placed.size(), false);
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        const size_t i = order[oi];
+        if (done[i]) continue;
+        const Placed& p = placed[i];
+        const double bottom = p.cy + p.sprite.height / 2.0;
+        if (p.support == Support::Floor || p.support == Support::Water ||
+            p.support == Support::Sky) {
+            surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
+            done[i] = true;
+            continue;
+        }
+        if (p.support == Support::Hanging) {
+            done[i] = true;
+            if (!paint) continue;
+            const double top = p.cy - p.sprite.height / 2.0 + 8;
+            const double hook = std::max(20.0, top - rng.range(90, 200));
+            painter.colour(hex(0x3A2A22), 0.85);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, p.cx, hook);
+            cairo_line_to(cr, p.cx, top);
+            cairo_stroke(cr);
+            painter.colour(hex(0x8A7A6A));
+            cairo_arc(cr, p.cx, hook, 6, 0, 2 * M_PI);
+            cairo_fill(cr);
+            continue;
+        }
+        // A plank or table top shared by the neighbours resting at the same height.
+        double x0 = p.cx - p.sprite.width / 2.0, x1 = p.cx + p.sprite.width / 2.0, last = p.cx;
+        double sumBottom = bottom;
+        int members = 1;
+        done[i] = true;
+        for (size_t oj = oi + 1; oj < order.size(); ++oj) {
+            const size_t j = order[oj];
+            const Placed& q = placed[j];
+            const double qb = q.cy + q.sprite.height / 2.0;
+            if (done[j] || q.support != p.support || std::fabs(qb - bottom) > 14) continue;
+            if (q.cx - last > 460) break;
+            done[j] = true;
+            last = q.cx;
+            x1 = std::max(x1, q.cx + q.sprite.width / 2.0);
+            sumBottom += qb;
+            ++members;
+        }
+        const double line = sumBottom / members;
+        x0 -= rng.range(130, 260);
+        x1 += rng.range(130, 260);
+        surfaces.push_back({x0 + 10, x1 - 10, line, p.support, 2.2});
+        if (!paint) continue;
+        const Rgb wood = mix(kShelfWood, hex(0x5A3A22), rng.range(0, 0.6));
+        if (p.support == Support::Table) {
+            const double legs = ground.floorAt((x0 + x1) / 2) + rng.range(30, 90) - line;
+            painter.table(x0, line + 8, x1 - x0, std::max(60.0, legs), wood,
+                          mix(hex(0xF4EBD9), hex(0xC23A3A), rng.range(0, 0.5)), rng.chance(0.5));
+        } else {
+            painter.shelf(x0, line, x1 - x0, wood, false);
+            if (p.support == Support::Ledge) {
+                painter.colour(hex(0xF4F8FF));
+                painter.roundRect(x0 - 6, line - 8, x1 - x0 + 12, 16, 8);
+                cairo_fill(cr);
+            }
+        }
+    }
+    // Shelves that hold only decoys, so that a plank never points at an object.
+    if (paint && !ground.outdoor) {
+        for (int k = 0, made = 0; k < 60 && made < 3; ++k) {
+            const double w = rng.range(480, 820), x0 = rng.range(200, kPictureWidth - 200 - w);
+            const double line = rng.range(380, ground.floorY - 330);
+            bool clear = true;
+            for (const Placed& p : placed) {
+                if (p.cx + 90 > x0 && p.cx - 90 < x0 + w && std::fabs(p.cy - line) < 170)
+                    clear = false;
+            }
+            for (const Surface& f : surfaces) {
+                if (f.x1 > x0 && f.x0 < x0 + w && std::fabs(f.y - line) < 140) clear = false;
+            }
+            if (!clear) continue;
+            painter.shelf(x0, line, w, mix(kShelfWood, hex(0x5A3A22), rng.range(0, 0.6)), false);
+            surfaces.push_back({x0 + 10, x0 + w - 10, line, Support::Shelf, 2.2});
+            ++made;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    // Rows of the floor or the snow from the back to the front.
+    const double front = kPictureHeight - 190;
+    for (double y = ground.floorY + 50; y < front; y += 70) {
+        if (ground.slope != 0) {
+            for (double x = 150; x < kPictureWidth - 150; x += 300) {
+                const double fy = ground.floorAt(x) + (y - ground.floorY);
+                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, 0.5});
+            }
+        } else if (!(ground.waterTop >= 0 && y > ground.waterTop && y < ground.waterBottom)) {
+            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, 0.5});
+        }
+    }
 }
 
 }  // namespace
@@ -115,34 +232,50 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     cairo_destroy(cr);
     Picture scene = Picture::fromSurface(surface);
     cairo_surface_destroy(surface);
+    const SceneTone tone = toneOf(scene);
 
-    // 2. The objects, drawn in the scene's light.
+    // 2. The objects' sizes and turns, from where they rest.
     const std::vector<char32_t> objects = codepointsOf(entry.objects);
-    const double tint = 0.55 + 0.45 * frame.ambient;
-    std::vector<Box> objectBoxes;
-    std::vector<double> cxs, cys;
+    std::vector<Placed> placed;
     for (int o = 1; o <= count; ++o) {
         Rng look(static_cast<std::uint64_t>(n) * 1000u + static_cast<std::uint64_t>(o));
+        const ObjectSpot& spot = job.layout->spot(n, o);
+        Placed p{static_cast<double>(spot.x),
+                 static_cast<double>(kPictureHeight - spot.y),
+                 job.supports->at(n, o),
+                 {}};
         SpriteLook sl;
-        sl.longSide = count == 15 ? look.range(96, 128) : look.range(86, 118);
-        sl.angle = look.chance(0.55) ? look.range(-0.35, 0.35) : 0.0;
-        sl.tint = tint;
+        sl.shadowAlpha = 0;
+        sl.longSide = depthLongSide(n, p.support, p.cy + 50, look);
+        const double turn = p.support == Support::Hanging ? 0.08 : 0.2;
+        sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
         if (n == 1 && o == 8) {
             sl.canvas = kHitAreaSide;
             sl.angle = 0;
         }
-        result.objects.push_back(spriteMake(job.atlas->picture(objects[o - 1]), sl));
-        const ObjectSpot& spot = job.layout->spot(n, o);
-        cxs.push_back(spot.x);
-        cys.push_back(kPictureHeight - spot.y);
-        const Picture& sp = result.objects.back();
-        const double hw = std::max<double>(sp.width, 1.1 * kHitAreaSide);
-        const double hh = std::max<double>(sp.height, 1.1 * kHitAreaSide);
-        objectBoxes.push_back(boxAround(cxs.back(), cys.back(), hw, hh));
+        const Picture& emoji = job.atlas->picture(objects[static_cast<size_t>(o - 1)]);
+        p.sprite = spriteMake(emoji, sl);
+        // Thin things, and things partly behind a tall phone's panel, are drawn larger until
+        // they show enough of themselves (within the tap area).
+        while (sl.canvas == 0 && sl.longSide < 124 &&
+               solidShown(p.sprite, p.cx, p.cy) < kLeastSolidPixels) {
+            sl.longSide += 4;
+            p.sprite = spriteMake(emoji, sl);
+        }
+        placed.push_back(std::move(p));
+    }
+    std::vector<Box> objectBoxes;
+    for (const Placed& p : placed) {
+        objectBoxes.push_back(boxAround(p.cx, p.cy, p.sprite.width, p.sprite.height));
     }
 
-    // 3. Decoys: other emoji, painted into the picture around the hiding places and elsewhere.
-    // The scene's own decoys, then general clutter that is not one of its objects.
+    // 3. What they rest on.
+    Rng srng(static_cast<std::uint64_t>(n) * 4099u);
+    std::vector<Surface> surfaces;
+    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), srng, surfaces);
+
+    // 4. Decoys: the scene's own things and general clutter, in the same style and scales,
+    // on the same surfaces, overlapping each other and lying under the edges of objects.
     const std::vector<char32_t> ownDecoys = codepointsOf(entry.decoys);
     std::vector<char32_t> clutter;
     for (char32_t c : codepointsOf(clutterPool())) {
@@ -151,58 +284,85 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             clutter.push_back(c);
         }
     }
-    std::vector<Box> decoyBoxes;
+    struct Decoy {
+        double cx, rest;
+        Support kind;
+        Picture sprite;
+    };
+    std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
-    auto tryDecoy = [&](double cx, double cy) {
+    double totalWeight = 0;
+    for (const Surface& f : surfaces) totalWeight += (f.x1 - f.x0) * f.weight;
+    const int wanted = count == 15 ? 150 : 130;
+    for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
+         ++k) {
+        double pick = drng.range(0, totalWeight);
+        const Surface* f = &surfaces.front();
+        for (const Surface& g : surfaces) {
+            pick -= (g.x1 - g.x0) * g.weight;
+            f = &g;
+            if (pick <= 0) break;
+        }
+        const double x = drng.range(f->x0, f->x1);
         SpriteLook sl;
-        sl.longSide = drng.range(72, 112);
-        sl.angle = drng.range(-0.45, 0.45);
-        sl.tint = tint;
+        sl.shadowAlpha = 0;
+        sl.longSide = depthLongSide(n, f->kind, f->y, drng) * drng.range(0.8, 1.0);
+        sl.angle = drng.chance(0.6) ? drng.range(-0.3, 0.3) : 0.0;
         const std::vector<char32_t>& from =
             drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
         const char32_t cp =
             from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
-        const Box b = boxAround(cx, cy, d.width, d.height);
-        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < frame.decoyTop || b.y1 > frame.decoyBottom)
-            return;
+        const Box b = boxAround(x, f->y - d.height / 2.0 + 4, d.width, d.height);
+        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < 20 || b.y1 > kPictureHeight - 20) continue;
+        bool clear = true;
         for (const Box& ob : objectBoxes) {
-            // Decoys may brush the tap area but never the object's own picture.
-            const Box inner = {ob.x0 + 12, ob.y0 + 12, ob.x1 - 12, ob.y1 - 12};
-            if (b.overlaps(inner, 0)) return;
+            // Under the edges of an object, never under its middle.
+            const double mx = (ob.x1 - ob.x0) * 0.3, my = (ob.y1 - ob.y0) * 0.3;
+            const Box inner = {ob.x0 + mx, ob.y0 + my, ob.x1 - mx, ob.y1 - my};
+            if (b.overlaps(inner, 0)) clear = false;
         }
-        for (const Box& db : decoyBoxes) {
-            if (b.overlaps(db, -18)) return;
+        for (const Decoy& e : decoys) {
+            // Overlapping, but never one hidden behind the other.
+            const double ox = std::min(b.x1, e.cx + e.sprite.width / 2.0) -
+                              std::max(b.x0, e.cx - e.sprite.width / 2.0);
+            const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
+            if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) clear = false;
         }
-        decoyBoxes.push_back(b);
-        spritePaint(scene, d, cx, cy);
-    };
-    for (int o = 0; o < count; ++o) {
-        for (int k = 0; k < 6; ++k) {
-            const double a = drng.range(0, 2 * M_PI), dist = drng.range(125, 175);
-            const size_t before = decoyBoxes.size();
-            tryDecoy(cxs[static_cast<size_t>(o)] + dist * std::cos(a),
-                     cys[static_cast<size_t>(o)] + dist * std::sin(a));
-            if (decoyBoxes.size() > before) break;
-        }
+        if (!clear) continue;
+        decoys.push_back({x, f->y + 4, f->kind, std::move(d)});
     }
-    const int extra = count == 15 ? 26 : 14;
-    for (int k = 0, placed = 0; k < extra * 8 && placed < extra; ++k) {
-        const size_t before = decoyBoxes.size();
-        tryDecoy(drng.range(340, 2460), drng.range(frame.decoyTop + 60, frame.decoyBottom - 60));
-        if (decoyBoxes.size() > before) ++placed;
+    // Back to front, so nearer things overlap farther ones.
+    std::stable_sort(decoys.begin(), decoys.end(),
+                     [](const Decoy& a, const Decoy& b) { return a.rest < b.rest; });
+    for (Decoy& d : decoys) {
+        const double cy = d.rest - d.sprite.height / 2.0;
+        spriteLight(d.sprite, lightAround(scene, d.cx, cy, 110), tone, frame.ambient, 1.0);
+        contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
+        spritePaint(scene, d.sprite, d.cx, cy);
     }
+    result.decoys = static_cast<int>(decoys.size());
 
-    // 4. Fairness: every object must stand out from the ground under it.
+    // 5. The objects in the same light, with their contact shadows; one that would no longer
+    // stand out clearly from the ground under it is drawn with less of the light.
     result.lowestContrast = 1e9;
     for (int o = 0; o < count; ++o) {
-        const Picture& sp = result.objects[static_cast<size_t>(o)];
-        if (groundTouch(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)])) {
-            ++result.shadedSpots;
+        Placed& p = placed[static_cast<size_t>(o)];
+        const LocalLight local = lightAround(scene, p.cx, p.cy, 110);
+        contactShadow(scene, p.cx, p.cy + p.sprite.height / 2.0, p.sprite.width * 0.9, p.support);
+        Picture lit;
+        double contrast = 0;
+        for (const double strength : {1.0, 0.6, 0.3, 0.0}) {
+            lit = p.sprite;
+            spriteLight(lit, local, tone, frame.ambient, strength);
+            contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
+            if (contrast >= kFairDeltaE) {
+                result.keptBright += strength < 1.0;
+                break;
+            }
         }
-        result.lowestContrast = std::min(
-            result.lowestContrast,
-            fairnessContrast(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]));
+        result.lowestContrast = std::min(result.lowestContrast, contrast);
+        result.objects.push_back(std::move(lit));
     }
 
     // 5. Files.
@@ -223,7 +383,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     std::vector<SaliencyBox> boxes;
     for (int o = 0; o < count; ++o) {
         const Picture& sp = result.objects[static_cast<size_t>(o)];
-        const double cx = cxs[static_cast<size_t>(o)], cy = cys[static_cast<size_t>(o)];
+        const double cx = placed[static_cast<size_t>(o)].cx, cy = placed[static_cast<size_t>(o)].cy;
         spritePaint(scene, sp, cx, cy);
         boxes.push_back({std::round(cx - sp.width / 2.0), std::round(cy - sp.height / 2.0),
                          std::round(cx - sp.width / 2.0) + sp.width,

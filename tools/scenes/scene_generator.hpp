@@ -9,6 +9,7 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "picture.hpp"
+#include "placement.hpp"
 #include "saliency.hpp"
 #include "scene_catalog.hpp"
 
@@ -22,8 +23,9 @@ struct SceneResult {
     Picture thumb;                 ///< the scene alone, small
     Picture composite;             ///< the scene with its objects at their places, medium size
     std::vector<Picture> objects;  ///< the object pictures as saved
-    double lowestContrast = 0;     ///< fairness of the least visible object, 0-255
-    int shadedSpots = 0;           ///< objects whose ground had to be shaded to stand out
+    double lowestContrast = 0;     ///< colour difference of the least visible object, Delta E
+    int keptBright = 0;            ///< objects drawn with less of the scene's light to stay visible
+    int decoys = 0;                ///< decoys painted into the picture
     long jpegBytes = 0;
     SceneSaliency saliency;  ///< how much each object draws the eye at the 1x view
 };
@@ -31,6 +33,7 @@ struct SceneResult {
 struct SceneJob {
     const SceneEntry* entry = nullptr;
     const LayoutTable* layout = nullptr;
+    const SupportTable* supports = nullptr;
     const EmojiAtlas* atlas = nullptr;
     std::string outDir;
     bool keepContact = false;
@@ -52,7 +55,15 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
 /// design units of it.
 constexpr double kPanX0 = 376, kPanX1 = 376 + 2048;
 
-/// Contrast below which the generator lightens or darkens the ground under an object, 0-255.
-constexpr double kFairContrast = 50.0;
+/// The bottom panel of a tall phone hides the picture below this line at 1x, picture pixels
+/// from the top (the layer is stretched 1.2 times upwards and the panel's top is 156 units up).
+constexpr double kPanelLine = kPictureHeight - 2 * 156;
+/// Solid pixels every object shows in the part of the picture every screen shows at 1x, in
+/// picture pixels (four make one screen pixel at 1x): 300 screen pixels and a margin.
+constexpr long kLeastSolidPixels = 4 * 330;
+
+/// Colour difference (mean Delta E) from the ground under it below which an object is drawn
+/// with less of the scene's light: every object must stay clearly visible.
+constexpr double kFairDeltaE = 16.0;
 
 }  // namespace frostlark::scenes
