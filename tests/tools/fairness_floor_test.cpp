@@ -31,7 +31,7 @@ constexpr int kPanX0 = 376, kPanX1 = 376 + 2048;
 // The bottom panel (184 pixels at half scale, centred 45 design units up, or 110 on a tall
 // phone whose layer is stretched 1.2 times upwards) hides the picture below these lines at
 // 1x: picture pixels from the bottom.
-constexpr int kPanelTopWide = 2 * (45 + 46);  // 4:3 and 16:9 screens
+constexpr int kPanelTopWide = 2 * (45 + 46);   // 4:3 and 16:9 screens
 constexpr int kPanelTopTall = 2 * (110 + 46);  // tall phones
 // At the 1x view one screen pixel of a 1024-unit-wide design is two picture pixels.
 constexpr int kLeastVisiblePixels = 300;  // at 1x
@@ -159,13 +159,13 @@ TEST_F(FairnessFloor, EveryObjectShowsEnoughOfItselfAtThe1xViewAndIsNeverCovered
                         under = s.objects[j].solid(px, row);
                     }
                     covered += under;
-                    const bool shown = px >= kPanX0 && px < kPanX1 &&
-                                       kPictureHeight - row > kPanelTopTall;
+                    const bool shown =
+                        px >= kPanX0 && px < kPanX1 && kPictureHeight - row > kPanelTopTall;
                     visible += shown && !under;
                 }
             }
-            const std::string what = "scene " + std::to_string(number) + " object " +
-                                     std::to_string(o.number);
+            const std::string what =
+                "scene " + std::to_string(number) + " object " + std::to_string(o.number);
             EXPECT_EQ(covered, 0) << what << " is partly covered by a later object";
             // Four picture pixels make one screen pixel at 1x.
             EXPECT_GE(visible / 4, kLeastVisiblePixels) << what;
@@ -190,16 +190,18 @@ TEST_F(FairnessFloor, EveryObjectDiffersClearlyInColourFromTheGroundItCovers) {
                         &s.picture.rgbaBytes[(static_cast<size_t>(o.top() + oy) * s.picture.width +
                                               o.left() + ox) *
                                              4];
-                    const auto a = frostlark::scenes::labOf(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
-                    const auto b = frostlark::scenes::labOf(q[0] / 255.0, q[1] / 255.0, q[2] / 255.0);
+                    const auto a =
+                        frostlark::scenes::labOf(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
+                    const auto b =
+                        frostlark::scenes::labOf(q[0] / 255.0, q[1] / 255.0, q[2] / 255.0);
                     sum += std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                                      (a[2] - b[2]) * (a[2] - b[2]));
                     ++n;
                 }
             }
             const double deltaE = n ? sum / n : 0;
-            const std::string what = "scene " + std::to_string(number) + " object " +
-                                     std::to_string(o.number);
+            const std::string what =
+                "scene " + std::to_string(number) + " object " + std::to_string(o.number);
             EXPECT_GE(deltaE, kLeastDeltaE) << what << " blends into the ground under it";
             if (deltaE < lowest) {
                 lowest = deltaE;
@@ -245,10 +247,10 @@ TEST_F(FairnessFloor, EveryObjectCanBeTappedAtTheGuidelineSizeWhenZoomedIn) {
                     << what << ": its tap area is smaller than " << kLeastTapMm << " mm";
                 for (size_t j = 0; j < i; ++j) {
                     const Box& b = taps[j];
-                    const bool takes = want.x0 < b.x1 && b.x0 < want.x1 && want.y0 < b.y1 &&
-                                       b.y0 < want.y1;
-                    EXPECT_FALSE(takes) << what << ": object " << s.objects[j].number
-                                        << " takes taps meant for it";
+                    const bool takes =
+                        want.x0 < b.x1 && b.x0 < want.x1 && want.y0 < b.y1 && b.y0 < want.y1;
+                    EXPECT_FALSE(takes)
+                        << what << ": object " << s.objects[j].number << " takes taps meant for it";
                 }
             }
         }

@@ -69,8 +69,7 @@ TEST(HidingMeasure, TheSameThingAmongManyLikeItDoesNot) {
         {150, 240, 184, 274}, {350, 120, 384, 154}, {550, 300, 584, 334}, {750, 200, 784, 234}};
     auto paint = [&](Picture& p) {
         for (const SaliencyBox& b : spots) {
-            fillRect(p, static_cast<int>(b.x0), static_cast<int>(b.y0), 34, 34,
-                     rgb(170, 100, 190));
+            fillRect(p, static_cast<int>(b.x0), static_cast<int>(b.y0), 34, 34, rgb(170, 100, 190));
         }
     };
     Picture alone = quietGround();

@@ -7,6 +7,9 @@
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
 //   frostlark_scenes --layout FILE --make-supports FILE
 //                                           (guesses every object's support and stops)
+//   frostlark_scenes --layout FILE --supports FILE --settle
+//                                           (moves objects floating outdoors onto the ground,
+//                                            rewriting both tables, and stops)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -28,6 +31,7 @@
 #include "placement.hpp"
 #include "scene_catalog.hpp"
 #include "scene_generator.hpp"
+#include "scene_light.hpp"
 
 using namespace frostlark::scenes;
 
@@ -40,7 +44,8 @@ int usage() {
                  "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
                  "[--contact DIR] [-j N] [--only LIST]\n"
                  "       frostlark_scenes --make-layout FILE\n"
-                 "       frostlark_scenes --layout FILE --make-supports FILE\n");
+                 "       frostlark_scenes --layout FILE --make-supports FILE\n"
+                 "       frostlark_scenes --layout FILE --supports FILE --settle\n");
     return 2;
 }
 
@@ -110,6 +115,7 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
 int main(int argc, char** argv) {
     std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
                                                   makeSupports;
+    bool settle = false;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
@@ -123,6 +129,8 @@ int main(int argc, char** argv) {
             supportsPath = value();
         } else if (a == "--make-supports") {
             makeSupports = value();
+        } else if (a == "--settle") {
+            settle = true;
         } else if (a == "--font") {
             fontPath = value();
         } else if (a == "--contact") {
@@ -153,7 +161,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty())) return usage();
+    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty() && !settle)) return usage();
 
     const auto start = std::chrono::steady_clock::now();
     std::string error;
@@ -184,6 +192,25 @@ int main(int argc, char** argv) {
     if (!supports.load(supportsPath, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
+    }
+    if (settle) {
+        int moved = 0;
+        for (const SceneEntry& e : sceneCatalog()) {
+            SceneFrame frame;
+            const Picture picture = sceneComposition(e.number, frame);
+            const GroundLook ground(picture);
+            // Tap areas, 130 pixels wide, never overlap (with a little room).
+            moved += settleOnGround(
+                e.number, codepointsOf(e.objects), 134,
+                [&](double x, double y) { return ground.at(picture, x, y); }, layout, supports);
+        }
+        if (!layout.save(layoutPath) || !supports.save(supportsPath)) {
+            std::fprintf(stderr, "scenes: cannot rewrite %s or %s\n", layoutPath.c_str(),
+                         supportsPath.c_str());
+            return 1;
+        }
+        std::printf("scenes: %d objects moved onto the ground\n", moved);
+        return 0;
     }
     EmojiAtlas atlas;
     if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {

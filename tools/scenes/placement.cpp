@@ -13,7 +13,7 @@ namespace frostlark::scenes {
 
 namespace {
 
-constexpr const char* kSupportNames[] = {"floor", "shelf", "table", "ledge",
+constexpr const char* kSupportNames[] = {"floor",   "shelf", "table", "ledge",
                                          "hanging", "water", "sky"};
 
 // Emoji that fly or belong to the sky, and emoji that hang from a cord or hook.
@@ -49,33 +49,88 @@ SceneGround sceneGroundOf(int scene) {
     SceneGround g;
     switch (scene) {
         // Outdoors: where the snow or the ground begins, from each composition.
-        case 1: g = {900, 0, -1, -1, true}; break;
-        case 2: g = {790, 0, -1, -1, true}; break;
-        case 4: g = {880, 0, -1, -1, true}; break;
-        case 11: g = {740, 0, -1, -1, true}; break;
-        case 15: g = {1180, 0, 820, 1180, true}; break;
-        case 16: g = {860, 0, -1, -1, true}; break;
-        case 20: g = {990, 0, -1, -1, true}; break;
-        case 21: g = {740, 0, -1, -1, true}; break;
-        case 24: g = {900, 0, -1, -1, true}; break;
-        case 27: g = {800, 0, -1, -1, true}; break;
-        case 28: g = {1000, -620.0 / kPictureWidth, -1, -1, true}; break;
-        case 29: g = {1250, 0, 640, 1250, true}; break;
+        case 1:
+            g = {900, 0, -1, -1, true};
+            break;
+        case 2:
+            g = {790, 0, -1, -1, true};
+            break;
+        case 4:
+            g = {880, 0, -1, -1, true};
+            break;
+        case 11:
+            g = {740, 0, -1, -1, true};
+            break;
+        case 15:
+            g = {1180, 0, 820, 1180, true};
+            break;
+        case 16:
+            g = {860, 0, -1, -1, true};
+            break;
+        case 20:
+            g = {990, 0, -1, -1, true};
+            break;
+        case 21:
+            g = {740, 0, -1, -1, true};
+            break;
+        case 24:
+            g = {900, 0, -1, -1, true};
+            break;
+        case 27:
+            g = {800, 0, -1, -1, true};
+            break;
+        case 28:
+            g = {1000, -620.0 / kPictureWidth, -1, -1, true};
+            break;
+        case 29:
+            g = {1250, 0, 640, 1250, true};
+            break;
         // Indoors: where the floor begins.
-        case 6: case 9: g.floorY = 1120; break;
-        case 7: case 8: case 23: g.floorY = 1100; break;
-        case 5: case 13: case 22: case 26: case 30: case 31: case 33: g.floorY = 1060; break;
-        case 10: case 17: g.floorY = 1050; break;
-        case 34: g.floorY = 1000; break;
-        default: g.floorY = 1080; break;
+        case 6:
+        case 9:
+            g.floorY = 1120;
+            break;
+        case 7:
+        case 8:
+        case 23:
+            g.floorY = 1100;
+            break;
+        case 5:
+        case 13:
+        case 22:
+        case 26:
+        case 30:
+        case 31:
+        case 33:
+            g.floorY = 1060;
+            break;
+        case 10:
+        case 17:
+            g.floorY = 1050;
+            break;
+        case 34:
+            g.floorY = 1000;
+            break;
+        default:
+            g.floorY = 1080;
+            break;
     }
     return g;
 }
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
-        case 10: case 11: case 15: case 17: case 20: case 22: case 29: case 33: return true;
-        default: return false;
+        case 10:
+        case 11:
+        case 15:
+        case 17:
+        case 20:
+        case 22:
+        case 29:
+        case 33:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -115,6 +170,50 @@ double depthLongSide(int scene, Support support, double restY, Rng& rng) {
     }
     const double t = std::clamp((y - 300) / (kPictureHeight - 300.0), 0.0, 1.0);
     return (farthest + (nearest - farthest) * t) * rng.range(0.93, 1.03);
+}
+
+int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
+                   const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
+                   SupportTable& supports) {
+    const SceneGround g = sceneGroundOf(scene);
+    if (scenePaintsOwnSupports(scene)) return 0;
+    // The resting point of an object centred at layout (x, y): about 50 pixels below.
+    auto floorUnder = [&](int x, int y) {
+        const double rest = kPictureHeight - y + 50 + 6;
+        return onFloor(x - 25, rest) && onFloor(x + 25, rest);
+    };
+    const int count = objectCountOf(scene);
+    Rng rng(static_cast<std::uint64_t>(scene) * 7717u);
+    int moved = 0;
+    for (int o = 1; o <= count; ++o) {
+        const Support now = supports.at(scene, o);
+        const ObjectSpot at = layout.spot(scene, o);
+        const bool floating = g.outdoor && (now == Support::Ledge || now == Support::Hanging);
+        const bool blocked = now == Support::Floor && !floorUnder(at.x, at.y);
+        if (!(floating || blocked) || layoutRowFixed(scene, o)) continue;
+        for (int tries = 0; tries < 3000; ++tries) {
+            const int x = rng.between(480, 2320);
+            // Its bottom (about 50 pixels below the centre) at or below the ground line, the
+            // whole object above the lowest row the game allows.
+            const int lowestUp = 350;
+            const int highestUp = static_cast<int>(kPictureHeight - (g.floorAt(x) - 30 + 50 + 10));
+            if (highestUp < lowestUp) continue;
+            const int y = rng.between(lowestUp, highestUp);
+            bool clear = true;
+            for (int q = 1; q <= count && clear; ++q) {
+                if (q == o) continue;
+                const ObjectSpot& other = layout.spot(scene, q);
+                clear = std::max(std::abs(other.x - x), std::abs(other.y - y)) >= gap;
+            }
+            if (!clear || !floorUnder(x, y)) continue;
+            layout.spot(scene, o) = {x, y};
+            supports.at(scene, o) =
+                supportGuess(scene, emoji[static_cast<size_t>(o - 1)], x, kPictureHeight - y + 50);
+            ++moved;
+            break;
+        }
+    }
+    return moved;
 }
 
 bool SupportTable::load(const std::string& path, std::string& error) {

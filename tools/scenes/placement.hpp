@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "layout_table.hpp"
 #include "rng.hpp"
@@ -31,9 +33,9 @@ bool supportParse(const std::string& name, Support& s);
 
 /// Where the floor and any water lie in a scene picture.
 struct SceneGround {
-    double floorY = 1080;    ///< the floor or ground begins below this line at x = 0
-    double slope = 0;        ///< change of that line per pixel to the right (a hillside)
-    double waterTop = -1;    ///< a band of water from here ...
+    double floorY = 1080;     ///< the floor or ground begins below this line at x = 0
+    double slope = 0;         ///< change of that line per pixel to the right (a hillside)
+    double waterTop = -1;     ///< a band of water from here ...
     double waterBottom = -1;  ///< ... to here, or none when negative
     bool outdoor = false;
     /// The floor line at picture x.
@@ -57,6 +59,18 @@ bool emojiHangs(char32_t emoji);
 /// (higher in the picture), never larger than the tap area the game gives every object.
 /// `objectCount` is the scene's (15 or 30); `rng` adds a little spread.
 double depthLongSide(int scene, Support support, double restY, Rng& rng);
+
+class SupportTable;
+
+/// Moves objects that would rest on nothing fitting down onto the floor: outdoors those on a
+/// ledge in mid-air or hanging from the sky, anywhere those on the "floor" whose resting
+/// point shows no floor (`onFloor`, cairo pixels, says what does). They go where room is left
+/// between the tap areas (`gap` pixels between centres along one axis at least) and the floor
+/// shows under them; fixed rows and scenes that paint their own supports stay. `emoji` are
+/// the scene's objects in order. Returns how many moved; their supports are guessed again.
+int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
+                   const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
+                   SupportTable& supports);
 
 /// The support kind of every hidden object.
 class SupportTable {

@@ -83,6 +83,24 @@ struct Placed {
 
 const Rgb kShelfWood = hex(0x8A5A34);
 
+// The cord and nail a hanging thing hangs from, its top at (x, top).
+void cordPaint(Picture& scene, double x, double top, Rng& rng) {
+    cairo_surface_t* s = scene.surface();
+    cairo_t* cr = cairo_create(s);
+    const double hook = std::max(20.0, top - rng.range(90, 200));
+    cairo_set_source_rgba(cr, 0x3A / 255.0, 0x2A / 255.0, 0x22 / 255.0, 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x, hook);
+    cairo_line_to(cr, x, top);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0x8A / 255.0, 0x7A / 255.0, 0x6A / 255.0);
+    cairo_arc(cr, x, hook, 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+}
+
 // Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
 // on one plank, and adds surfaces for the decoys. Compositions that paint their own supports
 // only get the surfaces.
@@ -110,17 +128,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         }
         if (p.support == Support::Hanging) {
             done[i] = true;
-            if (!paint) continue;
-            const double top = p.cy - p.sprite.height / 2.0 + 8;
-            const double hook = std::max(20.0, top - rng.range(90, 200));
-            painter.colour(hex(0x3A2A22), 0.85);
-            cairo_set_line_width(cr, 3);
-            cairo_move_to(cr, p.cx, hook);
-            cairo_line_to(cr, p.cx, top);
-            cairo_stroke(cr);
-            painter.colour(hex(0x8A7A6A));
-            cairo_arc(cr, p.cx, hook, 6, 0, 2 * M_PI);
-            cairo_fill(cr);
+            if (paint) cordPaint(scene, p.cx, p.cy - p.sprite.height / 2.0 + 8, rng);
             continue;
         }
         // A plank or table top shared by the neighbours resting at the same height.
@@ -151,6 +159,15 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
             painter.table(x0, line + 8, x1 - x0, std::max(60.0, legs), wood,
                           mix(hex(0xF4EBD9), hex(0xC23A3A), rng.range(0, 0.5)), rng.chance(0.5));
         } else {
+            if (p.support == Support::Ledge) {
+                // Outdoors the plank stands on two posts in the snow.
+                for (const double px : {x0 + (x1 - x0) * 0.2, x0 + (x1 - x0) * 0.8}) {
+                    const double foot = ground.floorAt(px) + 30;
+                    painter.verticalGradient(px - 9, line, 18, foot - line, shade(wood, 0.8),
+                                             shade(wood, 0.6));
+                    painter.shadow(px, foot, 30, 8, 0.3);
+                }
+            }
             painter.shelf(x0, line, x1 - x0, wood, false);
             if (p.support == Support::Ledge) {
                 painter.colour(hex(0xF4F8FF));
@@ -197,6 +214,22 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
 
 }  // namespace
 
+Picture sceneComposition(int number, SceneFrame& frame) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight);
+    cairo_t* cr = cairo_create(surface);
+    Rng rng(static_cast<std::uint64_t>(number) * 7919u);
+    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
+    painter.colour(hex(0xFFFFFF));
+    cairo_paint(cr);
+    frame = scenePaint(number, painter);
+    painter.vignette(0.28);
+    cairo_destroy(cr);
+    Picture scene = Picture::fromSurface(surface);
+    cairo_surface_destroy(surface);
+    return scene;
+}
+
 HidingFigures hidingOverall(const std::vector<SceneResult>& results) {
     HidingFigures all;
     std::vector<double> ratios;
@@ -220,18 +253,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     result.number = n;
 
     // 1. The picture itself.
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight);
-    cairo_t* cr = cairo_create(surface);
-    Rng rng(static_cast<std::uint64_t>(n) * 7919u);
-    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
-    painter.colour(hex(0xFFFFFF));
-    cairo_paint(cr);
-    const SceneFrame frame = scenePaint(n, painter);
-    painter.vignette(0.28);
-    cairo_destroy(cr);
-    Picture scene = Picture::fromSurface(surface);
-    cairo_surface_destroy(surface);
+    SceneFrame frame;
+    Picture scene = sceneComposition(n, frame);
     const SceneTone tone = toneOf(scene);
 
     // 2. The objects' sizes and turns, from where they rest.
@@ -293,7 +316,61 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
     double totalWeight = 0;
     for (const Surface& f : surfaces) totalWeight += (f.x1 - f.x0) * f.weight;
-    const int wanted = count == 15 ? 150 : 130;
+    // A decoy on `f` at x, or with `side` -1 or +1 just left or right of object `beside`,
+    // overlapping its edge a little.
+    // A thing put on the floor must have floor under it, not a wall or a tree in front.
+    const GroundLook groundLook(scene);
+    auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
+    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside) {
+        SpriteLook sl;
+        sl.shadowAlpha = 0;
+        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
+        const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
+        sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
+        const std::vector<char32_t>& from =
+            drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
+        const char32_t cp =
+            from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
+        Picture d = spriteMake(job.atlas->picture(cp), sl);
+        if (beside) {
+            const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
+            x = side < 0 ? beside->x0 - d.width / 2.0 + tuck : beside->x1 + d.width / 2.0 - tuck;
+        }
+        const Box b = boxAround(x, f.y - d.height / 2.0 + 4, d.width, d.height);
+        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < 20 || b.y1 > kPictureHeight - 20) {
+            return false;
+        }
+        if (!beside && f.kind == Support::Floor &&
+            !(onGround(x - d.width * 0.3, f.y + 6) && onGround(x + d.width * 0.3, f.y + 6))) {
+            return false;
+        }
+        for (const Box& ob : objectBoxes) {
+            // Under the edges of an object, never under its middle.
+            const double mx = (ob.x1 - ob.x0) * 0.2, my = (ob.y1 - ob.y0) * 0.2;
+            const Box inner = {ob.x0 + mx, ob.y0 + my, ob.x1 - mx, ob.y1 - my};
+            if (b.overlaps(inner, 0)) return false;
+        }
+        for (const Decoy& e : decoys) {
+            // Overlapping, but never one hidden behind the other.
+            const double ox = std::min(b.x1, e.cx + e.sprite.width / 2.0) -
+                              std::max(b.x0, e.cx - e.sprite.width / 2.0);
+            const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
+            if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
+        }
+        decoys.push_back({x, f.y + 4, f.kind, std::move(d)});
+        return true;
+    };
+    // Every object among things like it: neighbours on its own support, on both sides.
+    for (size_t o = 0; o < placed.size(); ++o) {
+        const Placed& p = placed[o];
+        if (p.support == Support::Sky) continue;
+        const Surface f{0, 0, p.cy + p.sprite.height / 2.0 - 4, p.support, 0};
+        for (int side : {-1, 1}) {
+            for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
+            }
+        }
+    }
+    const int wanted = count == 15 ? 190 : 170;
     for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
          ++k) {
         double pick = drng.range(0, totalWeight);
@@ -303,34 +380,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             f = &g;
             if (pick <= 0) break;
         }
-        const double x = drng.range(f->x0, f->x1);
-        SpriteLook sl;
-        sl.shadowAlpha = 0;
-        sl.longSide = depthLongSide(n, f->kind, f->y, drng) * drng.range(0.8, 1.0);
-        sl.angle = drng.chance(0.6) ? drng.range(-0.3, 0.3) : 0.0;
-        const std::vector<char32_t>& from =
-            drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
-        const char32_t cp =
-            from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
-        Picture d = spriteMake(job.atlas->picture(cp), sl);
-        const Box b = boxAround(x, f->y - d.height / 2.0 + 4, d.width, d.height);
-        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < 20 || b.y1 > kPictureHeight - 20) continue;
-        bool clear = true;
-        for (const Box& ob : objectBoxes) {
-            // Under the edges of an object, never under its middle.
-            const double mx = (ob.x1 - ob.x0) * 0.3, my = (ob.y1 - ob.y0) * 0.3;
-            const Box inner = {ob.x0 + mx, ob.y0 + my, ob.x1 - mx, ob.y1 - my};
-            if (b.overlaps(inner, 0)) clear = false;
-        }
-        for (const Decoy& e : decoys) {
-            // Overlapping, but never one hidden behind the other.
-            const double ox = std::min(b.x1, e.cx + e.sprite.width / 2.0) -
-                              std::max(b.x0, e.cx - e.sprite.width / 2.0);
-            const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
-            if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) clear = false;
-        }
-        if (!clear) continue;
-        decoys.push_back({x, f->y + 4, f->kind, std::move(d)});
+        tryDecoy(*f, drng.range(f->x0, f->x1), 0, nullptr);
     }
     // Back to front, so nearer things overlap farther ones.
     std::stable_sort(decoys.begin(), decoys.end(),
@@ -339,6 +389,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         const double cy = d.rest - d.sprite.height / 2.0;
         spriteLight(d.sprite, lightAround(scene, d.cx, cy, 110), tone, frame.ambient, 1.0);
         contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
+        if (d.kind == Support::Hanging)
+            cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
         spritePaint(scene, d.sprite, d.cx, cy);
     }
     result.decoys = static_cast<int>(decoys.size());

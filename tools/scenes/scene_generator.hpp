@@ -11,6 +11,7 @@
 #include "picture.hpp"
 #include "placement.hpp"
 #include "saliency.hpp"
+#include "scene_book.hpp"
 #include "scene_catalog.hpp"
 
 namespace frostlark::scenes {
@@ -46,6 +47,10 @@ struct HidingFigures {
     double shareAboveP90 = 0;  ///< share of objects above 90 % of their scene's own areas
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
+
+/// The composition of scene `number` alone (no supports, decoys or objects), with what the
+/// composition tells about it in `frame`.
+Picture sceneComposition(int number, SceneFrame& frame);
 
 /// Generates every file of one scene; false with a one-line `error` on a write failure.
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colour_lab.hpp"
+
 namespace frostlark::scenes {
 
 namespace {
@@ -15,10 +17,10 @@ double lumOf(double r, double g, double b) {
 
 // How far toward the local colour a thing is tinted, and how far its brightness follows the
 // local light, at strength 1.
-constexpr double kTint = 0.35;
+constexpr double kTint = 0.45;
 constexpr double kLightFollow = 0.45;
 // The saturation of a thing is never cut to less than this share of its own.
-constexpr double kLeastSaturation = 0.5;
+constexpr double kLeastSaturation = 0.4;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
     chroma /= n;
     lum /= n;
     const double saturation =
-        1.0 - strength * (1.0 - std::clamp(tone.chroma * 1.25 / std::max(chroma, 1e-3),
+        1.0 - strength * (1.0 - std::clamp(tone.chroma * 1.1 / std::max(chroma, 1e-3),
                                            kLeastSaturation, 1.0));
     // The local colour with its brightness taken out, so it only shifts the hue.
     const double ll = std::max(local.luminance, 0.05);
@@ -116,6 +118,33 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
         };
         p = (static_cast<std::uint32_t>(a) << 24) | (pack(r) << 16) | (pack(g) << 8) | pack(b);
     }
+}
+
+namespace {
+std::array<double, 3> labAt(const Picture& scene, int x, int y) {
+    const std::uint32_t q = scene.pixels[static_cast<size_t>(y) * scene.width + x];
+    return labOf(((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0);
+}
+// Farthest a floor point may be from one of the front's colours, Delta E.
+constexpr double kGroundMatch = 14;
+}  // namespace
+
+GroundLook::GroundLook(const Picture& scene) {
+    for (int x = 100; x < scene.width; x += 100) {
+        for (const int y : {scene.height - 150, scene.height - 90}) {
+            colours_.push_back(labAt(scene, x, y));
+        }
+    }
+}
+
+bool GroundLook::at(const Picture& scene, double x, double y) const {
+    const int ix = std::clamp(static_cast<int>(x), 0, scene.width - 1);
+    const int iy = std::clamp(static_cast<int>(y), 0, scene.height - 1);
+    const auto c = labAt(scene, ix, iy);
+    for (const auto& g : colours_) {
+        if (std::hypot(c[0] - g[0], c[1] - g[1], c[2] - g[2]) < kGroundMatch) return true;
+    }
+    return false;
 }
 
 void contactShadow(Picture& scene, double cx, double bottomY, double width, Support support) {

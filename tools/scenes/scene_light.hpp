@@ -3,6 +3,9 @@
 // decoys, so nothing in how a thing is drawn tells the two apart.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "picture.hpp"
 #include "placement.hpp"
 
@@ -30,6 +33,18 @@ SceneTone toneOf(const Picture& scene);
 /// `strength` 0 leaves it as it is, 1 is the full treatment.
 void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
                  double strength);
+
+/// The colours of a scene's floor or snow, taken from the front of its picture where nothing
+/// stands: tells whether a point of the picture shows the floor or something in front of it.
+class GroundLook {
+  public:
+    explicit GroundLook(const Picture& scene);
+    /// Whether (x, y) (cairo pixels) of `scene` looks like the floor.
+    bool at(const Picture& scene, double x, double y) const;
+
+  private:
+    std::vector<std::array<double, 3>> colours_;
+};
 
 /// Paints the soft shadow a thing `width` pixels wide casts where it rests, its bottom at
 /// (cx, bottomY), into `scene`. Nothing for things in the sky; a faint ripple on water.
