@@ -122,7 +122,10 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         const double bottom = p.cy + p.sprite.height / 2.0;
         if (p.support == Support::Floor || p.support == Support::Water ||
             p.support == Support::Sky) {
-            surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
+            // Nothing is put beside a thing in the sky.
+            if (p.support != Support::Sky) {
+                surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
+            }
             done[i] = true;
             continue;
         }
@@ -178,7 +181,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
     }
     // Shelves that hold only decoys, so that a plank never points at an object.
     if (paint && !ground.outdoor) {
-        for (int k = 0, made = 0; k < 60 && made < 3; ++k) {
+        for (int k = 0, made = 0; k < 120 && made < 6; ++k) {
             const double w = rng.range(480, 820), x0 = rng.range(200, kPictureWidth - 200 - w);
             const double line = rng.range(380, ground.floorY - 330);
             bool clear = true;
@@ -370,7 +373,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             }
         }
     }
-    const int wanted = count == 15 ? 190 : 170;
+    const int wanted = count == 15 ? 400 : 380;
     for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
          ++k) {
         double pick = drng.range(0, totalWeight);
