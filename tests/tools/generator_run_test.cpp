@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 std::string slurp(const std::string& path) {
@@ -19,13 +21,18 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// A scratch path of this process alone: other trees on the machine run these tests too.
+std::string scratch(const std::string& name) {
+    return ::testing::TempDir() + "/" + name + "_" + std::to_string(getpid());
+}
+
 int run(const std::string& args, const std::string& log) {
     const std::string cmd = std::string(FROSTLARK_SCENES_EXE) + " " + args + " >" + log + " 2>&1";
     return std::system(cmd.c_str());
 }
 
 TEST(SceneGenerator, GivesIdenticalBytesOnOneThreadAndOnTwo) {
-    const std::string dir = ::testing::TempDir() + "/frostlark_scenes_det";
+    const std::string dir = scratch("frostlark_scenes_det");
     const std::string common = std::string(" --layout ") + FROSTLARK_LAYOUT_CSV + " --supports " +
                                FROSTLARK_SUPPORTS_CSV + " --font " + FROSTLARK_EMOJI_FONT +
                                " --only 1,26";
@@ -41,7 +48,7 @@ TEST(SceneGenerator, GivesIdenticalBytesOnOneThreadAndOnTwo) {
 }
 
 TEST(SceneGenerator, StopsWithOneLineNamingAMalformedLayoutTable) {
-    const std::string dir = ::testing::TempDir() + "/frostlark_scenes_bad";
+    const std::string dir = scratch("frostlark_scenes_bad");
     const std::string layout = dir + "_layout.csv";
     {
         std::ofstream out(layout);
@@ -75,7 +82,7 @@ TEST(SceneGenerator, StopsWithOneLineNamingAFaultySupportsTable) {
         {"wrong header", "scene,object,kind\n" + good.substr(good.find('\n') + 1), ":1: header"},
     };
     for (const Case& c : cases) {
-        const std::string dir = ::testing::TempDir() + "/frostlark_scenes_supports";
+        const std::string dir = scratch("frostlark_scenes_supports");
         const std::string table = dir + "_table.csv";
         {
             std::ofstream out(table, std::ios::binary);
