@@ -100,13 +100,17 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
 bool hidingWrite(const std::vector<SceneResult>& results, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;
-    std::fprintf(f, "scene,objects,median_saliency_over_mean,share_above_p90\n");
+    std::fprintf(f,
+                 "scene,objects,median_saliency_over_mean,share_above_p90,decoys,"
+                 "decoy_median_saliency_over_mean,decoy_share_above_p90\n");
     for (const SceneResult& r : results) {
-        std::fprintf(f, "%d,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
-                     r.saliency.medianRatio, r.saliency.shareAboveP90);
+        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
+                     r.saliency.medianRatio, r.saliency.shareAboveP90,
+                     r.decoySaliency.objects.size(), r.decoySaliency.medianRatio,
+                     r.decoySaliency.shareAboveP90);
     }
     const HidingFigures all = hidingOverall(results);
-    std::fprintf(f, "all,%d,%.3f,%.3f\n", all.objects, all.medianRatio, all.shareAboveP90);
+    std::fprintf(f, "all,%d,%.3f,%.3f,,,\n", all.objects, all.medianRatio, all.shareAboveP90);
     return std::fclose(f) == 0;
 }
 

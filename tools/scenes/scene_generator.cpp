@@ -152,10 +152,14 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
             ++members;
         }
         const double line = sumBottom / members;
+        if (!paint) {
+            // The composition's own support is known to lie under the objects only.
+            surfaces.push_back({x0, x1, line, p.support, 0.3});
+            continue;
+        }
         x0 -= rng.range(130, 260);
         x1 += rng.range(130, 260);
         surfaces.push_back({x0 + 10, x1 - 10, line, p.support, 2.2});
-        if (!paint) continue;
         const Rgb wood = mix(kShelfWood, hex(0x5A3A22), rng.range(0, 0.6));
         if (p.support == Support::Table) {
             const double legs = ground.floorAt((x0 + x1) / 2) + rng.range(30, 90) - line;
@@ -444,7 +448,18 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                          std::round(cx - sp.width / 2.0) + sp.width,
                          std::round(cy - sp.height / 2.0) + sp.height});
     }
-    result.saliency = saliencyMeasure(saliencyMapOf(scene), boxes, kPanX0, kPanX1);
+    const SaliencyMap map = saliencyMapOf(scene);
+    result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    // The same figures for the decoys, which a player should not tell from the objects.
+    std::vector<SaliencyBox> decoyBoxes;
+    for (const Decoy& d : decoys) {
+        const double x0 = std::round(d.cx - d.sprite.width / 2.0);
+        const double y0 = std::round(d.rest - d.sprite.height);
+        if (x0 >= kPanX0 && x0 + d.sprite.width <= kPanX1) {
+            decoyBoxes.push_back({x0, y0, x0 + d.sprite.width, y0 + d.sprite.height});
+        }
+    }
+    result.decoySaliency = saliencyMeasure(map, decoyBoxes, kPanX0, kPanX1);
     if (job.keepContact) result.composite = downscale(scene, 1400, 768);
     return true;
 }

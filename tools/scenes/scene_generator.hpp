@@ -28,7 +28,8 @@ struct SceneResult {
     int keptBright = 0;            ///< objects drawn with less of the scene's light to stay visible
     int decoys = 0;                ///< decoys painted into the picture
     long jpegBytes = 0;
-    SceneSaliency saliency;  ///< how much each object draws the eye at the 1x view
+    SceneSaliency saliency;       ///< how much each object draws the eye at the 1x view
+    SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
 };
 
 struct SceneJob {
