@@ -198,7 +198,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (settle) {
-        int moved = 0;
+        EmojiAtlas atlas;
+        if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+            std::fprintf(stderr, "scenes: %s\n", error.c_str());
+            return 1;
+        }
+        int moved = 0, aligned = 0;
         for (const SceneEntry& e : sceneCatalog()) {
             SceneFrame frame;
             const Picture picture = sceneComposition(e.number, frame);
@@ -207,13 +212,22 @@ int main(int argc, char** argv) {
             moved += settleOnGround(
                 e.number, codepointsOf(e.objects), 134,
                 [&](double x, double y) { return ground.at(picture, x, y); }, layout, supports);
+            aligned += alignRests(
+                e.number, 134,
+                [&](int o) {
+                    return objectSprite(e.number, o, layout.spot(e.number, o),
+                                        supports.at(e.number, o), atlas)
+                        .height;
+                },
+                layout, supports);
         }
         if (!layout.save(layoutPath) || !supports.save(supportsPath)) {
             std::fprintf(stderr, "scenes: cannot rewrite %s or %s\n", layoutPath.c_str(),
                          supportsPath.c_str());
             return 1;
         }
-        std::printf("scenes: %d objects moved onto the ground\n", moved);
+        std::printf("scenes: %d objects moved onto the ground, %d lined up on shared supports\n",
+                    moved, aligned);
         return 0;
     }
     EmojiAtlas atlas;

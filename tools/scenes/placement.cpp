@@ -216,6 +216,58 @@ int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
     return moved;
 }
 
+int alignRests(int scene, int gap, const std::function<int(int)>& heightOf, LayoutTable& layout,
+               const SupportTable& supports) {
+    const SceneGround g = sceneGroundOf(scene);
+    if (g.outdoor || scenePaintsOwnSupports(scene)) return 0;
+    const int count = objectCountOf(scene);
+    // Resting lines, picture pixels from the bottom (y up).
+    std::vector<int> rest(static_cast<size_t>(count) + 1);
+    for (int o = 1; o <= count; ++o) rest[o] = layout.spot(scene, o).y - heightOf(o) / 2;
+    std::vector<bool> grouped(static_cast<size_t>(count) + 1, false);
+    int moved = 0;
+    for (int o = 1; o <= count; ++o) {
+        const Support kind = supports.at(scene, o);
+        if (grouped[o] || (kind != Support::Shelf && kind != Support::Table)) continue;
+        // Neighbours of one kind within reach along x and near in height, transitively.
+        const int reachY = kind == Support::Table ? 110 : 70;
+        std::vector<int> group{o};
+        grouped[o] = true;
+        for (size_t k = 0; k < group.size(); ++k) {
+            for (int q = 1; q <= count; ++q) {
+                if (grouped[q] || supports.at(scene, q) != kind) continue;
+                const ObjectSpot &a = layout.spot(scene, group[k]), &b = layout.spot(scene, q);
+                if (std::abs(a.x - b.x) < 520 && std::abs(rest[group[k]] - rest[q]) < reachY) {
+                    grouped[q] = true;
+                    group.push_back(q);
+                }
+            }
+        }
+        if (group.size() < 2) continue;
+        std::vector<int> lines;
+        for (int q : group) lines.push_back(rest[q]);
+        std::sort(lines.begin(), lines.end());
+        const int line = lines[lines.size() / 2];
+        for (int q : group) {
+            if (layoutRowFixed(scene, q) || rest[q] == line) continue;
+            ObjectSpot want = layout.spot(scene, q);
+            want.y += line - rest[q];
+            if (want.y < 350 || want.y > 1331) continue;
+            bool clear = true;
+            for (int r = 1; r <= count && clear; ++r) {
+                if (r == q) continue;
+                const ObjectSpot& other = layout.spot(scene, r);
+                clear = std::max(std::abs(other.x - want.x), std::abs(other.y - want.y)) >= gap;
+            }
+            if (!clear) continue;
+            layout.spot(scene, q) = want;
+            rest[q] = line;
+            ++moved;
+        }
+    }
+    return moved;
+}
+
 bool SupportTable::load(const std::string& path, std::string& error) {
     std::ifstream in(path);
     if (!in) {

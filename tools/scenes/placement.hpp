@@ -72,6 +72,14 @@ int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
                    const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
                    SupportTable& supports);
 
+/// Lines up objects indoors that rest near each other at nearly one height on shelves or
+/// tables, so that they share one plank or table top: each group's resting lines (an object's
+/// bottom: its centre plus half of `heightOf(object)`) move to the group's middle one, where
+/// that keeps the tap areas `gap` apart and the rows the game allows. Fixed rows and scenes
+/// that paint their own supports stay. Returns how many objects moved.
+int alignRests(int scene, int gap, const std::function<int(int)>& heightOf, LayoutTable& layout,
+               const SupportTable& supports);
+
 /// The support kind of every hidden object.
 class SupportTable {
   public:

@@ -221,6 +221,32 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
 
 }  // namespace
 
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas) {
+    Rng look(static_cast<std::uint64_t>(scene) * 1000u + static_cast<std::uint64_t>(object));
+    const double cx = spot.x, cy = kPictureHeight - spot.y;
+    SpriteLook sl;
+    sl.shadowAlpha = 0;
+    sl.longSide = depthLongSide(scene, support, cy + 50, look);
+    const double turn = support == Support::Hanging ? 0.08 : 0.2;
+    sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
+    if (scene == 1 && object == 8) {
+        sl.canvas = kHitAreaSide;
+        sl.angle = 0;
+    }
+    const std::vector<char32_t> objects =
+        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
+    const Picture& emoji = atlas.picture(objects[static_cast<size_t>(object - 1)]);
+    Picture sprite = spriteMake(emoji, sl);
+    // Thin things, and things partly behind a tall phone's panel, are drawn larger until they
+    // show enough of themselves (within the tap area).
+    while (sl.canvas == 0 && sl.longSide < 124 && solidShown(sprite, cx, cy) < kLeastSolidPixels) {
+        sl.longSide += 4;
+        sprite = spriteMake(emoji, sl);
+    }
+    return sprite;
+}
+
 Picture sceneComposition(int number, SceneFrame& frame) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight);
@@ -268,30 +294,12 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     const std::vector<char32_t> objects = codepointsOf(entry.objects);
     std::vector<Placed> placed;
     for (int o = 1; o <= count; ++o) {
-        Rng look(static_cast<std::uint64_t>(n) * 1000u + static_cast<std::uint64_t>(o));
         const ObjectSpot& spot = job.layout->spot(n, o);
         Placed p{static_cast<double>(spot.x),
                  static_cast<double>(kPictureHeight - spot.y),
                  job.supports->at(n, o),
                  {}};
-        SpriteLook sl;
-        sl.shadowAlpha = 0;
-        sl.longSide = depthLongSide(n, p.support, p.cy + 50, look);
-        const double turn = p.support == Support::Hanging ? 0.08 : 0.2;
-        sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
-        if (n == 1 && o == 8) {
-            sl.canvas = kHitAreaSide;
-            sl.angle = 0;
-        }
-        const Picture& emoji = job.atlas->picture(objects[static_cast<size_t>(o - 1)]);
-        p.sprite = spriteMake(emoji, sl);
-        // Thin things, and things partly behind a tall phone's panel, are drawn larger until
-        // they show enough of themselves (within the tap area).
-        while (sl.canvas == 0 && sl.longSide < 124 &&
-               solidShown(p.sprite, p.cx, p.cy) < kLeastSolidPixels) {
-            sl.longSide += 4;
-            p.sprite = spriteMake(emoji, sl);
-        }
+        p.sprite = objectSprite(n, o, spot, p.support, *job.atlas);
         placed.push_back(std::move(p));
     }
     std::vector<Box> objectBoxes;

@@ -49,6 +49,11 @@ struct HidingFigures {
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
 
+/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is saved
+/// and drawn.
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas);
+
 /// The composition of scene `number` alone (no supports, decoys or objects), with what the
 /// composition tells about it in `frame`.
 Picture sceneComposition(int number, SceneFrame& frame);
