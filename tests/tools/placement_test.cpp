@@ -195,8 +195,10 @@ TEST(SceneLight, AContactShadowDarkensWhereAThingRestsAndNothingInTheSky) {
         Support support;
         bool shades;
     };
-    const Case cases[] = {{Support::Floor, true},    {Support::Shelf, true},
-                          {Support::Water, true},    {Support::Sky, false},
+    const Case cases[] = {{Support::Floor, true},
+                          {Support::Shelf, true},
+                          {Support::Water, true},
+                          {Support::Sky, false},
                           {Support::Hanging, false}};
     for (const Case& c : cases) {
         Picture ground = filled(200, 100, 0xFFE0E0E0);

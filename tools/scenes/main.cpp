@@ -221,13 +221,42 @@ int main(int argc, char** argv) {
                 },
                 layout, supports);
         }
+        // Objects that would stand out too little in the scene's full light move to another
+        // place on the floor, a few rounds, as each move changes the decoys around.
+        int relit = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (const SceneEntry& e : sceneCatalog()) {
+                if (scenePaintsOwnSupports(e.number)) continue;
+                SceneJob job{&e, &layout, &supports, &atlas, "", false, false};
+                SceneResult r;
+                if (!sceneGenerate(job, r, error)) {
+                    std::fprintf(stderr, "scenes: %s\n", error.c_str());
+                    return 1;
+                }
+                SceneFrame frame;
+                const Picture picture = sceneComposition(e.number, frame);
+                const GroundLook ground(picture);
+                Rng rng(static_cast<std::uint64_t>(e.number) * 5501u + round);
+                const std::vector<char32_t> emoji = codepointsOf(e.objects);
+                for (int o = 1; o <= objectCountOf(e.number); ++o) {
+                    if (!r.dimmedLight[static_cast<size_t>(o - 1)] || layoutRowFixed(e.number, o))
+                        continue;
+                    relit += placeOnFloor(
+                        e.number, o, emoji[static_cast<size_t>(o - 1)], 134,
+                        [&](double x, double y) { return ground.at(picture, x, y); }, rng, layout,
+                        supports);
+                }
+            }
+        }
         if (!layout.save(layoutPath) || !supports.save(supportsPath)) {
             std::fprintf(stderr, "scenes: cannot rewrite %s or %s\n", layoutPath.c_str(),
                          supportsPath.c_str());
             return 1;
         }
-        std::printf("scenes: %d objects moved onto the ground, %d lined up on shared supports\n",
-                    moved, aligned);
+        std::printf(
+            "scenes: %d objects moved onto the ground, %d lined up on shared supports, %d moved "
+            "where they stood out too little\n",
+            moved, aligned, relit);
         return 0;
     }
     EmojiAtlas atlas;

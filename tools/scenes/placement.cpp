@@ -172,16 +172,48 @@ double depthLongSide(int scene, Support support, double restY, Rng& rng) {
     return (farthest + (nearest - farthest) * t) * rng.range(0.93, 1.03);
 }
 
+namespace {
+
+// The resting point of an object centred at layout (x, y) is about 50 pixels below it.
+bool floorUnder(const std::function<bool(double, double)>& onFloor, int x, int y) {
+    const double rest = kPictureHeight - y + 50 + 6;
+    return onFloor(x - 25, rest) && onFloor(x + 25, rest);
+}
+
+}  // namespace
+
+bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
+                  const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
+                  SupportTable& supports) {
+    const SceneGround g = sceneGroundOf(scene);
+    const int count = objectCountOf(scene);
+    for (int tries = 0; tries < 3000; ++tries) {
+        const int x = rng.between(480, 2320);
+        // Its bottom (about 50 pixels below the centre) at or below the floor line, the whole
+        // object above the lowest row the game allows.
+        const int lowestUp = 350;
+        const int highestUp = static_cast<int>(kPictureHeight - (g.floorAt(x) - 30 + 50 + 10));
+        if (highestUp < lowestUp) continue;
+        const int y = rng.between(lowestUp, highestUp);
+        bool clear = true;
+        for (int q = 1; q <= count && clear; ++q) {
+            if (q == object) continue;
+            const ObjectSpot& other = layout.spot(scene, q);
+            clear = std::max(std::abs(other.x - x), std::abs(other.y - y)) >= gap;
+        }
+        if (!clear || !floorUnder(onFloor, x, y)) continue;
+        layout.spot(scene, object) = {x, y};
+        supports.at(scene, object) = supportGuess(scene, emoji, x, kPictureHeight - y + 50);
+        return true;
+    }
+    return false;
+}
+
 int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
                    const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
                    SupportTable& supports) {
     const SceneGround g = sceneGroundOf(scene);
     if (scenePaintsOwnSupports(scene)) return 0;
-    // The resting point of an object centred at layout (x, y): about 50 pixels below.
-    auto floorUnder = [&](int x, int y) {
-        const double rest = kPictureHeight - y + 50 + 6;
-        return onFloor(x - 25, rest) && onFloor(x + 25, rest);
-    };
     const int count = objectCountOf(scene);
     Rng rng(static_cast<std::uint64_t>(scene) * 7717u);
     int moved = 0;
@@ -189,29 +221,10 @@ int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
         const Support now = supports.at(scene, o);
         const ObjectSpot at = layout.spot(scene, o);
         const bool floating = g.outdoor && (now == Support::Ledge || now == Support::Hanging);
-        const bool blocked = now == Support::Floor && !floorUnder(at.x, at.y);
+        const bool blocked = now == Support::Floor && !floorUnder(onFloor, at.x, at.y);
         if (!(floating || blocked) || layoutRowFixed(scene, o)) continue;
-        for (int tries = 0; tries < 3000; ++tries) {
-            const int x = rng.between(480, 2320);
-            // Its bottom (about 50 pixels below the centre) at or below the ground line, the
-            // whole object above the lowest row the game allows.
-            const int lowestUp = 350;
-            const int highestUp = static_cast<int>(kPictureHeight - (g.floorAt(x) - 30 + 50 + 10));
-            if (highestUp < lowestUp) continue;
-            const int y = rng.between(lowestUp, highestUp);
-            bool clear = true;
-            for (int q = 1; q <= count && clear; ++q) {
-                if (q == o) continue;
-                const ObjectSpot& other = layout.spot(scene, q);
-                clear = std::max(std::abs(other.x - x), std::abs(other.y - y)) >= gap;
-            }
-            if (!clear || !floorUnder(x, y)) continue;
-            layout.spot(scene, o) = {x, y};
-            supports.at(scene, o) =
-                supportGuess(scene, emoji[static_cast<size_t>(o - 1)], x, kPictureHeight - y + 50);
-            ++moved;
-            break;
-        }
+        moved += placeOnFloor(scene, o, emoji[static_cast<size_t>(o - 1)], gap, onFloor, rng,
+                              layout, supports);
     }
     return moved;
 }

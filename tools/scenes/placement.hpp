@@ -72,6 +72,12 @@ int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
                    const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
                    SupportTable& supports);
 
+/// Moves object `object` (showing `emoji`) to a random spot on floor that shows, `gap` pixels
+/// clear of the others along one axis; false when none is found in a few thousand tries.
+bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
+                  const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
+                  SupportTable& supports);
+
 /// Lines up objects indoors that rest near each other at nearly one height on shelves or
 /// tables, so that they share one plank or table top: each group's resting lines (an object's
 /// bottom: its centre plus half of `heightOf(object)`) move to the group's middle one, where

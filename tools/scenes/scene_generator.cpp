@@ -419,20 +419,22 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         contactShadow(scene, p.cx, p.cy + p.sprite.height / 2.0, p.sprite.width * 0.9, p.support);
         Picture lit;
         double contrast = 0;
+        double used = 1.0;
         for (const double strength : {1.0, 0.6, 0.3, 0.0}) {
             lit = p.sprite;
+            used = strength;
             spriteLight(lit, local, tone, frame.ambient, strength);
             contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
-            if (contrast >= kFairDeltaE) {
-                result.keptBright += strength < 1.0;
-                break;
-            }
+            if (contrast >= kFairDeltaE) break;
         }
+        result.dimmedLight.push_back(used < 1.0);
+        result.keptBright += used < 1.0;
         result.lowestContrast = std::min(result.lowestContrast, contrast);
         result.objects.push_back(std::move(lit));
     }
 
     // 5. Files.
+    if (!job.writeFiles) return true;
     char name[64];
     std::snprintf(name, sizeof name, "/PA_LvlBG_%d.jpg", n);
     const std::string jpegPath = job.outDir + name;

@@ -26,7 +26,8 @@ struct SceneResult {
     std::vector<Picture> objects;  ///< the object pictures as saved
     double lowestContrast = 0;     ///< colour difference of the least visible object, Delta E
     int keptBright = 0;            ///< objects drawn with less of the scene's light to stay visible
-    int decoys = 0;                ///< decoys painted into the picture
+    std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
+    int decoys = 0;                 ///< decoys painted into the picture
     long jpegBytes = 0;
     SceneSaliency saliency;       ///< how much each object draws the eye at the 1x view
     SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
@@ -39,6 +40,7 @@ struct SceneJob {
     const EmojiAtlas* atlas = nullptr;
     std::string outDir;
     bool keepContact = false;
+    bool writeFiles = true;  ///< false: only compute the result
 };
 
 /// The measure of the hiding over many scenes' objects taken together.
