@@ -26,7 +26,7 @@ for jobs in "$@"; do
     t0=$(now)
     # shellcheck disable=SC2086
     "$build/tools/scenes/frostlark_scenes" --out "$scratch/out" --layout "$src/play/layout.csv" \
-        --font "$emoji" --contact "$scratch/contact" \
+        --supports "$src/tools/scenes/supports.csv" --font "$emoji" --contact "$scratch/contact" \
         $scenes_j >/dev/null
     t1=$(now)
     # shellcheck disable=SC2086

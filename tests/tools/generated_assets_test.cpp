@@ -1,6 +1,6 @@
 // Tests of the generated asset tree: every scene and object picture exists with the right
 // format and size, the hit-area picture gives a tap target of about 130 pixels, objects and
-// their tap areas never overlap, and every object stands out from the picture under it.
+// their tap areas never overlap (how visible each object is: fairness_floor_test.cpp).
 // Depends on GoogleTest, picture_reading.hpp and layout_csv.hpp; the tree's folder comes from
 // FROSTLARK_ASSETS_DIR and the tests skip when it has not been generated.
 #include <gtest/gtest.h>
@@ -140,42 +140,6 @@ TEST_F(GeneratedAssets, ObjectsAndTheirTapAreasNeverOverlapWithinAScene) {
                                       << " and " << boxes[j].first;
             }
         }
-    }
-}
-
-// Mean colour difference (0-255) between an object's opaque pixels and the scene below.
-double contrastOf(const Decoded& scene, const Decoded& object, int x, int y) {
-    const int left = static_cast<int>(std::lround(x - object.width / 2.0));
-    const int top = static_cast<int>(std::lround((1536 - y) - object.height / 2.0));
-    double sum = 0;
-    long n = 0;
-    for (int oy = 0; oy < object.height; ++oy) {
-        for (int ox = 0; ox < object.width; ++ox) {
-            const unsigned char* p =
-                &object.rgbaBytes[(static_cast<size_t>(oy) * object.width + ox) * 4];
-            if (p[3] < 128) continue;
-            const int sx = left + ox, sy = top + oy;
-            const unsigned char* q =
-                &scene.rgbaBytes[(static_cast<size_t>(sy) * scene.width + sx) * 4];
-            sum += (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2])) / 3.0;
-            ++n;
-        }
-    }
-    return n ? sum / n : 0;
-}
-
-TEST_F(GeneratedAssets, EveryObjectStandsOutFromThePictureUnderIt) {
-    // The generator aims for 50; JPEG coding moves the picture's colours a little.
-    constexpr double kMinimumContrast = 40;
-    std::map<int, Decoded> scenes;
-    for (const LayoutRow& r : rows) {
-        if (!scenes.count(r.scene)) {
-            ASSERT_TRUE(frostlark::testing::jpegRead(scenePath(r.scene), scenes[r.scene]));
-        }
-        Decoded d;
-        ASSERT_TRUE(frostlark::testing::pngRead(objectPath(r.scene, r.object), d));
-        EXPECT_GE(contrastOf(scenes[r.scene], d, r.x, r.y), kMinimumContrast)
-            << "scene " << r.scene << " object " << r.object << " blends into the picture";
     }
 }
 

@@ -97,9 +97,13 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
                              y = 10 + static_cast<double>(k / 2) * (ch + 10);
                 place(cr, r.composite, x, y);
                 char text[128];
-                std::snprintf(text, sizeof text, "%d %s  (lowest contrast %.0f, %d shaded)",
-                              r.number, titleOf(r.number), r.lowestContrast, r.shadedSpots);
-                caption(cr, x + 16, y + 40, text, 30);
+                std::snprintf(text, sizeof text,
+                              "%d %s  objects %.2f x mean, %.0f %% > p90 (decoys %.2f, %.0f %%), "
+                              "lowest dE %.0f",
+                              r.number, titleOf(r.number), r.saliency.medianRatio,
+                              r.saliency.shareAboveP90 * 100, r.decoySaliency.medianRatio,
+                              r.decoySaliency.shareAboveP90 * 100, r.lowestContrast);
+                caption(cr, x + 16, y + 40, text, 26);
             }
             cairo_destroy(cr);
             char name[64];

@@ -10,6 +10,10 @@ namespace frostlark::scenes {
 /// Mean colour difference (0-255) of `sprite` centred at (cx, cy) (cairo coordinates) on `scene`.
 double fairnessContrast(const Picture& scene, const Picture& sprite, double cx, double cy);
 
+/// Mean CIE76 colour difference (Delta E, L*a*b*) between the sprite's mostly opaque pixels
+/// centred at (cx, cy) and the scene pixels under them: about 2 is the least an eye can see.
+double fairnessDeltaE(const Picture& scene, const Picture& sprite, double cx, double cy);
+
 /// Mean brightness (0-255) of the sprite's mostly opaque pixels.
 double fairnessBrightness(const Picture& sprite);
 

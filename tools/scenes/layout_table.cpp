@@ -39,6 +39,13 @@ bool parseInt(const std::string& text, int& value) {
 
 }  // namespace
 
+bool layoutRowFixed(int scene, int object) {
+    for (const PinnedRow& p : kPinnedRows) {
+        if (p.scene == scene && p.object == object) return true;
+    }
+    return false;
+}
+
 bool LayoutTable::load(const std::string& path, std::string& error) {
     std::ifstream in(path);
     if (!in) {

@@ -24,6 +24,9 @@ struct ObjectSpot {
     int y = 0;  ///< picture pixels from the bottom edge
 };
 
+/// Whether the game's design fixes this row's position (12 rows over scenes 1, 6, 20, 26, 35).
+bool layoutRowFixed(int scene, int object);
+
 class LayoutTable {
   public:
     /// Reads a CSV file; on any fault returns false and sets `error` to one line naming the file.

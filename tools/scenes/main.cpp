@@ -2,9 +2,14 @@
 // contact sheets. Reads the layout table and the colour emoji font; writes into an output
 // folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
 //
-//   frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] [-j N]
-//                    [--only 3,7]
+//   frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] [--contact DIR]
+//                    [-j N] [--only 3,7]
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
+//   frostlark_scenes --layout FILE --make-supports FILE
+//                                           (guesses every object's support and stops)
+//   frostlark_scenes --layout FILE --supports FILE --settle
+//                                           (moves objects floating outdoors onto the ground,
+//                                            rewriting both tables, and stops)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -23,8 +28,10 @@
 #include "contact_sheets.hpp"
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
+#include "placement.hpp"
 #include "scene_catalog.hpp"
 #include "scene_generator.hpp"
+#include "scene_light.hpp"
 
 using namespace frostlark::scenes;
 
@@ -34,8 +41,11 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEm
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: frostlark_scenes --out DIR --layout FILE [--font FILE] [--contact DIR] "
-                 "[-j N] [--only LIST]\n       frostlark_scenes --make-layout FILE\n");
+                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
+                 "[--contact DIR] [-j N] [--only LIST]\n"
+                 "       frostlark_scenes --make-layout FILE\n"
+                 "       frostlark_scenes --layout FILE --make-supports FILE\n"
+                 "       frostlark_scenes --layout FILE --supports FILE --settle\n");
     return 2;
 }
 
@@ -86,10 +96,30 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     return true;
 }
 
+// Writes the measure of the hiding, one line a scene and one for all, as CSV into `path`.
+bool hidingWrite(const std::vector<SceneResult>& results, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f,
+                 "scene,objects,median_saliency_over_mean,share_above_p90,decoys,"
+                 "decoy_median_saliency_over_mean,decoy_share_above_p90\n");
+    for (const SceneResult& r : results) {
+        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
+                     r.saliency.medianRatio, r.saliency.shareAboveP90,
+                     r.decoySaliency.objects.size(), r.decoySaliency.medianRatio,
+                     r.decoySaliency.shareAboveP90);
+    }
+    const HidingFigures all = hidingOverall(results);
+    std::fprintf(f, "all,%d,%.3f,%.3f,,,\n", all.objects, all.medianRatio, all.shareAboveP90);
+    return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, layoutPath, fontPath = kDefaultFont, contactDir, makeLayout;
+    std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
+                                                  makeSupports;
+    bool settle = false;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
@@ -99,6 +129,12 @@ int main(int argc, char** argv) {
             outDir = value();
         } else if (a == "--layout") {
             layoutPath = value();
+        } else if (a == "--supports") {
+            supportsPath = value();
+        } else if (a == "--make-supports") {
+            makeSupports = value();
+        } else if (a == "--settle") {
+            settle = true;
         } else if (a == "--font") {
             fontPath = value();
         } else if (a == "--contact") {
@@ -129,7 +165,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (outDir.empty() || layoutPath.empty()) return usage();
+    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty() && !settle)) return usage();
 
     const auto start = std::chrono::steady_clock::now();
     std::string error;
@@ -137,6 +173,91 @@ int main(int argc, char** argv) {
     if (!layout.load(layoutPath, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
+    }
+    SupportTable supports;
+    if (!makeSupports.empty()) {
+        for (const SceneEntry& e : sceneCatalog()) {
+            const std::vector<char32_t> objects = codepointsOf(e.objects);
+            for (int o = 1; o <= objectCountOf(e.number); ++o) {
+                const ObjectSpot& spot = layout.spot(e.number, o);
+                // The resting line of an object of middling size centred on its spot.
+                supports.at(e.number, o) =
+                    supportGuess(e.number, objects[static_cast<size_t>(o - 1)], spot.x,
+                                 kPictureHeight - spot.y + 50);
+            }
+        }
+        if (!supports.save(makeSupports)) {
+            std::fprintf(stderr, "scenes: %s: cannot write\n", makeSupports.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (supportsPath.empty()) return usage();
+    if (!supports.load(supportsPath, error)) {
+        std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        return 1;
+    }
+    if (settle) {
+        EmojiAtlas atlas;
+        if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+            std::fprintf(stderr, "scenes: %s\n", error.c_str());
+            return 1;
+        }
+        int moved = 0, aligned = 0;
+        for (const SceneEntry& e : sceneCatalog()) {
+            SceneFrame frame;
+            const Picture picture = sceneComposition(e.number, frame);
+            const GroundLook ground(picture);
+            // Tap areas, 130 pixels wide, never overlap (with a little room).
+            moved += settleOnGround(
+                e.number, codepointsOf(e.objects), 134,
+                [&](double x, double y) { return ground.at(picture, x, y); }, layout, supports);
+            aligned += alignRests(
+                e.number, 134,
+                [&](int o) {
+                    return objectSprite(e.number, o, layout.spot(e.number, o),
+                                        supports.at(e.number, o), atlas)
+                        .height;
+                },
+                layout, supports);
+        }
+        // Objects that would stand out too little in the scene's full light move to another
+        // place on the floor, a few rounds, as each move changes the decoys around.
+        int relit = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (const SceneEntry& e : sceneCatalog()) {
+                if (scenePaintsOwnSupports(e.number)) continue;
+                SceneJob job{&e, &layout, &supports, &atlas, "", false, false};
+                SceneResult r;
+                if (!sceneGenerate(job, r, error)) {
+                    std::fprintf(stderr, "scenes: %s\n", error.c_str());
+                    return 1;
+                }
+                SceneFrame frame;
+                const Picture picture = sceneComposition(e.number, frame);
+                const GroundLook ground(picture);
+                Rng rng(static_cast<std::uint64_t>(e.number) * 5501u + round);
+                const std::vector<char32_t> emoji = codepointsOf(e.objects);
+                for (int o = 1; o <= objectCountOf(e.number); ++o) {
+                    if (!r.dimmedLight[static_cast<size_t>(o - 1)] || layoutRowFixed(e.number, o))
+                        continue;
+                    relit += placeOnFloor(
+                        e.number, o, emoji[static_cast<size_t>(o - 1)], 134,
+                        [&](double x, double y) { return ground.at(picture, x, y); }, rng, layout,
+                        supports);
+                }
+            }
+        }
+        if (!layout.save(layoutPath) || !supports.save(supportsPath)) {
+            std::fprintf(stderr, "scenes: cannot rewrite %s or %s\n", layoutPath.c_str(),
+                         supportsPath.c_str());
+            return 1;
+        }
+        std::printf(
+            "scenes: %d objects moved onto the ground, %d lined up on shared supports, %d moved "
+            "where they stood out too little\n",
+            moved, aligned, relit);
+        return 0;
     }
     EmojiAtlas atlas;
     if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
@@ -163,7 +284,7 @@ int main(int argc, char** argv) {
         for (;;) {
             const size_t i = next++;
             if (i >= todo.size() || failed) return;
-            SceneJob job{todo[i], &layout, &atlas, outDir, !contactDir.empty()};
+            SceneJob job{todo[i], &layout, &supports, &atlas, outDir, !contactDir.empty()};
             std::string err;
             if (!sceneGenerate(job, results[i], err)) {
                 std::lock_guard<std::mutex> g(lock);
@@ -192,15 +313,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", error.c_str());
         return 1;
     }
+    if (!contactDir.empty() && !hidingWrite(results, contactDir + "/hiding.csv")) {
+        std::fprintf(stderr, "%sscenes: %s/hiding.csv: cannot write\n", tty ? "\n" : "",
+                     contactDir.c_str());
+        return 1;
+    }
+    const HidingFigures hiding = hidingOverall(results);
     long bytes = 0, biggest = 0;
-    int objects = 0, shaded = 0;
+    int objects = 0, keptBright = 0, decoys = 0;
     double lowest = 1e9;
     for (const SceneResult& r : results) {
         bytes += r.jpegBytes;
         biggest = std::max(biggest, r.jpegBytes);
         objects += static_cast<int>(r.objects.size());
         lowest = std::min(lowest, r.lowestContrast);
-        shaded += r.shadedSpots;
+        keptBright += r.keptBright;
+        decoys += r.decoys;
     }
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
     cairo_debug_reset_static_data();
@@ -208,9 +336,12 @@ int main(int argc, char** argv) {
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "%sscenes: %zu/%zu pictures, %d objects, %.1f MB (largest %.0f KB), lowest contrast %.0f "
-        "(%d spots shaded), %.1f s on %u threads\n",
-        tty ? "\r" : "", todo.size(), todo.size(), objects, bytes / 1e6, biggest / 1e3, lowest,
-        shaded, secs, std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
+        "%sscenes: %zu/%zu pictures, %d objects, %d decoys, %.1f MB (largest %.0f KB), lowest "
+        "contrast %.1f Delta E (%d objects kept brighter), object saliency %.2f x the mean, %.0f "
+        "%% above the 90th percentile, "
+        "%.1f s on %u threads\n",
+        tty ? "\r" : "", todo.size(), todo.size(), objects, decoys, bytes / 1e6, biggest / 1e3,
+        lowest, keptBright, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

@@ -77,7 +77,7 @@ Picture spriteMake(const Picture& emoji, const SpriteLook& look) {
     shadowPic.width = w;
     shadowPic.height = h;
     shadowPic.pixels.assign(out.pixels.size(), 0);
-    {
+    if (look.shadowAlpha > 0 && look.canvas == 0) {
         cairo_surface_t* ss = shadowPic.surface();
         cairo_t* cr = cairo_create(ss);
         drawEmoji(cr, look.canvas > 0 ? 0 : shadowDx, look.canvas > 0 ? 0 : shadowDy);

@@ -1,5 +1,7 @@
-// SceneGenerator: painting, decoys, fairness touches and file output for one scene.
-// Depends on cairo, the painter and scene book, object sprites, fairness and picture files.
+// SceneGenerator: painting, supports, decoys, the scene's light on every thing, the measure
+// of the hiding and file output for one scene.
+// Depends on cairo, the painter and scene book, placement, scene light, object sprites,
+// fairness, saliency and picture files.
 #include "scene_generator.hpp"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "painter.hpp"
 #include "rng.hpp"
 #include "scene_book.hpp"
+#include "scene_light.hpp"
 
 namespace frostlark::scenes {
 
@@ -44,33 +47,19 @@ Picture downscale(const Picture& src, int w, int h) {
     return out;
 }
 
-// Lightens or darkens the ground under an object until it stands out; true when it had to.
-bool groundTouch(Picture& scene, const Picture& sprite, double cx, double cy) {
-    const bool brightObject = fairnessBrightness(sprite) > 120;
-    for (int round = 1; round <= 10; ++round) {
-        if (fairnessContrast(scene, sprite, cx, cy) >= kFairContrast) return round > 1;
-        cairo_surface_t* s = scene.surface();
-        cairo_t* cr = cairo_create(s);
-        const double r = std::max(sprite.width, sprite.height) * 0.7;
-        cairo_translate(cr, cx, cy + sprite.height * 0.08);
-        cairo_scale(cr, 1.0, 0.85);
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-        // A soft pool of shade (or light), strongest in the middle, fading out smoothly.
-        const double a = 0.1 + 0.03 * round;
-        const double c = brightObject ? 0.08 : 1.0, cb = brightObject ? 0.2 : 0.9;
-        for (int k = 0; k <= 5; ++k) {
-            const double t = k / 5.0;
-            cairo_pattern_add_color_stop_rgba(p, t, c, c, cb, a * (1 - t * t));
+// Solid pixels of `sprite` centred at (cx, cy) that every screen shows at 1x.
+long solidShown(const Picture& sprite, double cx, double cy) {
+    const int ox = static_cast<int>(std::round(cx - sprite.width / 2.0));
+    const int oy = static_cast<int>(std::round(cy - sprite.height / 2.0));
+    long n = 0;
+    for (int y = 0; y < sprite.height; ++y) {
+        if (oy + y >= kPanelLine) continue;
+        for (int x = 0; x < sprite.width; ++x) {
+            if (ox + x < kPanX0 || ox + x >= kPanX1) continue;
+            n += (sprite.pixels[static_cast<size_t>(y) * sprite.width + x] >> 24) >= 128;
         }
-        cairo_set_source(cr, p);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        cairo_surface_destroy(s);
     }
-    return true;
+    return n;
 }
 
 long fileSize(const std::string& path) {
@@ -78,7 +67,217 @@ long fileSize(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
 
+// A line things can rest on: a shelf, a table top, a row of the floor or the snow.
+struct Surface {
+    double x0, x1, y;  // cairo pixels; y is the resting line
+    Support kind;
+    double weight;  // how often decoys are put on it, per pixel of length
+};
+
+// One object before it is drawn: where it sits and what it rests on.
+struct Placed {
+    double cx, cy;  // centre, cairo pixels
+    Support support;
+    Picture sprite;
+};
+
+const Rgb kShelfWood = hex(0x8A5A34);
+
+// The cord and nail a hanging thing hangs from, its top at (x, top).
+void cordPaint(Picture& scene, double x, double top, Rng& rng) {
+    cairo_surface_t* s = scene.surface();
+    cairo_t* cr = cairo_create(s);
+    const double hook = std::max(20.0, top - rng.range(90, 200));
+    cairo_set_source_rgba(cr, 0x3A / 255.0, 0x2A / 255.0, 0x22 / 255.0, 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x, hook);
+    cairo_line_to(cr, x, top);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0x8A / 255.0, 0x7A / 255.0, 0x6A / 255.0);
+    cairo_arc(cr, x, hook, 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+}
+
+// Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
+// on one plank, and adds surfaces for the decoys. Compositions that paint their own supports
+// only get the surfaces.
+void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed, bool paint,
+                   Rng& rng, std::vector<Surface>& surfaces) {
+    cairo_surface_t* s = scene.surface();
+    cairo_t* cr = cairo_create(s);
+    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
+    const SceneGround ground = sceneGroundOf(number);
+    std::vector<size_t> order(placed.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return placed[a].cx < placed[b].cx; });
+    std::vector<bool> done(placed.size(), false);
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        const size_t i = order[oi];
+        if (done[i]) continue;
+        const Placed& p = placed[i];
+        const double bottom = p.cy + p.sprite.height / 2.0;
+        if (p.support == Support::Floor || p.support == Support::Water ||
+            p.support == Support::Sky) {
+            // Nothing is put beside a thing in the sky.
+            if (p.support != Support::Sky) {
+                surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
+            }
+            done[i] = true;
+            continue;
+        }
+        if (p.support == Support::Hanging) {
+            done[i] = true;
+            if (paint) cordPaint(scene, p.cx, p.cy - p.sprite.height / 2.0 + 8, rng);
+            continue;
+        }
+        // A plank or table top shared by the neighbours resting at the same height.
+        double x0 = p.cx - p.sprite.width / 2.0, x1 = p.cx + p.sprite.width / 2.0, last = p.cx;
+        double sumBottom = bottom;
+        int members = 1;
+        done[i] = true;
+        for (size_t oj = oi + 1; oj < order.size(); ++oj) {
+            const size_t j = order[oj];
+            const Placed& q = placed[j];
+            const double qb = q.cy + q.sprite.height / 2.0;
+            if (done[j] || q.support != p.support || std::fabs(qb - bottom) > 14) continue;
+            if (q.cx - last > 460) break;
+            done[j] = true;
+            last = q.cx;
+            x1 = std::max(x1, q.cx + q.sprite.width / 2.0);
+            sumBottom += qb;
+            ++members;
+        }
+        const double line = sumBottom / members;
+        if (!paint) {
+            // The composition's own support is known to lie under the objects only.
+            surfaces.push_back({x0, x1, line, p.support, 0.3});
+            continue;
+        }
+        x0 -= rng.range(130, 260);
+        x1 += rng.range(130, 260);
+        surfaces.push_back({x0 + 10, x1 - 10, line, p.support, 2.2});
+        const Rgb wood = mix(kShelfWood, hex(0x5A3A22), rng.range(0, 0.6));
+        if (p.support == Support::Table) {
+            const double legs = ground.floorAt((x0 + x1) / 2) + rng.range(30, 90) - line;
+            painter.table(x0, line + 8, x1 - x0, std::max(60.0, legs), wood,
+                          mix(hex(0xF4EBD9), hex(0xC23A3A), rng.range(0, 0.5)), rng.chance(0.5));
+        } else {
+            if (p.support == Support::Ledge) {
+                // Outdoors the plank stands on two posts in the snow.
+                for (const double px : {x0 + (x1 - x0) * 0.2, x0 + (x1 - x0) * 0.8}) {
+                    const double foot = ground.floorAt(px) + 30;
+                    painter.verticalGradient(px - 9, line, 18, foot - line, shade(wood, 0.8),
+                                             shade(wood, 0.6));
+                    painter.shadow(px, foot, 30, 8, 0.3);
+                }
+            }
+            painter.shelf(x0, line, x1 - x0, wood, false);
+            if (p.support == Support::Ledge) {
+                painter.colour(hex(0xF4F8FF));
+                painter.roundRect(x0 - 6, line - 8, x1 - x0 + 12, 16, 8);
+                cairo_fill(cr);
+            }
+        }
+    }
+    // Shelves that hold only decoys, so that a plank never points at an object.
+    if (paint && !ground.outdoor) {
+        for (int k = 0, made = 0; k < 120 && made < 6; ++k) {
+            const double w = rng.range(480, 820), x0 = rng.range(200, kPictureWidth - 200 - w);
+            const double line = rng.range(380, ground.floorY - 330);
+            bool clear = true;
+            for (const Placed& p : placed) {
+                if (p.cx + 90 > x0 && p.cx - 90 < x0 + w && std::fabs(p.cy - line) < 170)
+                    clear = false;
+            }
+            for (const Surface& f : surfaces) {
+                if (f.x1 > x0 && f.x0 < x0 + w && std::fabs(f.y - line) < 140) clear = false;
+            }
+            if (!clear) continue;
+            painter.shelf(x0, line, w, mix(kShelfWood, hex(0x5A3A22), rng.range(0, 0.6)), false);
+            surfaces.push_back({x0 + 10, x0 + w - 10, line, Support::Shelf, 2.2});
+            ++made;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    // Rows of the floor or the snow from the back to the front.
+    const double front = kPictureHeight - 190;
+    for (double y = ground.floorY + 50; y < front; y += 70) {
+        if (ground.slope != 0) {
+            for (double x = 150; x < kPictureWidth - 150; x += 300) {
+                const double fy = ground.floorAt(x) + (y - ground.floorY);
+                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, 0.5});
+            }
+        } else if (!(ground.waterTop >= 0 && y > ground.waterTop && y < ground.waterBottom)) {
+            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, 0.5});
+        }
+    }
+}
+
 }  // namespace
+
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas) {
+    Rng look(static_cast<std::uint64_t>(scene) * 1000u + static_cast<std::uint64_t>(object));
+    const double cx = spot.x, cy = kPictureHeight - spot.y;
+    SpriteLook sl;
+    sl.shadowAlpha = 0;
+    sl.longSide = depthLongSide(scene, support, cy + 50, look);
+    const double turn = support == Support::Hanging ? 0.08 : 0.2;
+    sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
+    if (scene == 1 && object == 8) {
+        sl.canvas = kHitAreaSide;
+        sl.angle = 0;
+    }
+    const std::vector<char32_t> objects =
+        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
+    const Picture& emoji = atlas.picture(objects[static_cast<size_t>(object - 1)]);
+    Picture sprite = spriteMake(emoji, sl);
+    // Thin things, and things partly behind a tall phone's panel, are drawn larger until they
+    // show enough of themselves (within the tap area).
+    while (sl.canvas == 0 && sl.longSide < 124 && solidShown(sprite, cx, cy) < kLeastSolidPixels) {
+        sl.longSide += 4;
+        sprite = spriteMake(emoji, sl);
+    }
+    return sprite;
+}
+
+Picture sceneComposition(int number, SceneFrame& frame) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight);
+    cairo_t* cr = cairo_create(surface);
+    Rng rng(static_cast<std::uint64_t>(number) * 7919u);
+    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
+    painter.colour(hex(0xFFFFFF));
+    cairo_paint(cr);
+    frame = scenePaint(number, painter);
+    painter.vignette(0.28);
+    cairo_destroy(cr);
+    Picture scene = Picture::fromSurface(surface);
+    cairo_surface_destroy(surface);
+    return scene;
+}
+
+HidingFigures hidingOverall(const std::vector<SceneResult>& results) {
+    HidingFigures all;
+    std::vector<double> ratios;
+    int above = 0;
+    for (const SceneResult& r : results) {
+        for (const ObjectSaliency& o : r.saliency.objects) {
+            ratios.push_back(o.ratio);
+            above += o.percentile > 0.9;
+        }
+    }
+    all.objects = static_cast<int>(ratios.size());
+    all.medianRatio = saliencyMedian(ratios);
+    all.shareAboveP90 = ratios.empty() ? 0 : static_cast<double>(above) / ratios.size();
+    return all;
+}
 
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
     const SceneEntry& entry = *job.entry;
@@ -87,46 +286,34 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     result.number = n;
 
     // 1. The picture itself.
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight);
-    cairo_t* cr = cairo_create(surface);
-    Rng rng(static_cast<std::uint64_t>(n) * 7919u);
-    Painter painter(cr, rng, kPictureWidth, kPictureHeight);
-    painter.colour(hex(0xFFFFFF));
-    cairo_paint(cr);
-    const SceneFrame frame = scenePaint(n, painter);
-    painter.vignette(0.28);
-    cairo_destroy(cr);
-    Picture scene = Picture::fromSurface(surface);
-    cairo_surface_destroy(surface);
+    SceneFrame frame;
+    Picture scene = sceneComposition(n, frame);
+    const SceneTone tone = toneOf(scene);
 
-    // 2. The objects, drawn in the scene's light.
+    // 2. The objects' sizes and turns, from where they rest.
     const std::vector<char32_t> objects = codepointsOf(entry.objects);
-    const double tint = 0.55 + 0.45 * frame.ambient;
-    std::vector<Box> objectBoxes;
-    std::vector<double> cxs, cys;
+    std::vector<Placed> placed;
     for (int o = 1; o <= count; ++o) {
-        Rng look(static_cast<std::uint64_t>(n) * 1000u + static_cast<std::uint64_t>(o));
-        SpriteLook sl;
-        sl.longSide = count == 15 ? look.range(96, 128) : look.range(86, 118);
-        sl.angle = look.chance(0.55) ? look.range(-0.35, 0.35) : 0.0;
-        sl.tint = tint;
-        if (n == 1 && o == 8) {
-            sl.canvas = kHitAreaSide;
-            sl.angle = 0;
-        }
-        result.objects.push_back(spriteMake(job.atlas->picture(objects[o - 1]), sl));
         const ObjectSpot& spot = job.layout->spot(n, o);
-        cxs.push_back(spot.x);
-        cys.push_back(kPictureHeight - spot.y);
-        const Picture& sp = result.objects.back();
-        const double hw = std::max<double>(sp.width, 1.1 * kHitAreaSide);
-        const double hh = std::max<double>(sp.height, 1.1 * kHitAreaSide);
-        objectBoxes.push_back(boxAround(cxs.back(), cys.back(), hw, hh));
+        Placed p{static_cast<double>(spot.x),
+                 static_cast<double>(kPictureHeight - spot.y),
+                 job.supports->at(n, o),
+                 {}};
+        p.sprite = objectSprite(n, o, spot, p.support, *job.atlas);
+        placed.push_back(std::move(p));
+    }
+    std::vector<Box> objectBoxes;
+    for (const Placed& p : placed) {
+        objectBoxes.push_back(boxAround(p.cx, p.cy, p.sprite.width, p.sprite.height));
     }
 
-    // 3. Decoys: other emoji, painted into the picture around the hiding places and elsewhere.
-    // The scene's own decoys, then general clutter that is not one of its objects.
+    // 3. What they rest on.
+    Rng srng(static_cast<std::uint64_t>(n) * 4099u);
+    std::vector<Surface> surfaces;
+    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), srng, surfaces);
+
+    // 4. Decoys: the scene's own things and general clutter, in the same style and scales,
+    // on the same surfaces, overlapping each other and lying under the edges of objects.
     const std::vector<char32_t> ownDecoys = codepointsOf(entry.decoys);
     std::vector<char32_t> clutter;
     for (char32_t c : codepointsOf(clutterPool())) {
@@ -135,61 +322,119 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             clutter.push_back(c);
         }
     }
-    std::vector<Box> decoyBoxes;
+    struct Decoy {
+        double cx, rest;
+        Support kind;
+        Picture sprite;
+    };
+    std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
-    auto tryDecoy = [&](double cx, double cy) {
+    double totalWeight = 0;
+    for (const Surface& f : surfaces) totalWeight += (f.x1 - f.x0) * f.weight;
+    // A decoy on `f` at x, or with `side` -1 or +1 just left or right of object `beside`,
+    // overlapping its edge a little.
+    // A thing put on the floor must have floor under it, not a wall or a tree in front.
+    const GroundLook groundLook(scene);
+    auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
+    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside) {
         SpriteLook sl;
-        sl.longSide = drng.range(72, 112);
-        sl.angle = drng.range(-0.45, 0.45);
-        sl.tint = tint;
+        sl.shadowAlpha = 0;
+        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
+        const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
+        sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
         const std::vector<char32_t>& from =
             drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
         const char32_t cp =
             from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
-        const Box b = boxAround(cx, cy, d.width, d.height);
-        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < frame.decoyTop || b.y1 > frame.decoyBottom)
-            return;
+        if (beside) {
+            const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
+            x = side < 0 ? beside->x0 - d.width / 2.0 + tuck : beside->x1 + d.width / 2.0 - tuck;
+        }
+        const Box b = boxAround(x, f.y - d.height / 2.0 + 4, d.width, d.height);
+        if (b.x0 < 0 || b.x1 > kPictureWidth || b.y0 < 20 || b.y1 > kPictureHeight - 20) {
+            return false;
+        }
+        if (!beside && f.kind == Support::Floor &&
+            !(onGround(x - d.width * 0.3, f.y + 6) && onGround(x + d.width * 0.3, f.y + 6))) {
+            return false;
+        }
         for (const Box& ob : objectBoxes) {
-            // Decoys may brush the tap area but never the object's own picture.
-            const Box inner = {ob.x0 + 12, ob.y0 + 12, ob.x1 - 12, ob.y1 - 12};
-            if (b.overlaps(inner, 0)) return;
+            // Under the edges of an object, never under its middle.
+            const double mx = (ob.x1 - ob.x0) * 0.2, my = (ob.y1 - ob.y0) * 0.2;
+            const Box inner = {ob.x0 + mx, ob.y0 + my, ob.x1 - mx, ob.y1 - my};
+            if (b.overlaps(inner, 0)) return false;
         }
-        for (const Box& db : decoyBoxes) {
-            if (b.overlaps(db, -18)) return;
+        for (const Decoy& e : decoys) {
+            // Overlapping, but never one hidden behind the other.
+            const double ox = std::min(b.x1, e.cx + e.sprite.width / 2.0) -
+                              std::max(b.x0, e.cx - e.sprite.width / 2.0);
+            const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
+            if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
         }
-        decoyBoxes.push_back(b);
-        spritePaint(scene, d, cx, cy);
+        decoys.push_back({x, f.y + 4, f.kind, std::move(d)});
+        return true;
     };
-    for (int o = 0; o < count; ++o) {
-        for (int k = 0; k < 6; ++k) {
-            const double a = drng.range(0, 2 * M_PI), dist = drng.range(125, 175);
-            const size_t before = decoyBoxes.size();
-            tryDecoy(cxs[static_cast<size_t>(o)] + dist * std::cos(a),
-                     cys[static_cast<size_t>(o)] + dist * std::sin(a));
-            if (decoyBoxes.size() > before) break;
+    // Every object among things like it: neighbours on its own support, on both sides.
+    for (size_t o = 0; o < placed.size(); ++o) {
+        const Placed& p = placed[o];
+        if (p.support == Support::Sky) continue;
+        const Surface f{0, 0, p.cy + p.sprite.height / 2.0 - 4, p.support, 0};
+        for (int side : {-1, 1}) {
+            for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
+            }
         }
     }
-    const int extra = count == 15 ? 26 : 14;
-    for (int k = 0, placed = 0; k < extra * 8 && placed < extra; ++k) {
-        const size_t before = decoyBoxes.size();
-        tryDecoy(drng.range(340, 2460), drng.range(frame.decoyTop + 60, frame.decoyBottom - 60));
-        if (decoyBoxes.size() > before) ++placed;
+    const int wanted = count == 15 ? 400 : 380;
+    for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
+         ++k) {
+        double pick = drng.range(0, totalWeight);
+        const Surface* f = &surfaces.front();
+        for (const Surface& g : surfaces) {
+            pick -= (g.x1 - g.x0) * g.weight;
+            f = &g;
+            if (pick <= 0) break;
+        }
+        tryDecoy(*f, drng.range(f->x0, f->x1), 0, nullptr);
     }
+    // Back to front, so nearer things overlap farther ones.
+    std::stable_sort(decoys.begin(), decoys.end(),
+                     [](const Decoy& a, const Decoy& b) { return a.rest < b.rest; });
+    for (Decoy& d : decoys) {
+        const double cy = d.rest - d.sprite.height / 2.0;
+        spriteLight(d.sprite, lightAround(scene, d.cx, cy, 110), tone, frame.ambient, 1.0);
+        contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
+        if (d.kind == Support::Hanging)
+            cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
+        spritePaint(scene, d.sprite, d.cx, cy);
+    }
+    result.decoys = static_cast<int>(decoys.size());
 
-    // 4. Fairness: every object must stand out from the ground under it.
+    // 5. The objects in the same light, with their contact shadows; one that would no longer
+    // stand out clearly from the ground under it is drawn with less of the light.
     result.lowestContrast = 1e9;
     for (int o = 0; o < count; ++o) {
-        const Picture& sp = result.objects[static_cast<size_t>(o)];
-        if (groundTouch(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)])) {
-            ++result.shadedSpots;
+        Placed& p = placed[static_cast<size_t>(o)];
+        const LocalLight local = lightAround(scene, p.cx, p.cy, 110);
+        contactShadow(scene, p.cx, p.cy + p.sprite.height / 2.0, p.sprite.width * 0.9, p.support);
+        Picture lit;
+        double contrast = 0;
+        double used = 1.0;
+        for (const double strength : {1.0, 0.6, 0.3, 0.0}) {
+            lit = p.sprite;
+            used = strength;
+            spriteLight(lit, local, tone, frame.ambient, strength);
+            contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
+            if (contrast >= kFairDeltaE) break;
         }
-        result.lowestContrast = std::min(
-            result.lowestContrast,
-            fairnessContrast(scene, sp, cxs[static_cast<size_t>(o)], cys[static_cast<size_t>(o)]));
+        result.dimmedLight.push_back(used < 1.0);
+        result.keptBright += used < 1.0;
+        result.lowestContrast = std::min(result.lowestContrast, contrast);
+        result.objects.push_back(std::move(lit));
     }
 
     // 5. Files.
+    if (!job.writeFiles) return true;
     char name[64];
     std::snprintf(name, sizeof name, "/PA_LvlBG_%d.jpg", n);
     const std::string jpegPath = job.outDir + name;
@@ -201,15 +446,31 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             return false;
     }
 
-    // 6. Small copies for the contact sheets.
-    if (job.keepContact) {
-        result.thumb = downscale(scene, 560, 307);
-        for (int o = 0; o < count; ++o) {
-            spritePaint(scene, result.objects[static_cast<size_t>(o)], cxs[static_cast<size_t>(o)],
-                        cys[static_cast<size_t>(o)]);
-        }
-        result.composite = downscale(scene, 1400, 768);
+    // 6. The measure of the hiding, on the picture with its objects drawn as the game draws
+    // them (in object order, later ones above), and small copies for the contact sheets.
+    if (job.keepContact) result.thumb = downscale(scene, 560, 307);
+    std::vector<SaliencyBox> boxes;
+    for (int o = 0; o < count; ++o) {
+        const Picture& sp = result.objects[static_cast<size_t>(o)];
+        const double cx = placed[static_cast<size_t>(o)].cx, cy = placed[static_cast<size_t>(o)].cy;
+        spritePaint(scene, sp, cx, cy);
+        boxes.push_back({std::round(cx - sp.width / 2.0), std::round(cy - sp.height / 2.0),
+                         std::round(cx - sp.width / 2.0) + sp.width,
+                         std::round(cy - sp.height / 2.0) + sp.height});
     }
+    const SaliencyMap map = saliencyMapOf(scene);
+    result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    // The same figures for the decoys, which a player should not tell from the objects.
+    std::vector<SaliencyBox> decoyBoxes;
+    for (const Decoy& d : decoys) {
+        const double x0 = std::round(d.cx - d.sprite.width / 2.0);
+        const double y0 = std::round(d.rest - d.sprite.height);
+        if (x0 >= kPanX0 && x0 + d.sprite.width <= kPanX1) {
+            decoyBoxes.push_back({x0, y0, x0 + d.sprite.width, y0 + d.sprite.height});
+        }
+    }
+    result.decoySaliency = saliencyMeasure(map, decoyBoxes, kPanX0, kPanX1);
+    if (job.keepContact) result.composite = downscale(scene, 1400, 768);
     return true;
 }
 

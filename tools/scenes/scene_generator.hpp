@@ -9,6 +9,9 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "picture.hpp"
+#include "placement.hpp"
+#include "saliency.hpp"
+#include "scene_book.hpp"
 #include "scene_catalog.hpp"
 
 namespace frostlark::scenes {
@@ -21,23 +24,59 @@ struct SceneResult {
     Picture thumb;                 ///< the scene alone, small
     Picture composite;             ///< the scene with its objects at their places, medium size
     std::vector<Picture> objects;  ///< the object pictures as saved
-    double lowestContrast = 0;     ///< fairness of the least visible object, 0-255
-    int shadedSpots = 0;           ///< objects whose ground had to be shaded to stand out
+    double lowestContrast = 0;     ///< colour difference of the least visible object, Delta E
+    int keptBright = 0;            ///< objects drawn with less of the scene's light to stay visible
+    std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
+    int decoys = 0;                 ///< decoys painted into the picture
     long jpegBytes = 0;
+    SceneSaliency saliency;       ///< how much each object draws the eye at the 1x view
+    SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
 };
 
 struct SceneJob {
     const SceneEntry* entry = nullptr;
     const LayoutTable* layout = nullptr;
+    const SupportTable* supports = nullptr;
     const EmojiAtlas* atlas = nullptr;
     std::string outDir;
     bool keepContact = false;
+    bool writeFiles = true;  ///< false: only compute the result
 };
+
+/// The measure of the hiding over many scenes' objects taken together.
+struct HidingFigures {
+    int objects = 0;
+    double medianRatio = 0;    ///< median object saliency / its picture's mean
+    double shareAboveP90 = 0;  ///< share of objects above 90 % of their scene's own areas
+};
+HidingFigures hidingOverall(const std::vector<SceneResult>& results);
+
+/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is saved
+/// and drawn.
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas);
+
+/// The composition of scene `number` alone (no supports, decoys or objects), with what the
+/// composition tells about it in `frame`.
+Picture sceneComposition(int number, SceneFrame& frame);
 
 /// Generates every file of one scene; false with a one-line `error` on a write failure.
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error);
 
-/// Contrast below which the generator lightens or darkens the ground under an object, 0-255.
-constexpr double kFairContrast = 50.0;
+/// The part of the picture every screen shape shows, picture pixels from the left: a 4:3
+/// screen places the picture 188 design units (376 pixels) left of its edge and shows 1024
+/// design units of it.
+constexpr double kPanX0 = 376, kPanX1 = 376 + 2048;
+
+/// The bottom panel of a tall phone hides the picture below this line at 1x, picture pixels
+/// from the top (the layer is stretched 1.2 times upwards and the panel's top is 156 units up).
+constexpr double kPanelLine = kPictureHeight - 2 * 156;
+/// Solid pixels every object shows in the part of the picture every screen shows at 1x, in
+/// picture pixels (four make one screen pixel at 1x): 300 screen pixels and a margin.
+constexpr long kLeastSolidPixels = 4 * 330;
+
+/// Colour difference (mean Delta E) from the ground under it below which an object is drawn
+/// with less of the scene's light: every object must stay clearly visible.
+constexpr double kFairDeltaE = 16.0;
 
 }  // namespace frostlark::scenes

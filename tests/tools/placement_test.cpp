@@ -1,0 +1,213 @@
+// Tests of where things rest and how they take the scene's light: the support a thing gets
+// from where it rests, its size by depth, the moves that put objects on floor that shows or
+// line them up on one plank, and the tint, saturation and contact shadow every thing gets.
+// Depends on GoogleTest and the generator's placement and scene light modules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "placement.hpp"
+#include "scene_light.hpp"
+
+using namespace frostlark::scenes;
+
+namespace {
+
+TEST(Placement, ASupportFollowsFromWhereAThingRests) {
+    struct Case {
+        const char* what;
+        int scene;
+        char32_t emoji;
+        double x, restY;  // cairo pixels
+        Support want;
+    };
+    // Scene 3 is a room whose floor begins at 1080; scene 24 a park whose snow begins at 900;
+    // scene 29 a harbour with water from 640 to 1250.
+    const Case cases[] = {
+        {"on the floor", 3, U'🧸', 1400, 1150, Support::Floor},
+        {"just above the floor line", 3, U'🧸', 1400, 1060, Support::Floor},
+        {"at table height", 3, U'🧸', 1400, 800, Support::Table},
+        {"high on the wall", 3, U'🧸', 1400, 500, Support::Shelf},
+        {"a bell near the ceiling", 3, U'🔔', 1400, 300, Support::Hanging},
+        {"a teddy near the ceiling", 3, U'🧸', 1400, 300, Support::Shelf},
+        {"in the snow", 24, U'🧣', 1400, 1000, Support::Floor},
+        {"a bird above the snow", 24, U'🐦', 1400, 500, Support::Sky},
+        {"a bell above the snow", 24, U'🔔', 1400, 500, Support::Hanging},
+        {"a teddy above the snow", 24, U'🧸', 1400, 500, Support::Ledge},
+        {"on the water", 29, U'🐟', 1400, 900, Support::Water},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(supportGuess(c.scene, c.emoji, c.x, c.restY), c.want) << c.what;
+    }
+}
+
+TEST(Placement, FartherThingsAreSmallerAndNoneOutgrowsTheTapArea) {
+    for (const int scene : {24, 30}) {
+        double previous = 0;
+        for (double y = 300; y <= 1500; y += 100) {
+            Rng rng(1);  // the same spread for every depth
+            const double side = depthLongSide(scene, Support::Floor, y, rng);
+            EXPECT_GE(side, previous) << "scene " << scene << " at " << y;
+            EXPECT_LE(side, 1.1 * 118) << "scene " << scene << " at " << y;
+            EXPECT_GE(side, 60) << "scene " << scene << " at " << y;
+            previous = side;
+        }
+    }
+    // On a wall indoors everything is as far back as the back of the floor.
+    Rng a(2), b(2);
+    EXPECT_DOUBLE_EQ(depthLongSide(3, Support::Shelf, 400, a),
+                     depthLongSide(3, Support::Shelf, 900, b));
+}
+
+TEST(Placement, SupportKindsReadBackByName) {
+    for (int i = 0; i < 7; ++i) {
+        Support s{};
+        ASSERT_TRUE(supportParse(supportName(static_cast<Support>(i)), s));
+        EXPECT_EQ(s, static_cast<Support>(i));
+    }
+    Support s{};
+    EXPECT_FALSE(supportParse("ceiling", s));
+    EXPECT_FALSE(supportParse("", s));
+}
+
+// A scene whose objects all float on ledges above the snow of scene 24 (snow from 900 down).
+void floatingScene(LayoutTable& layout, SupportTable& supports, int scene) {
+    for (int o = 1; o <= objectCountOf(scene); ++o) {
+        layout.spot(scene, o) = {480 + 120 * o, 1000 + 20 * (o % 3)};
+        supports.at(scene, o) = Support::Ledge;
+    }
+}
+
+TEST(Placement, ObjectsFloatingOutdoorsSettleOnFloorThatShows) {
+    LayoutTable layout;
+    SupportTable supports;
+    floatingScene(layout, supports, 24);
+    const std::vector<char32_t> emoji(15, U'🧣');
+    // Floor shows everywhere below the snow line except behind a house from x 1000 to 1600.
+    auto onFloor = [](double x, double y) { return y >= 900 && (x < 1000 || x > 1600); };
+    const int moved = settleOnGround(24, emoji, 134, onFloor, layout, supports);
+    EXPECT_EQ(moved, 15);
+    for (int o = 1; o <= 15; ++o) {
+        const ObjectSpot& s = layout.spot(24, o);
+        EXPECT_EQ(supports.at(24, o), Support::Floor) << o;
+        EXPECT_GE(s.y, 350) << o;
+        EXPECT_TRUE(onFloor(s.x - 25, kPictureHeight - s.y + 56)) << o;
+        EXPECT_TRUE(onFloor(s.x + 25, kPictureHeight - s.y + 56)) << o;
+        for (int q = 1; q < o; ++q) {
+            const ObjectSpot& t = layout.spot(24, q);
+            EXPECT_GE(std::max(std::abs(s.x - t.x), std::abs(s.y - t.y)), 134) << o << " " << q;
+        }
+    }
+}
+
+TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
+    LayoutTable layout;
+    SupportTable supports;
+    auto anywhere = [](double, double) { return true; };
+    auto nowhere = [](double, double) { return false; };
+    // Scene 1's rows 1 to 4 and 15 are fixed by the game; scene 15 paints its own supports.
+    floatingScene(layout, supports, 1);
+    floatingScene(layout, supports, 15);
+    const ObjectSpot fixed = layout.spot(1, 2);
+    const std::vector<char32_t> emoji(15, U'🧣');
+    settleOnGround(1, emoji, 134, anywhere, layout, supports);
+    EXPECT_EQ(layout.spot(1, 2).x, fixed.x);
+    EXPECT_EQ(layout.spot(1, 2).y, fixed.y);
+    EXPECT_EQ(supports.at(1, 2), Support::Ledge);
+    EXPECT_EQ(settleOnGround(15, emoji, 134, anywhere, layout, supports), 0);
+    // With no floor showing anywhere nothing can move.
+    floatingScene(layout, supports, 24);
+    EXPECT_EQ(settleOnGround(24, emoji, 134, nowhere, layout, supports), 0);
+}
+
+TEST(Placement, NeighboursOnShelvesLineUpOnOnePlank) {
+    LayoutTable layout;
+    SupportTable supports;
+    // The others on the floor in a row of their own, well apart.
+    for (int o = 1; o <= 15; ++o) {
+        layout.spot(3, o) = {480 + 160 * (o - 5), 400};
+        supports.at(3, o) = Support::Floor;
+    }
+    // Three shelf objects side by side, resting at 900, 930 and 910 (y up, bottoms): they meet
+    // at the middle one, 910. A fourth far above them stays where it is.
+    const int heights[] = {0, 100, 80, 120, 100};
+    layout.spot(3, 1) = {800, 950};
+    layout.spot(3, 2) = {1000, 970};
+    layout.spot(3, 3) = {1200, 970};
+    layout.spot(3, 4) = {1000, 1250};
+    for (int o = 1; o <= 4; ++o) supports.at(3, o) = Support::Shelf;
+    auto heightOf = [&](int o) { return o <= 4 ? heights[o] : 100; };
+    alignRests(3, 134, heightOf, layout, supports);
+    for (int o = 1; o <= 3; ++o) EXPECT_EQ(layout.spot(3, o).y - heightOf(o) / 2, 910) << o;
+    EXPECT_EQ(layout.spot(3, 4).y, 1250);
+    // Outdoors nothing is lined up.
+    LayoutTable out;
+    SupportTable outSupports;
+    floatingScene(out, outSupports, 24);
+    EXPECT_EQ(alignRests(24, 134, heightOf, out, outSupports), 0);
+}
+
+Picture filled(int w, int h, std::uint32_t argb) {
+    Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(static_cast<size_t>(w) * h, argb);
+    return p;
+}
+
+double chromaOf(std::uint32_t p) {
+    const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+TEST(SceneLight, ThingsTakeTheColourAndSaturationOfWhereTheySit) {
+    const Picture sprite = filled(8, 8, 0xFFE02020);  // a bright red thing
+    // A dull blue-grey room.
+    const Picture room = filled(64, 64, 0xFF707890);
+    const LocalLight local = lightAround(room, 32, 32, 20);
+    const SceneTone tone = toneOf(room);
+    EXPECT_NEAR(local.b, 0x90 / 255.0, 1e-9);
+
+    Picture same = sprite;
+    spriteLight(same, local, tone, 1.0, 0.0);
+    EXPECT_EQ(same.pixels, sprite.pixels) << "strength 0 leaves a thing as drawn";
+
+    Picture lit = sprite;
+    spriteLight(lit, local, tone, 1.0, 1.0);
+    EXPECT_LT(chromaOf(lit.pixels[0]), chromaOf(sprite.pixels[0]));
+    EXPECT_GT(chromaOf(lit.pixels[0]), 0.3 * chromaOf(sprite.pixels[0]))
+        << "a thing keeps enough of its own colour to be known";
+    // Toward the blue of the room: more blue relative to red than before.
+    const auto ratio = [](std::uint32_t p) { return (p & 255) / double((p >> 16) & 255); };
+    EXPECT_GT(ratio(lit.pixels[0]), ratio(sprite.pixels[0]));
+
+    // Transparent pixels stay transparent; half-covered ones keep their coverage.
+    Picture edge = filled(2, 1, 0);
+    edge.pixels[1] = 0x80701010;
+    spriteLight(edge, local, tone, 1.0, 1.0);
+    EXPECT_EQ(edge.pixels[0], 0u);
+    EXPECT_EQ(edge.pixels[1] >> 24, 0x80u);
+}
+
+TEST(SceneLight, AContactShadowDarkensWhereAThingRestsAndNothingInTheSky) {
+    struct Case {
+        Support support;
+        bool shades;
+    };
+    const Case cases[] = {{Support::Floor, true},
+                          {Support::Shelf, true},
+                          {Support::Water, true},
+                          {Support::Sky, false},
+                          {Support::Hanging, false}};
+    for (const Case& c : cases) {
+        Picture ground = filled(200, 100, 0xFFE0E0E0);
+        contactShadow(ground, 100, 60, 80, c.support);
+        const std::uint32_t under = ground.pixels[58 * 200 + 100];
+        const std::uint32_t far = ground.pixels[10 * 200 + 10];
+        EXPECT_EQ(far, 0xFFE0E0E0u) << supportName(c.support);
+        EXPECT_EQ((under & 255) < 0xE0, c.shades) << supportName(c.support);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// SceneLight: local colour sampling, the tinting of sprites and contact shadows.
+// Depends on cairo for the shadows' radial gradients.
+#include "scene_light.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "colour_lab.hpp"
+
+namespace frostlark::scenes {
+
+namespace {
+
+double lumOf(double r, double g, double b) {
+    return 0.299 * r + 0.587 * g + 0.114 * b;
+}
+
+// How far toward the local colour a thing is tinted, and how far its brightness follows the
+// local light, at strength 1.
+constexpr double kTint = 0.6;
+constexpr double kLightFollow = 0.45;
+// The saturation of a thing is never cut to less than this share of its own.
+constexpr double kLeastSaturation = 0.3;
+
+}  // namespace
+
+LocalLight lightAround(const Picture& scene, double cx, double cy, double radius) {
+    double r = 0, g = 0, b = 0;
+    long n = 0;
+    const int step = 4;
+    for (int y = static_cast<int>(cy - radius); y <= cy + radius; y += step) {
+        if (y < 0 || y >= scene.height) continue;
+        for (int x = static_cast<int>(cx - radius); x <= cx + radius; x += step) {
+            if (x < 0 || x >= scene.width) continue;
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
+            const std::uint32_t p = scene.pixels[static_cast<size_t>(y) * scene.width + x];
+            r += ((p >> 16) & 255) / 255.0;
+            g += ((p >> 8) & 255) / 255.0;
+            b += (p & 255) / 255.0;
+            ++n;
+        }
+    }
+    LocalLight l;
+    if (n) {
+        l.r = r / n;
+        l.g = g / n;
+        l.b = b / n;
+    }
+    l.luminance = lumOf(l.r, l.g, l.b);
+    return l;
+}
+
+SceneTone toneOf(const Picture& scene) {
+    double chroma = 0, lum = 0;
+    long n = 0;
+    for (size_t i = 0; i < scene.pixels.size(); i += 37) {
+        const std::uint32_t p = scene.pixels[i];
+        const double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0,
+                     b = (p & 255) / 255.0;
+        chroma += std::max({r, g, b}) - std::min({r, g, b});
+        lum += lumOf(r, g, b);
+        ++n;
+    }
+    SceneTone t;
+    if (n) {
+        t.chroma = chroma / n;
+        t.luminance = lum / n;
+    }
+    return t;
+}
+
+void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
+                 double strength) {
+    if (strength <= 0) return;
+    // The sprite's own colourfulness and brightness over its solid pixels.
+    double chroma = 0, lum = 0;
+    long n = 0;
+    for (const std::uint32_t p : sprite.pixels) {
+        const unsigned a = p >> 24;
+        if (a < 128) continue;
+        const double r = ((p >> 16) & 255) / static_cast<double>(a),
+                     g = ((p >> 8) & 255) / static_cast<double>(a),
+                     b = (p & 255) / static_cast<double>(a);
+        chroma += std::max({r, g, b}) - std::min({r, g, b});
+        lum += lumOf(r, g, b);
+        ++n;
+    }
+    if (!n) return;
+    chroma /= n;
+    lum /= n;
+    const double saturation =
+        1.0 - strength * (1.0 - std::clamp(tone.chroma * 1.1 / std::max(chroma, 1e-3),
+                                           kLeastSaturation, 1.0));
+    // The local colour with its brightness taken out, so it only shifts the hue.
+    const double ll = std::max(local.luminance, 0.05);
+    const double tr = std::clamp(local.r / ll, 0.6, 1.5), tg = std::clamp(local.g / ll, 0.6, 1.5),
+                 tb = std::clamp(local.b / ll, 0.6, 1.5);
+    const double k = kTint * strength;
+    // Brightness: part of the way toward the light around it, and the scene's own light.
+    const double wanted = std::pow(std::clamp(local.luminance / std::max(lum, 0.05), 0.55, 1.3),
+                                   kLightFollow * strength) *
+                          (1.0 - strength * (1.0 - std::clamp(ambient, 0.6, 1.0)) * 0.6);
+    for (std::uint32_t& p : sprite.pixels) {
+        const unsigned a = p >> 24;
+        if (a == 0) continue;
+        const double af = a / 255.0;
+        double r = ((p >> 16) & 255) / 255.0 / af, g = ((p >> 8) & 255) / 255.0 / af,
+               b = (p & 255) / 255.0 / af;
+        const double y = lumOf(r, g, b);
+        r = y + (r - y) * saturation;
+        g = y + (g - y) * saturation;
+        b = y + (b - y) * saturation;
+        r = (r * (1 - k) + r * tr * k) * wanted;
+        g = (g * (1 - k) + g * tg * k) * wanted;
+        b = (b * (1 - k) + b * tb * k) * wanted;
+        auto pack = [&](double c) {
+            return static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * af * 255.0));
+        };
+        p = (static_cast<std::uint32_t>(a) << 24) | (pack(r) << 16) | (pack(g) << 8) | pack(b);
+    }
+}
+
+namespace {
+std::array<double, 3> labAt(const Picture& scene, int x, int y) {
+    const std::uint32_t q = scene.pixels[static_cast<size_t>(y) * scene.width + x];
+    return labOf(((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0);
+}
+// Farthest a floor point may be from one of the front's colours, Delta E.
+constexpr double kGroundMatch = 14;
+}  // namespace
+
+GroundLook::GroundLook(const Picture& scene) {
+    for (int x = 100; x < scene.width; x += 100) {
+        for (const int y : {scene.height - 150, scene.height - 90}) {
+            colours_.push_back(labAt(scene, x, y));
+        }
+    }
+}
+
+bool GroundLook::at(const Picture& scene, double x, double y) const {
+    const int ix = std::clamp(static_cast<int>(x), 0, scene.width - 1);
+    const int iy = std::clamp(static_cast<int>(y), 0, scene.height - 1);
+    const auto c = labAt(scene, ix, iy);
+    for (const auto& g : colours_) {
+        if (std::hypot(c[0] - g[0], c[1] - g[1], c[2] - g[2]) < kGroundMatch) return true;
+    }
+    return false;
+}
+
+void contactShadow(Picture& scene, double cx, double bottomY, double width, Support support) {
+    if (support == Support::Sky || support == Support::Hanging) return;
+    const double rx = width * (support == Support::Water ? 0.6 : 0.5);
+    const double ry = std::max(7.0, width * (support == Support::Water ? 0.08 : 0.1));
+    const double alpha = support == Support::Water ? 0.22 : 0.38;
+    cairo_surface_t* s = scene.surface();
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, cx, bottomY - ry * 0.35);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.05, 0.04, 0.1, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0.05, 0.04, 0.1, alpha * 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.04, 0.1, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+}
+
+}  // namespace frostlark::scenes

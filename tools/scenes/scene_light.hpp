@@ -1,0 +1,53 @@
+// SceneLight: drawing a thing in the light of the place where it sits, and its contact shadow.
+// Depends on cairo, picture.hpp and placement.hpp. The same calls serve hidden objects and
+// decoys, so nothing in how a thing is drawn tells the two apart.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "picture.hpp"
+#include "placement.hpp"
+
+namespace frostlark::scenes {
+
+/// The colour and light of a part of the scene, channels 0-1.
+struct LocalLight {
+    double r = 0.5, g = 0.5, b = 0.5;
+    double luminance = 0.5;
+};
+
+/// The colourfulness and brightness of the scene as a whole.
+struct SceneTone {
+    double chroma = 0.3;     ///< mean of max - min channel, 0-1
+    double luminance = 0.5;  ///< mean luminance, 0-1
+};
+
+/// Mean colour of the scene in a disc of `radius` pixels around (cx, cy).
+LocalLight lightAround(const Picture& scene, double cx, double cy, double radius);
+/// The scene's tone over its whole picture.
+SceneTone toneOf(const Picture& scene);
+
+/// Draws `sprite` in place into the light: tinted toward the local colour, its saturation
+/// brought toward the scene's and its brightness part of the way toward the local light.
+/// `strength` 0 leaves it as it is, 1 is the full treatment.
+void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
+                 double strength);
+
+/// The colours of a scene's floor or snow, taken from the front of its picture where nothing
+/// stands: tells whether a point of the picture shows the floor or something in front of it.
+class GroundLook {
+  public:
+    explicit GroundLook(const Picture& scene);
+    /// Whether (x, y) (cairo pixels) of `scene` looks like the floor.
+    bool at(const Picture& scene, double x, double y) const;
+
+  private:
+    std::vector<std::array<double, 3>> colours_;
+};
+
+/// Paints the soft shadow a thing `width` pixels wide casts where it rests, its bottom at
+/// (cx, bottomY), into `scene`. Nothing for things in the sky; a faint ripple on water.
+void contactShadow(Picture& scene, double cx, double bottomY, double width, Support support);
+
+}  // namespace frostlark::scenes
