@@ -1,6 +1,7 @@
 // director.h: the running scene, transitions, the frame loop's switches and the window's
 // geometry (frame size in pixels, design resolution, exact fit).
-// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting).
+// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting), assets.h (pictures
+// no scene uses any more are purged when a scene has gone).
 //
 // Transitions: replaceScene(next, d) makes `next` the running scene at once (it enters the
 // tree and its actions and schedules run), while the old scene is still drawn: for d/2 the
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Assets;
 class Scene;
 class DrawContext;
 class Platform;
@@ -24,7 +26,7 @@ enum class ResolutionPolicy { ExactFit };
 
 class Director {
   public:
-    explicit Director(Platform& platform);
+    Director(Platform& platform, Assets& assets);
     ~Director();
 
     /// Runs the first scene (no transition).
@@ -84,6 +86,7 @@ class Director {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Platform& platform_;
+    Assets& assets_;
     Size design_{1024, 768};
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
