@@ -1,6 +1,6 @@
 // director.cpp: the running scene, fade transitions, the overlay, retired nodes, the frame
 // loop's switches and the window <-> design conversion (exact fit).
-// Depends on: director.h, layer.h (scenes), node.h, render.h (the fade quad), platform.h and
+// Depends on: director.h, layer.h (scenes), node.h, draw_context.h (the fade quad), platform.h and
 // assets.h (textures released after a scene is destroyed).
 #include "engine/director.h"
 
@@ -12,7 +12,7 @@
 #include "engine/layer.h"
 #include "engine/node.h"
 #include "engine/platform.h"
-#include "engine/render.h"
+#include "engine/draw_context.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // engine.cpp: the engine context: builds the services in a safe order, runs one frame,
 // renders, and tears everything down scene tree first. Holds the one current engine.
-// Depends on: engine.h and every service header; platform.h and render.h for drawing.
+// Depends on: engine.h and every service header; platform.h and draw_context.h for drawing.
 #include "engine/engine.h"
 
 #include <cstdio>   // the abort message
@@ -19,7 +19,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/random.h"
-#include "engine/render.h"
+#include "engine/draw_context.h"
 #include "engine/scheduler.h"
 #include "engine/store.h"
 
