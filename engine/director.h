@@ -47,7 +47,6 @@ class Director {
     /// Seconds per frame that the game asks for (e.g. 1/120).
     void setAnimationInterval(double seconds);
     double animationInterval() const { return interval_; }
-    void setDisplayStats(bool on) { stats_ = on; }
 
     /// Opens the window (named title) if the platform has none yet. True when one exists.
     bool ensureWindow(const std::string& title);
@@ -57,7 +56,6 @@ class Director {
     Size designSize() const { return design_; }
     /// The part of the design area that is visible (all of it under exact fit).
     Size visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {}; }
     /// Window pixels (origin top-left) <-> design units (origin bottom-left).
     Vec2 windowToDesign(Vec2 pixels) const;
     Vec2 designToWindow(Vec2 design) const;
@@ -91,7 +89,6 @@ class Director {
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool ended_ = false;
-    bool stats_ = false;
 };
 
 }  // namespace engine

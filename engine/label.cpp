@@ -177,17 +177,6 @@ const Texture* Label::texture() const {
     return impl_->texture.get();
 }
 
-void Label::setDimensions(Size d) {
-    dimensions_ = d;
-    relayout();
-}
-
-void Label::setAlignment(HAlign h, VAlign v) {
-    halign_ = h;
-    valign_ = v;
-    relayout();
-}
-
 namespace {
 
 // Greedy word wrap of one paragraph to maxWidth pixels; words wider than a line are broken
