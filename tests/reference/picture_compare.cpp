@@ -35,8 +35,8 @@ bool wellFormed(const engine::Image& img) {
 PictureDifference comparePictures(const engine::Image& reference, const engine::Image& actual,
                                   int channelTolerance) {
     PictureDifference d;
-    d.sameSize = wellFormed(reference) && wellFormed(actual) &&
-                 reference.width == actual.width && reference.height == actual.height;
+    d.sameSize = wellFormed(reference) && wellFormed(actual) && reference.width == actual.width &&
+                 reference.height == actual.height;
     if (!d.sameSize) return d;
     d.pixels = static_cast<int64_t>(reference.width) * reference.height;
     for (int y = 0; y < reference.height; ++y) {

@@ -65,9 +65,11 @@ class ReferencePictures : public ::testing::TestWithParam<const char*> {
                 ("frostlark-reference-pictures-" + std::to_string(::getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_);
-        const std::vector<std::string> args = {
-            "--assets", FROSTLARK_ASSETS_DIR,  "--store", (work_ / "store").string(),
-            "--seed",   "1",   "--date",  "2026-12-24", "--frame", "512x384"};
+        const std::vector<std::string> args = {"--assets", FROSTLARK_ASSETS_DIR,
+                                               "--store",  (work_ / "store").string(),
+                                               "--seed",   "1",
+                                               "--date",   "2026-12-24",
+                                               "--frame",  "512x384"};
         const std::string script = readFile(fs::path(FROSTLARK_REFERENCE_DIR) / "screens.txt");
         run_ = new runner_test::SimResult(
             runner_test::runSimChild(FROSTLARK_SIM, args, script, work_));
@@ -119,16 +121,16 @@ TEST_P(ReferencePictures, ScreenMatchesItsStoredPicture) {
     }
     fs::create_directories(out);
     engine::writePng(both, reference_test::sideBySide(*reference, *actual));
-    engine::writePng(diff, reference_test::differencePicture(*reference, *actual,
-                                                             kChannelTolerance));
+    engine::writePng(diff,
+                     reference_test::differencePicture(*reference, *actual, kChannelTolerance));
     ADD_FAILURE() << screen << " differs from its reference picture: "
                   << (d.sameSize ? "" : "the sizes differ (") << reference->width << "x"
                   << reference->height << " stored, " << actual->width << "x" << actual->height
                   << " drawn" << (d.sameSize ? "" : ")") << "; " << d.differing << " of "
                   << d.pixels << " pixels differ (at most " << kMaxDifferingShare * 100
                   << "% may), the largest step " << d.largestStep << ".\nReference left, "
-                  << "drawn right: " << both.string() << "\nDiffering pixels in red: "
-                  << diff.string()
+                  << "drawn right: " << both.string()
+                  << "\nDiffering pixels in red: " << diff.string()
                   << "\nIf the change is meant: FROSTLARK_UPDATE_REFERENCES=1 ctest --preset ci "
                      "-R ReferencePictures";
 }
@@ -191,8 +193,8 @@ TEST(PictureComparison, FailurePicturesShowBothSidesAndTheDifferingPixelsInRed) 
     const Image both = reference_test::sideBySide(reference, actual);
     ASSERT_EQ(both.width, 6);
     ASSERT_EQ(both.height, 2);
-    EXPECT_EQ(both.rgba[0], 10);               // reference's first pixel on the left
-    EXPECT_EQ(both.rgba[3 * 4], 110);          // the drawn first pixel on the right
+    EXPECT_EQ(both.rgba[0], 10);                // reference's first pixel on the left
+    EXPECT_EQ(both.rgba[3 * 4], 110);           // the drawn first pixel on the right
     EXPECT_EQ(both.rgba[(6 + 3) * 4 + 2], 30);  // second row, right side
 
     const Image diff = reference_test::differencePicture(reference, actual, 16);
