@@ -59,7 +59,8 @@ std::string readFile(const fs::path& file) {
 
 class ReferencePictures : public ::testing::TestWithParam<const char*> {
   protected:
-    /// The runner plays screens.txt once for all the screens.
+    /// The runner plays screens.txt once a run of this program, for all its screens (ctest runs
+    /// each screen in a program run of its own).
     static void SetUpTestSuite() {
         work_ = fs::temp_directory_path() /
                 ("frostlark-reference-pictures-" + std::to_string(::getpid()));
