@@ -89,7 +89,6 @@ bool AppDelegate::didFinishLaunching() {
     // while the window and its renderer are made.
     e.assets().prefetch(MainScreen::kBackgroundPicture);
     director.ensureWindow(kWindowTitle);
-    director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
 
     const engine::LocalDate today = e.platform().today();

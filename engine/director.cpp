@@ -1,7 +1,7 @@
 // director.cpp: the running scene, fade transitions, the overlay, retired nodes, the frame
 // loop's switches and the window <-> design conversion (exact fit).
-// Depends on: director.h, layer.h (scenes), node.h, render.h (the fade quad), platform.h,
-// engine.h and assets.h (textures released after a scene is destroyed).
+// Depends on: director.h, layer.h (scenes), node.h, draw_context.h (the fade quad), platform.h and
+// assets.h (textures released after a scene is destroyed).
 #include "engine/director.h"
 
 #include <algorithm>  // clamp of the fade's progress
@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "engine/assets.h"
-#include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/node.h"
 #include "engine/platform.h"
-#include "engine/render.h"
+#include "engine/draw_context.h"
 
 namespace engine {
 
@@ -39,7 +38,8 @@ struct Director::Impl {
     }
 };
 
-Director::Director(Platform& platform) : impl_(std::make_unique<Impl>()), platform_(platform) {}
+Director::Director(Platform& platform, Assets& assets)
+    : impl_(std::make_unique<Impl>()), platform_(platform), assets_(assets) {}
 
 Director::~Director() {
     releaseAll();
@@ -185,7 +185,7 @@ void Director::collectGarbage() {
         m.retired.clear();
         batch.clear();
     }
-    if (purge && Engine::exists()) Engine::current().assets().purgeUnused();
+    if (purge) assets_.purgeUnused();
 }
 
 void Director::retire(std::unique_ptr<Node> node) {

@@ -1,6 +1,7 @@
 // director.h: the running scene, transitions, the frame loop's switches and the window's
 // geometry (frame size in pixels, design resolution, exact fit).
-// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting).
+// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting), assets.h (pictures
+// no scene uses any more are purged when a scene has gone).
 //
 // Transitions: replaceScene(next, d) makes `next` the running scene at once (it enters the
 // tree and its actions and schedules run), while the old scene is still drawn: for d/2 the
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Assets;
 class Scene;
 class DrawContext;
 class Platform;
@@ -24,7 +26,7 @@ enum class ResolutionPolicy { ExactFit };
 
 class Director {
   public:
-    explicit Director(Platform& platform);
+    Director(Platform& platform, Assets& assets);
     ~Director();
 
     /// Runs the first scene (no transition).
@@ -45,7 +47,6 @@ class Director {
     /// Seconds per frame that the game asks for (e.g. 1/120).
     void setAnimationInterval(double seconds);
     double animationInterval() const { return interval_; }
-    void setDisplayStats(bool on) { stats_ = on; }
 
     /// Opens the window (named title) if the platform has none yet. True when one exists.
     bool ensureWindow(const std::string& title);
@@ -55,7 +56,6 @@ class Director {
     Size designSize() const { return design_; }
     /// The part of the design area that is visible (all of it under exact fit).
     Size visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {}; }
     /// Window pixels (origin top-left) <-> design units (origin bottom-left).
     Vec2 windowToDesign(Vec2 pixels) const;
     Vec2 designToWindow(Vec2 design) const;
@@ -84,11 +84,11 @@ class Director {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Platform& platform_;
+    Assets& assets_;
     Size design_{1024, 768};
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool ended_ = false;
-    bool stats_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // engine.cpp: the engine context: builds the services in a safe order, runs one frame,
 // renders, and tears everything down scene tree first. Holds the one current engine.
-// Depends on: engine.h and every service header; platform.h and render.h for drawing.
+// Depends on: engine.h and every service header; platform.h and draw_context.h for drawing.
 #include "engine/engine.h"
 
 #include <cstdio>   // the abort message
@@ -19,7 +19,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/random.h"
-#include "engine/render.h"
+#include "engine/draw_context.h"
 #include "engine/scheduler.h"
 #include "engine/store.h"
 
@@ -63,13 +63,14 @@ Engine::Engine(Platform& platform, EngineConfig config, std::unique_ptr<Audio> a
     assets_ = std::make_unique<Assets>(config.assetsRoot, *log_);
     scheduler_ = std::make_unique<Scheduler>();
     actions_ = std::make_unique<ActionManager>();
-    events_ = std::make_unique<EventDispatcher>();
-    director_ = std::make_unique<Director>(platform_);
+    director_ = std::make_unique<Director>(platform_, *assets_);
+    events_ = std::make_unique<EventDispatcher>(*director_);
     frameStorage_ = std::make_unique<FrameStorage>();
 }
 
 Engine::~Engine() {
-    // The scene tree first, while every service it reaches still exists.
+    // The scene tree first, while every service it reaches still exists (the dispatcher
+    // keeps a reference to the director, but does not use it once the tree is gone).
     director_->releaseAll();
     director_.reset();
     events_.reset();

@@ -1,6 +1,6 @@
 // input.cpp: the event dispatcher: touch and key listeners of nodes, routed by draw order.
-// Depends on: input.h, node.h (the tree walk for draw order), director.h and engine.h (the
-// running scene, the overlay, transitions, window -> design conversion).
+// Depends on: input.h, node.h (the tree walk for draw order), director.h (the running scene,
+// the overlay, transitions, window -> design conversion).
 //
 // Each event works on a snapshot of the listeners taken when it arrives: a listener added
 // while an event is delivered waits for the next event; a removed one is checked for before
@@ -13,7 +13,6 @@
 #include <unordered_map>  // draw order of the nodes
 
 #include "engine/director.h"
-#include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/node.h"
 
@@ -53,6 +52,8 @@ struct DrawOrder {
 }  // namespace
 
 struct EventDispatcher::Impl {
+    explicit Impl(const Director& d) : director(d) {}
+
     struct TouchState {
         TouchPtr touch;
         std::vector<int> takers;  // single-touch listeners that took it, in priority order
@@ -60,6 +61,7 @@ struct EventDispatcher::Impl {
         bool ignored = false;       // began while nothing was delivered: ignored until it ends
         bool sceneBlocked = false;  // began during a transition: only the overlay sees it
     };
+    const Director& director;
     std::map<int, ListenerRef> listeners;  // by id; ids increase with the order added
     std::map<int, TouchState> touches;
     int nextId = 1;
@@ -68,11 +70,8 @@ struct EventDispatcher::Impl {
     /// order added). overlayOnly restricts them to the overlay's tree.
     std::vector<ListenerRef> ordered(Kind kind, bool overlayOnly) const {
         DrawOrder order;
-        if (Engine::exists()) {
-            Director& d = Engine::current().director();
-            if (Node* scene = d.runningScene()) order.visit(scene, false);
-            if (Node* overlay = d.overlay()) order.visit(overlay, true);
-        }
+        if (Node* scene = director.runningScene()) order.visit(scene, false);
+        if (Node* overlay = director.overlay()) order.visit(overlay, true);
         std::vector<std::pair<int, ListenerRef>> found;
         for (const auto& [id, l] : listeners) {
             if (l->removed || l->kind != kind || !l->owner || !l->owner->isRunning()) continue;
@@ -97,9 +96,8 @@ struct EventDispatcher::Impl {
     }
 
     /// Whether the overlay tree holds the node (walking up to its root).
-    static bool inOverlayTree(const Node* n) {
-        if (!Engine::exists()) return false;
-        const Node* overlay = Engine::current().director().overlay();
+    bool inOverlayTree(const Node* n) const {
+        const Node* overlay = director.overlay();
         if (!overlay) return false;
         for (; n; n = n->parent()) {
             if (n == overlay) return true;
@@ -108,7 +106,8 @@ struct EventDispatcher::Impl {
     }
 };
 
-EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
+EventDispatcher::EventDispatcher(const Director& director)
+    : impl_(std::make_unique<Impl>(director)) {}
 EventDispatcher::~EventDispatcher() = default;
 
 int EventDispatcher::addTouchListener(Node* owner, TouchListener l) {
@@ -173,20 +172,11 @@ void moveTouchTo(Touch& t, Vec2 pixels, Vec2 design) {
     t.locationInView = pixels;
 }
 
-Vec2 toDesign(Vec2 pixels) {
-    if (!Engine::exists()) return pixels;
-    return Engine::current().director().windowToDesign(pixels);
-}
-
-bool inTransition() {
-    return Engine::exists() && Engine::current().director().isInTransition();
-}
-
 }  // namespace
 
 void EventDispatcher::touchDown(int id, Vec2 windowPixels) {
     Impl& m = *impl_;
-    const Vec2 design = toDesign(windowPixels);
+    const Vec2 design = m.director.windowToDesign(windowPixels);
     auto touch = std::make_shared<Touch>();
     touch->id = id;
     touch->location = touch->previousLocation = touch->startLocation = design;
@@ -195,7 +185,7 @@ void EventDispatcher::touchDown(int id, Vec2 windowPixels) {
     Impl::TouchState state;
     state.touch = touch;
     state.ignored = !enabled_;
-    state.sceneBlocked = inTransition();
+    state.sceneBlocked = m.director.isInTransition();
     m.touches[id] = state;
     if (state.ignored) return;
 
@@ -247,14 +237,14 @@ void EventDispatcher::followTouch(int id, Vec2 windowPixels, bool ends, bool can
     if (it == m.touches.end()) return;
     const Impl::TouchState state = it->second;
     if (ends) m.touches.erase(it);  // gone before the calls: a handler may start a new one
-    moveTouchTo(*state.touch, windowPixels, toDesign(windowPixels));
+    moveTouchTo(*state.touch, windowPixels, m.director.windowToDesign(windowPixels));
     if (state.ignored || !enabled_) return;
-    const bool overlayOnly = state.sceneBlocked || inTransition();
+    const bool overlayOnly = state.sceneBlocked || m.director.isInTransition();
     Touch& touch = *state.touch;
     for (int lid : state.takers) {
         ListenerRef l = m.live(lid);
         if (!l) continue;
-        if (overlayOnly && !Impl::inOverlayTree(l->owner)) continue;
+        if (overlayOnly && !m.inOverlayTree(l->owner)) continue;
         auto& fn = !ends ? l->touch.onMoved : cancelled ? l->touch.onCancelled : l->touch.onEnded;
         if (fn) {
             auto call = fn;  // the owner may be destroyed by the call
@@ -284,7 +274,7 @@ void EventDispatcher::keyUp(int keyCode) {
 void EventDispatcher::deliverKey(int keyCode, bool pressed) {
     if (!enabled_) return;
     Impl& m = *impl_;
-    for (const auto& l : m.ordered(Kind::Key, inTransition())) {
+    for (const auto& l : m.ordered(Kind::Key, m.director.isInTransition())) {
         if (!m.live(l->id)) continue;
         auto& fn = pressed ? l->key.onPressed : l->key.onReleased;
         if (fn) {

@@ -1,6 +1,7 @@
 // input.h: touches, keys, listeners and the event dispatcher.
-// Depends on: geometry.h, node.h. Locations are design units (origin bottom-left, y up);
-// the *InView variants are window pixels (origin top-left, y down).
+// Depends on: geometry.h, node.h; the director it is made with (the running scene and overlay
+// to route by, transitions, window -> design conversion). Locations are design units (origin
+// bottom-left, y up); the *InView variants are window pixels (origin top-left, y down).
 //
 // Routing (scene-graph priority): listeners belong to nodes; the node drawn on top gets a
 // touch first. For each touch that begins, single-touch listeners are asked in that order:
@@ -19,6 +20,7 @@
 
 namespace engine {
 
+class Director;
 class Node;
 
 /// The back key (Escape on a desktop keyboard, the browser's Escape key).
@@ -59,7 +61,8 @@ struct KeyListener {
 
 class EventDispatcher {
   public:
-    EventDispatcher();
+    /// Routes to the trees of director, which must outlive the dispatcher's deliveries.
+    explicit EventDispatcher(const Director& director);
     ~EventDispatcher();
     /// Each returns an id for removeListener / setSwallow.
     int addTouchListener(Node* owner, TouchListener l);

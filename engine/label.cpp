@@ -1,17 +1,17 @@
 // label.cpp: TrueType labels: layout from real font metrics (lines, word wrap, alignment,
 // outline), and one cached texture of the whole label rasterised at the window's pixel scale.
 // Depends on: label.h; engine.h and assets.h for the font cache and file paths; sdl_text.h
-// (the rasteriser seam, no SDL here); render.h for the texture and the quad.
+// (the rasteriser seam, no SDL here); draw_context.h for the texture and the quad.
 #include "engine/label.h"
 
 #include <algorithm>  // max, clamp
 #include <cmath>      // lround, ceil
 #include <vector>
 
-#include "engine/assets.h"    // Assets::fonts, resolve
-#include "engine/engine.h"    // Engine::current()
-#include "engine/render.h"    // Texture, Image, DrawContext
-#include "engine/sdl_text.h"  // TextFonts: metrics and line coverage
+#include "engine/assets.h"        // Assets::fonts, resolve
+#include "engine/engine.h"        // Engine::current()
+#include "engine/draw_context.h"  // Texture, Image, DrawContext
+#include "engine/sdl_text.h"      // TextFonts: metrics and line coverage
 
 namespace engine {
 
@@ -175,17 +175,6 @@ Color4 Label::outlineColor() const {
 
 const Texture* Label::texture() const {
     return impl_->texture.get();
-}
-
-void Label::setDimensions(Size d) {
-    dimensions_ = d;
-    relayout();
-}
-
-void Label::setAlignment(HAlign h, VAlign v) {
-    halign_ = h;
-    valign_ = v;
-    relayout();
 }
 
 namespace {

@@ -40,14 +40,12 @@ class Label : public Node {
     /// A copy of the text drawn behind it, offset by offset units (x right, y up).
     void enableShadow(Color4 c, Size offset);
     void enableBold();
-    /// Fixed dimensions (0, 0 = none) with word wrap inside.
-    void setDimensions(Size d);
-    void setAlignment(HAlign h, VAlign v);
     HAlign horizontalAlignment() const { return halign_; }
     VAlign verticalAlignment() const { return valign_; }
 
     const std::string& fontFile() const { return font_; }
     float pointSize() const { return pointSize_; }
+    /// Fixed dimensions (0, 0 = none) with word wrap inside.
     Size dimensions() const { return dimensions_; }
     bool isBold() const;
     /// Outline width in design units (0: none) and its colour.

@@ -1,11 +1,11 @@
 // layer.cpp: scenes, layers and colour layers.
 // Depends on: layer.h; engine.h and director.h for the design size a layer fills;
-// render.h for the colour layer's untextured quad.
+// draw_context.h for the colour layer's untextured quad.
 #include "engine/layer.h"
 
-#include "engine/director.h"  // Director::designSize
-#include "engine/engine.h"    // Engine::current()
-#include "engine/render.h"    // DrawContext::drawQuad
+#include "engine/director.h"      // Director::designSize
+#include "engine/engine.h"        // Engine::current()
+#include "engine/draw_context.h"  // DrawContext::drawQuad
 
 namespace engine {
 

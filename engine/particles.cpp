@@ -2,7 +2,7 @@
 // sane ranges), emission and per-particle motion in the emitter's own space, and drawing
 // all particles as one batch of tinted, rotated quads.
 // Depends on: particles.h; plist.h (the file format); engine.h, assets.h, log.h and random.h
-// (file reading, texture, the error line, the shared generator); render.h (drawing).
+// (file reading, texture, the error line, the shared generator); draw_context.h (drawing).
 #include "engine/particles.h"
 
 #include <algorithm>  // clamp, min
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"  // Assets::readFile, texture
-#include "engine/engine.h"  // Engine::current()
-#include "engine/log.h"     // one error line for a bad file
-#include "engine/plist.h"   // parsePlist
-#include "engine/random.h"  // the shared generator: seeded runs repeat exactly
-#include "engine/render.h"  // DrawContext, Texture, Vertex
+#include "engine/assets.h"        // Assets::readFile, texture
+#include "engine/engine.h"        // Engine::current()
+#include "engine/log.h"           // one error line for a bad file
+#include "engine/plist.h"         // parsePlist
+#include "engine/random.h"        // the shared generator: seeded runs repeat exactly
+#include "engine/draw_context.h"  // DrawContext, Texture, Vertex
 
 namespace engine {
 

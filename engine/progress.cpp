@@ -1,6 +1,6 @@
 // progress.cpp: a sprite shown partly: a bar growing from its midpoint, or a clockwise radial
 // sweep from 12 o'clock drawn as a triangle fan clipped to the picture's rectangle.
-// Depends on: progress.h; render.h for the quad and the triangles.
+// Depends on: progress.h; draw_context.h for the quad and the triangles.
 #include "engine/progress.h"
 
 #include <algorithm>  // clamp
@@ -8,7 +8,7 @@
 #include <numbers>    // pi
 #include <vector>
 
-#include "engine/render.h"  // DrawContext, Vertex
+#include "engine/draw_context.h"  // DrawContext, Vertex
 
 namespace engine {
 

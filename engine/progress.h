@@ -24,7 +24,6 @@ class ProgressSprite : public Sprite {
     void setMidpoint(Vec2 m) { midpoint_ = m; }
     Vec2 midpoint() const { return midpoint_; }
     void setBarChangeRate(Vec2 r) { rate_ = r; }
-    Vec2 barChangeRate() const { return rate_; }
     Kind kind() const { return kind_; }
 
     float percentageValue() const override { return percentage_; }

@@ -1,14 +1,14 @@
 // scroll.cpp: the scroll container: an inner container holding the children, clipping to
 // the view rectangle, and (only while touch is enabled) dragging the inner container within
-// its bounds. Depends on: scroll.h; render.h for the clip; engine.h and input.h for the drag
-// listener.
+// its bounds. Depends on: scroll.h; draw_context.h for the clip; engine.h and input.h for the
+// drag listener.
 #include "engine/scroll.h"
 
 #include <algorithm>  // clamp of the drag
 
-#include "engine/engine.h"  // Engine::current()
-#include "engine/input.h"   // TouchListener for dragging
-#include "engine/render.h"  // DrawContext::pushClip
+#include "engine/engine.h"        // Engine::current()
+#include "engine/input.h"         // TouchListener for dragging
+#include "engine/draw_context.h"  // DrawContext::pushClip
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // sprite.cpp: a node that draws one picture.
-// Depends on: sprite.h; engine.h and assets.h for the cached texture; render.h to draw it.
+// Depends on: sprite.h; engine.h and assets.h for the cached texture; draw_context.h to draw it.
 #include "engine/sprite.h"
 
 #include "engine/assets.h"  // Assets::texture: decoded once, cached by name, logs when missing
 #include "engine/engine.h"  // Engine::current()
-#include "engine/render.h"  // Texture, DrawContext::drawQuad
+#include "engine/draw_context.h"  // Texture, DrawContext::drawQuad
 
 namespace engine {
 

@@ -59,12 +59,10 @@ void Widget::onEnter() {
 
 Button::Button() = default;
 
-std::unique_ptr<Button> Button::create(const std::string& normal, const std::string& pressed,
-                                       const std::string& disabled) {
+std::unique_ptr<Button> Button::create(const std::string& normal, const std::string& pressed) {
     auto b = std::make_unique<Button>();
     b->normal_ = normal;
     b->pressed_ = pressed;
-    b->disabled_ = disabled;
     b->setPicture(normal);
     b->setTouchEnabled(true);
     return b;

@@ -49,11 +49,10 @@ class Widget : public Sprite {
 class Button : public Widget {
   public:
     Button();
-    /// A button with its normal picture; pressed and disabled pictures may be empty.
+    /// A button with its normal picture; the pressed picture may be empty.
     /// Touch is enabled; press zoom 0.1.
     static std::unique_ptr<Button> create(const std::string& normal,
-                                          const std::string& pressed = "",
-                                          const std::string& disabled = "");
+                                          const std::string& pressed = "");
     /// While pressed the button shows scale (its scale + zoom); 0 = no press zoom.
     void setZoomScale(float zoom) { zoom_ = zoom; }
     float zoomScale() const { return zoom_; }
@@ -63,7 +62,7 @@ class Button : public Widget {
     void onPressStateChanged(bool pressed) override;
 
   private:
-    std::string normal_, pressed_, disabled_;
+    std::string normal_, pressed_;
     float zoom_ = 0.1f;
     float restScaleX_ = 1, restScaleY_ = 1;
 };

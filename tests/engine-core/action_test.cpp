@@ -3,7 +3,9 @@
 // next tick, removal with the node, frozen while not running).
 // Depends on: engine_fixture.h, action.h.
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/action.h"
 #include "engine_fixture.h"
@@ -270,17 +272,55 @@ TEST(EaseCurves, ExactAtBothEnds) {
     }
 }
 
-TEST(EaseCurves, FollowTheirFormulas) {
-    const float s = 1.70158f;
-    for (float t : {0.1f, 0.3f, 0.5f, 0.8f, 0.95f}) {
-        EXPECT_FLOAT_EQ(ease::backIn(t), t * t * ((s + 1) * t - s)) << t;
-        const float u = t - 1;
-        EXPECT_FLOAT_EQ(ease::backOut(t), u * u * ((s + 1) * u + s) + 1) << t;
-        EXPECT_FLOAT_EQ(ease::in(t, 2.5f), std::pow(t, 2.5f)) << t;
-        EXPECT_FLOAT_EQ(ease::out(t, 2.5f), std::pow(t, 1 / 2.5f)) << t;
-    }
-    EXPECT_LT(ease::backIn(0.2f), 0.0f);   // pulls back first
-    EXPECT_GT(ease::backOut(0.8f), 1.0f);  // overshoots
+// Expected values worked out from the curves' definitions, not from the engine's code:
+//   backIn(t) = t^2 ((s + 1) t - s) with s = 1.70158, multiplied out by hand, e.g.
+//     backIn(0.5) = 0.25 (2.70158 * 0.5 - 1.70158) = 0.25 * -0.35079 = -0.0876975;
+//   backOut(t) = 1 - backIn(1 - t) (the same curve turned half a turn), so
+//     backOut(0.5) = 1.0876975, backOut(0.8) = 1 - backIn(0.2);
+//   in(t, r) = t^r and out(t, r) = t^(1/r) at points with exact roots and powers
+//     (0.81^(1/2) = 0.9, 0.125^(1/3) = 0.5), and 0.5^3.5 = 1 / (8 sqrt 2);
+//   sineInOut(t) = (1 - cos(pi t)) / 2 at the angles whose cosines are known:
+//     cos(pi/3) = 1/2, cos(pi/4) = sqrt(2)/2, cos(pi/2) = 0.
+// Outside 0..1 every curve holds its end value.
+struct EaseCase {
+    const char* curve;
+    std::function<float(float)> f;
+    float t;
+    double expected;
+};
+
+TEST(EaseCurves, MatchValuesWorkedOutFromTheirDefinitions) {
+    const auto in = [](float rate) { return [rate](float t) { return ease::in(t, rate); }; };
+    const auto out = [](float rate) { return [rate](float t) { return ease::out(t, rate); }; };
+    const std::vector<EaseCase> cases{
+        {"backIn", ease::backIn, 0.2f, -0.04645056},  // 0.04 * (0.540316 - 1.70158)
+        {"backIn", ease::backIn, 0.5f, -0.0876975},
+        {"backIn", ease::backIn, 0.8f, 0.29419776},  // 0.64 * (2.161264 - 1.70158)
+        {"backIn", ease::backIn, -0.5f, 0.0},
+        {"backIn", ease::backIn, 1.5f, 1.0},
+        {"backOut", ease::backOut, 0.2f, 0.70580224},  // 1 - backIn(0.8)
+        {"backOut", ease::backOut, 0.5f, 1.0876975},
+        {"backOut", ease::backOut, 0.8f, 1.04645056},  // 1 - backIn(0.2): overshoots
+        {"backOut", ease::backOut, 2.0f, 1.0},
+        {"in 2", in(2), 0.5f, 0.25},
+        {"in 3", in(3), 0.5f, 0.125},
+        {"in 3.5", in(3.5f), 0.5f, 0.08838834764831845},  // 1 / (8 sqrt 2)
+        {"in 0.5", in(0.5f), 0.81f, 0.9},
+        {"in 2", in(2), -1.0f, 0.0},
+        {"out 2", out(2), 0.25f, 0.5},
+        {"out 2", out(2), 0.81f, 0.9},
+        {"out 3", out(3), 0.125f, 0.5},
+        {"out 0.5", out(0.5f), 0.5f, 0.25},
+        {"out 2", out(2), 3.0f, 1.0},
+        {"sineInOut", ease::sineInOut, 0.25f, 0.14644660940672624},  // (1 - sqrt(2)/2) / 2
+        {"sineInOut", ease::sineInOut, 1.0f / 3, 0.25},
+        {"sineInOut", ease::sineInOut, 0.5f, 0.5},
+        {"sineInOut", ease::sineInOut, 2.0f / 3, 0.75},
+        {"sineInOut", ease::sineInOut, 0.75f, 0.8535533905932738},  // (1 + sqrt(2)/2) / 2
+        {"sineInOut", ease::sineInOut, -0.25f, 0.0},
+    };
+    for (const EaseCase& c : cases)
+        EXPECT_NEAR(c.f(c.t), c.expected, 2e-6) << c.curve << " at " << c.t;
 }
 
 TEST_F(ActionTest, EaseReshapesTheInnerProgressAndEndsExactly) {

@@ -1,0 +1,76 @@
+// texture.h: pictures: the decoded pixels (Image), a picture ready to draw with the backend's
+// copy made on first draw (Texture), and decoding several side by side (decodeTogether).
+// Depends on: nothing of the engine but the renderer it is drawn with (renderer.h, for the
+// backend's handle). Sizes are pixels.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+/// A decoded picture: RGBA, 8 bits a channel, straight alpha, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+/// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).
+/// Its pixels may come later: a texture made with a decoder runs it the first time they are
+/// needed (its first draw, or image()), so a picture that is never shown is never decoded.
+class Texture {
+  public:
+    /// Yields the pixels (width x height), or nothing when they cannot be had.
+    using Decoder = std::function<std::optional<Image>()>;
+    explicit Texture(Image image);
+    Texture(int width, int height, Decoder decode);
+    ~Texture();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// The CPU pixels (decoded now if they have not been yet).
+    const Image& image() const {
+        decodeNow();
+        return image_;
+    }
+    /// Whether the pixels are still to be decoded (or being decoded ahead).
+    bool decodePending() const { return static_cast<bool>(decode_) || ahead_.valid(); }
+    /// Starts decoding the pixels now on a thread of its own (where there are threads), for
+    /// a picture that is sure to be needed soon: its first use then waits only for what is
+    /// left of the decode. Does nothing when there is nothing to decode.
+    void decodeAhead();
+    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    /// The backend's handle for renderer r (created on demand).
+    void* handleFor(Renderer& r);
+    /// Frees the CPU pixels once uploaded (keeps the size).
+    void dropPixels();
+    /// From now on the CPU pixels go as soon as a renderer holds its own copy (pictures that
+    /// are loaded from a file: the renderer's copy is all that is drawn).
+    void dropPixelsOnUpload() { dropOnUpload_ = true; }
+
+  private:
+    void decodeNow() const;
+
+    int width_ = 0, height_ = 0;
+    mutable Image image_;
+    mutable Decoder decode_;                           // set until the pixels are decoded
+    mutable std::future<std::optional<Image>> ahead_;  // a decode under way (decodeAhead)
+    Renderer* owner_ = nullptr;
+    std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
+    void* handle_ = nullptr;
+    bool dropOnUpload_ = false;
+};
+
+/// Decodes the pictures of these textures that are still to be decoded, side by side on a
+/// few threads (the calling one among them) where there are threads, and returns when all
+/// are done; a texture listed more than once is decoded once. Their decoders must be safe to
+/// run at the same time (those of Assets are).
+void decodeTogether(const std::vector<Texture*>& textures);
+
+}  // namespace engine
