@@ -646,10 +646,9 @@ void PlayArea::WrongTap(Vec2 q) {
     mark->runAction(act::seq(act::easeBackOut(act::scaleTo(kMarkGrow, 1.0f)), act::delay(kMarkHold),
                              act::easeBackIn(act::scaleTo(kMarkShrink, 0))));
     // 3. A short pause in which further wrong taps are silent: the panel fades from 254 back
-    //    to 255 over 0.75 s. A one-step fade rounds to 255 half way through, so the panel holds
-    //    254 for the whole pause and takes the last step at its end.
+    //    to 255 over 0.75 s (a fade reaches 255 only when it ends).
     bottomPanel_->setOpacity(kWrongTapPause);
-    bottomPanel_->runAction(act::seq(act::delay(kWrongTapPauseSeconds), act::fadeIn(0)));
+    bottomPanel_->runAction(act::fadeIn(kWrongTapPauseSeconds));
 }
 
 // === clock ===================================================================================

@@ -235,13 +235,14 @@ TEST_F(PlayAreaTest, AnUnlistedObjectsTapIsWrongAndAWrongTapPausesTheNext) {
     EXPECT_EQ(played("HO_WrongTapSnd.mp3"), 1);
     EXPECT_EQ(panel()->opacity(), PlayArea::kWrongTapPause);
 
-    // A second wrong tap within 0.75 s: silent, no mark.
-    run(0.4);
+    // A second wrong tap within 0.75 s, late in the pause: silent, no mark.
+    run(0.65);
     tap(centre(pa->objectSprite(unlisted)));
     EXPECT_EQ(wrongMarks(), 1);
     EXPECT_EQ(played("HO_WrongTapSnd.mp3"), 1);
+    EXPECT_EQ(panel()->opacity(), PlayArea::kWrongTapPause);
     // After the pause the next one counts again.
-    run(0.5);
+    run(0.1);
     EXPECT_EQ(panel()->opacity(), 255);
     tap(centre(pa->objectSprite(unlisted)));
     EXPECT_EQ(wrongMarks(), 2);
