@@ -35,6 +35,20 @@ constexpr uint64_t kMaxPicturePixels = 4096ull * 4096;
 
 }  // namespace
 
+std::string assetNameProblem(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (path.has_root_name() || path.has_root_directory()) return "an absolute name";
+    int depth = 0;
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") {
+            if (--depth < 0) return "it climbs out of the assets folder";
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+    }
+    return {};
+}
+
 Assets::Assets(std::filesystem::path root, Log& log) : root_(std::move(root)), log_(log) {}
 
 Assets::~Assets() = default;
@@ -45,7 +59,19 @@ std::filesystem::path Assets::resolve(const std::string& name) const {
 
 bool Assets::exists(const std::string& name) const {
     std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(resolve(name), ec);
+    return !name.empty() && assetNameProblem(name).empty() &&
+           std::filesystem::is_regular_file(resolve(name), ec);
+}
+
+bool Assets::confined(const char* kind, const std::string& name) {
+    const std::string problem = assetNameProblem(name);
+    if (problem.empty()) return true;
+    if (!reported_[name]) {
+        reported_[name] = true;
+        log_.error("%s %s: refused, the name must stay inside the assets folder %s (%s)", kind,
+                   name.c_str(), root_.string().c_str(), problem.c_str());
+    }
+    return false;
 }
 
 std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
@@ -54,6 +80,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     // A bad picture is tried once: decoding it again on every sprite would repeat the
     // decoder's own complaints and the work.
     if (auto bad = reported_.find(picture); bad != reported_.end() && bad->second) return nullptr;
+    if (!confined("picture", picture)) return nullptr;
     std::string why;
     std::optional<Image> img;
     const auto size = picture.empty() ? std::nullopt : announcedPictureSize(resolve(picture));
@@ -108,6 +135,7 @@ std::string Assets::nameOf(const Texture* texture) const {
 }
 
 std::optional<std::string> Assets::readFile(const std::string& name) {
+    if (!confined("file", name)) return std::nullopt;
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(resolve(name), ec))

@@ -1,7 +1,7 @@
 // sdl_audio.cpp: the audio engine on SDL_mixer (the audio seam: the only file that includes
 // SDL_mixer). Sounds are decoded once into chunks and cached by file; each play takes a free
 // mixer channel and gets our own track id.
-// Depends on: sdl_audio.h, log.h, SDL2 and SDL2_mixer.
+// Depends on: sdl_audio.h, assets.h (names confined to the folder), log.h, SDL2 and SDL2_mixer.
 //
 // Ends of tracks are found on the main thread: update() asks the mixer which of our channels
 // stopped playing (a paused channel still counts as playing). That keeps SDL_mixer's
@@ -21,6 +21,7 @@
 #include <utility>  // exchange
 #include <vector>
 
+#include "engine/assets.h"  // assetNameProblem: sound names stay inside the assets folder
 #include "engine/log.h"
 
 namespace engine {
@@ -253,11 +254,19 @@ class SdlAudio : public Audio {
 
     /// False, with one line the first time, for an MP3 file the mixer's loaders must not be
     /// given: missing, cut short or no MP3 at all (they would leak on such a file).
+    /// A name that leaves the assets folder is refused the same way.
     bool playable(const std::string& file) {
-        if (!endsWithMp3(file)) return true;
         auto it = problems_.find(file);
         if (it == problems_.end()) {
-            it = problems_.emplace(file, mp3FileProblem(root_ / file)).first;
+            const std::string outside = assetNameProblem(file);
+            if (!outside.empty()) {
+                it = problems_.emplace(file, outside).first;
+                log_.error("sound %s: refused, the name must stay inside the assets folder %s (%s)",
+                           file.c_str(), root_.c_str(), outside.c_str());
+                return false;
+            }
+            it = problems_.emplace(file, endsWithMp3(file) ? mp3FileProblem(root_ / file) : "")
+                     .first;
             if (!it->second.empty())
                 log_.error("sound %s: cannot be played (%s)", (root_ / file).c_str(),
                            it->second.c_str());
