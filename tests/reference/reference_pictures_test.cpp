@@ -11,7 +11,7 @@
 // which writes the runner's screens over the stored ones (then look at them, and commit).
 //
 // Depends on: tests/runner/sim_child.h (the runner as a child process), picture_compare.h,
-// engine/sdl_renderer.h (reading and writing PNG files). FROSTLARK_SIM names the runner,
+// engine/sdl_image_decode.h (reading and writing PNG files). FROSTLARK_SIM names the runner,
 // FROSTLARK_REFERENCE_DIR the stored pictures and the script, FROSTLARK_ASSETS_DIR the assets.
 #include <unistd.h>
 
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl_renderer.h"
+#include "engine/sdl_image_decode.h"
 #include "tests/reference/picture_compare.h"
 #include "tests/runner/sim_child.h"
 
