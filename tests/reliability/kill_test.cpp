@@ -5,8 +5,11 @@
 // total of points may ever go down.
 //
 // The scripts are planned in this process, on a copy of the store, with the seed and date
-// the program gets; the first round runs to the end unkilled and must leave the same store
-// file as its plan, which shows that the plan is what the program plays.
+// the program gets; the first round of each plan runs to the end unkilled and must leave the
+// same store file as its plan, which shows that the plan is what the program plays. The kill's
+// moment is drawn from how long the latest round that ran to its end took: on a busy machine
+// a round may take several times as long as one a moment later, and a single early measure
+// would leave most rounds ending before their kill.
 // FROSTLARK_KILL_ROUNDS sets the number of kills (default 50; the long run uses 1000).
 // Depends on: game_driver.h, flush_report.h, sim_process.h, the engine's store, GoogleTest;
 // POSIX signals.
@@ -124,8 +127,8 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
     const int wantedKills = killsFromEnvironment();
     std::mt19937 rng(4242);
     const fs::path script = dir_ / "round.script", report = dir_ / "flushes";
-    double roundSeconds = 0;
-    int kills = 0, finishedFirst = 0, cutInFlight = 0, flushesSeen = 0;
+    double roundSeconds = 0;  // of the latest round that ran to its end
+    int kills = 0, references = 0, finishedFirst = 0, cutInFlight = 0, flushesSeen = 0;
     Progress best;
 
     std::string text, planned;
@@ -150,7 +153,7 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
         SimProcess child = startSim(simArgs(seed, date), script,
                                     {"FROSTLARK_STORE_FLUSH_REPORT=" + report.string()}, dir_);
         ASSERT_GT(child.pid, 0) << std::strerror(child.error);
-        const bool reference = round == 0;
+        const bool reference = round % kRoundsPerPlan == 0;
         if (!reference) {
             // The kill's moment is random, somewhere in the whole round or just after it.
             std::uniform_real_distribution<double> when(0, roundSeconds * 1.1);
@@ -158,16 +161,20 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
             ::kill(child.pid, SIGKILL);
         }
         const SimOutcome ended = waitSim(child, dir_);
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (reference) {
-            roundSeconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            ASSERT_EQ(ended.exitCode, 0) << ended.err;
-            ASSERT_EQ(readFile(store()), planned) << "the program did not play what was planned:\n"
-                                                  << text;
+            ++references;
+            roundSeconds = took;
+            ASSERT_EQ(ended.exitCode, 0) << "round " << round << ": " << ended.err;
+            ASSERT_EQ(readFile(store()), planned)
+                << "round " << round << ": the program did not play what was planned:\n"
+                << text;
         } else if (ended.signal == SIGKILL) {
             ++kills;
         } else {
             ++finishedFirst;
+            roundSeconds = took;
             ASSERT_EQ(ended.exitCode, 0) << "round " << round << ": " << ended.err;
         }
 
@@ -200,9 +207,9 @@ TEST_F(KillTest, EveryKillLeavesAWholeFlushedStateAndNoProgressIsLost) {
         best = now;
         if (::testing::Test::HasFailure()) break;
     }
-    std::cout << "[ kill test ] " << kills << " kills, " << finishedFirst
-              << " rounds ended before their kill, " << round << " stores checked, " << flushesSeen
-              << " completed flushes seen, " << cutInFlight
+    std::cout << "[ kill test ] " << kills << " kills, " << references << " plans played unkilled, "
+              << finishedFirst << " rounds ended before their kill, " << round
+              << " stores checked, " << flushesSeen << " completed flushes seen, " << cutInFlight
               << " stores held the flush cut off by the kill, " << best.points
               << " points reached\n";
     EXPECT_GT(best.points, 0) << "no level was ever completed";
