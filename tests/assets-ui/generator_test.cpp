@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +43,9 @@ class UiGenerator : public ::testing::TestWithParam<BadFont> {};
 
 TEST_P(UiGenerator, BadFontGivesOneErrorLineNamingTheFile) {
     const BadFont& c = GetParam();
-    fs::path dir = fs::temp_directory_path() / ("frostlark_ui_gen_test_" + std::string(c.what));
+    // Of this process alone: other build trees on the machine run these tests at the same time.
+    fs::path dir = fs::temp_directory_path() /
+                   ("frostlark_ui_gen_test_" + std::to_string(getpid()) + "_" + c.what);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path font = dir / "broken.ttf";

@@ -5,6 +5,7 @@
 // Depends on: game_fixture.h (in-process game), platforms/desktop/desktop_host.h, the engine
 // (director overlay, labels, log), SDL2 (the clipboard, on the offscreen video driver).
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,7 +44,7 @@ struct DesktopGame {
     explicit DesktopGame(bool offline = false, bool launch = true) {
         reminders =
             std::filesystem::path(testing::TempDir()) /
-            ("reminders-" +
+            ("reminders-" + std::to_string(::getpid()) + "-" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
         std::filesystem::remove(reminders);
         desktop::DesktopHostOptions options;
@@ -58,6 +59,10 @@ struct DesktopGame {
             EXPECT_TRUE(game.launch());
         }
         run(1.2);  // the main menu's entry
+    }
+    ~DesktopGame() {
+        std::error_code ec;
+        std::filesystem::remove(reminders, ec);
     }
     void run(double seconds) {
         const auto frames = static_cast<long>(std::llround(seconds / Game::kFrame));

@@ -8,6 +8,8 @@
 // (child process and dump lines), the engine's file store (preparing a store file).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,18 +29,26 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using runner_test::SimResult;
 
-/// A fresh work folder per test, with the store file in it.
+/// A fresh work folder per test, with the store file in it. The folder is this process's
+/// alone: other build trees on the machine run the same tests at the same moment.
 struct Runner {
     fs::path work;
     fs::path store;
 
     Runner() {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        work = fs::path(testing::TempDir()) / ("game-shell-runner-" + name);
+        work = fs::path(testing::TempDir()) /
+               ("game-shell-runner-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(work);
         fs::create_directories(work);
         store = work / "settings.store";
     }
+    ~Runner() {
+        std::error_code ec;
+        fs::remove_all(work, ec);
+    }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
     SimResult run(const std::string& script, std::vector<std::string> args = {}) const {
         args.insert(args.begin(), {"--assets", FROSTLARK_ASSETS_DIR, "--store", store.string()});
         SimResult r = runner_test::runSimChild(FROSTLARK_SIM, args, script, work);

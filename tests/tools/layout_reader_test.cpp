@@ -3,6 +3,8 @@
 // Depends on GoogleTest and tools/scenes/layout_table.hpp.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,8 +16,10 @@ using frostlark::scenes::LayoutTable;
 
 namespace {
 
+// Of this process alone: other build trees on the machine run these tests at the same time.
 std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + "/frostlark_layout_" + name + ".csv";
+    return ::testing::TempDir() + "/frostlark_layout_" + std::to_string(getpid()) + "_" + name +
+           ".csv";
 }
 
 // A complete, valid table as text, with one row replaced or appended by the caller.
