@@ -162,6 +162,7 @@ TEST(RunnerMainMenu, PopupsOpenOverTheMenuForAPicture) {
         SCOPED_TRACE(c.name);
         Runner r;
         const fs::path png = shot(std::string("main-menu-") + c.name + ".png");
+        fs::remove(png);  // an earlier run's picture must not stand in for this one's
         const SimResult out = r.run(std::string("wait 1.5\n") + c.script +
                                     "dump tree\nscreenshot " + png.string() + "\n");
         const auto dumps = out.dumps();
