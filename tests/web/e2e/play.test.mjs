@@ -114,13 +114,14 @@ describe("the web version on a phone", () => {
   });
 
   step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
-    // A slow line (16 MiB/s) makes the download take long enough to watch the bar move.
+    // A slow line (3 MiB/s) makes the core pack's download take long enough to watch the bar
+    // move.
     await phone.cdp.send("Network.enable");
     await phone.cdp.send("Network.emulateNetworkConditions", {
       offline: false,
       latency: 0,
-      downloadThroughput: 16 * 1048576,
-      uploadThroughput: 16 * 1048576,
+      downloadThroughput: 3 * 1048576,
+      uploadThroughput: 3 * 1048576,
     });
     await page.goto(`${site.url}?e2e`);
     const seen = new Set();
