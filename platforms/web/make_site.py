@@ -34,6 +34,9 @@ MUSIC = {"BGSound.mp3"}
 SHARED_SCENE_FILES = {"Level1_obj_8.png"}
 LEFT_OUT = re.compile(r"\.LICENSE$")
 COMPRESSED = ("index.html", "index.js", "index.wasm", "sw.js", "manifest.webmanifest")
+# Packs worth sending compressed (the core's fonts, lists and particle files shrink; JPEG,
+# PNG and MP3 hardly do, so the scene and music packs go as they are).
+COMPRESSED_PACKS = ("core",)
 ICON_SOURCE = "MS_Magnify.png"
 MENU_BACKGROUND = "MS_BG.png"
 
@@ -226,10 +229,12 @@ def main():
             with open(target + ".tmp", "wb") as f:
                 f.write(body)
             os.replace(target + ".tmp", target)
+        if pack_id in COMPRESSED_PACKS:
+            compress(target)
         manifest_packs[pack_id] = {"url": f"packs/{file}", "sha256": digest, "size": len(body),
                                    "files": sorted(sizes)}
     for stale in os.listdir(packs_dir):
-        if stale not in keep:
+        if re.sub(r"\.pack\..*$", ".pack", stale) not in keep:  # a pack or its copies
             os.remove(os.path.join(packs_dir, stale))
 
     with open(args.shell, encoding="utf-8") as f:

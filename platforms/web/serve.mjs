@@ -94,7 +94,8 @@ export function createSiteServer(root, options = {}) {
       compressible = true;
       if (!chosen && accepted.includes(encoding)) chosen = { file: file + ext, encoding, s };
     }
-    if (!chosen) chosen = { file, encoding: "", s: base };
+    // A fault cuts or alters the file itself, as it would arrive decoded.
+    if (!chosen || fault) chosen = { file, encoding: "", s: base };
     const headers = {
       "Content-Type": type,
       "Cache-Control": IMMUTABLE.test(pathname) ? "public, max-age=31536000, immutable" : "no-cache",

@@ -39,8 +39,9 @@ self.addEventListener("install", (event) => {
       const response = await fetch(url, { cache: "no-cache" });
       if (!(await keep(cache, url, response))) throw new Error("cannot keep " + url);
     }
-    // The first version takes over at once; a later one waits for the page to ask.
-    if (!(await self.registration.active)) await self.skipWaiting();
+    // The first version takes over at once; a later one waits for the page to ask. (Not
+    // awaited: the promise may settle only once this install has ended.)
+    if (!self.registration.active) self.skipWaiting();
   })());
 });
 

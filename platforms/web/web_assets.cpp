@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-
 namespace web {
 
 namespace {

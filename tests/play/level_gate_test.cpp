@@ -55,7 +55,7 @@ TEST(LevelFiles, NameTheSceneOfTheLevelWithEachOfItsObjects) {
         size_t objects;
     };
     // Scenes 1-25 hide 15 objects, 26-35 hide 30; levels past 35 play the scenes again.
-    const Case cases[] = {{1, 1, 15}, {25, 25, 15}, {26, 26, 30}, {35, 35, 30},
+    const Case cases[] = {{1, 1, 15},  {25, 25, 15}, {26, 26, 30}, {35, 35, 30},
                           {36, 1, 15}, {70, 35, 30}, {71, 1, 15}};
     for (const Case& c : cases) {
         const std::vector<std::string> files = play::LevelFiles(c.level);
@@ -89,7 +89,8 @@ TEST_F(LevelGateTest, WaitsOnABlackSceneUntilTheFilesArriveThenFadesToTheWholePl
     gate_.asked.clear();
     frames(1);
     ASSERT_NE(play(), nullptr);
-    EXPECT_TRUE(engine_->director().isInTransition()) << "the play screen comes in through the fade";
+    EXPECT_TRUE(engine_->director().isInTransition())
+        << "the play screen comes in through the fade";
     const engine::Node* picture = play()->childByName("viewport");
     EXPECT_NE(picture, nullptr);
     run(0.6);

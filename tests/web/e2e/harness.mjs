@@ -83,12 +83,31 @@ export async function launchPhone({ route = true } = {}) {
       new URL(r.request().url()).hostname === "127.0.0.1" ? r.continue() : r.abort(),
     );
   const page = context.pages()[0] || (await context.newPage());
-  const cdp = await context.newCDPSession(page);
+  // A navigation can move the page to another renderer, which ends a DevTools session: the
+  // session is opened again then (and network conditions set through it are set again).
+  let cdp = await context.newCDPSession(page);
+  let conditions = null;
+  const session = {
+    async send(method, params) {
+      if (method === "Network.emulateNetworkConditions") conditions = params;
+      try {
+        return await cdp.send(method, params);
+      } catch (e) {
+        if (!/has been closed|detached/i.test(e.message)) throw e;
+        cdp = await context.newCDPSession(page);
+        if (conditions) {
+          await cdp.send("Network.enable");
+          await cdp.send("Network.emulateNetworkConditions", conditions);
+        }
+        return cdp.send(method, params);
+      }
+    },
+  };
   const logs = [];
   page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on("pageerror", (e) => logs.push(`pageerror: ${e.message}`));
   const probe = async (expression) => {
-    const r = await cdp.send("Runtime.evaluate", {
+    const r = await session.send("Runtime.evaluate", {
       expression,
       returnByValue: true,
       awaitPromise: true,
@@ -101,7 +120,7 @@ export async function launchPhone({ route = true } = {}) {
   return {
     context,
     page,
-    cdp,
+    cdp: session,
     probe,
     logs,
     close: async () => {

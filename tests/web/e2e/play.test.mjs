@@ -152,7 +152,9 @@ describe("the web version on a phone", () => {
     })`);
     assert.deepEqual(bar, { value: "100", hidden: true });
     await waitForNode(phone, "the main menu's play button", byPicture("MS_Play.png"));
-    console.log(`# ${(site.served.bytes / 1048576).toFixed(1)} MiB served for the first load`);
+    // (The first visit's own figures are in delivery.test.mjs: here routing keeps the browser's
+    // HTTP cache off, so the service worker's install fetches the core files a second time.)
+    console.log(`# ${(site.served.bytes / 1048576).toFixed(1)} MiB served up to the main menu, service worker included`);
 
     const canvas = await phone.probe(
       `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
