@@ -236,6 +236,9 @@ describe("packs that fail on the way", () => {
       await waitForNode(phone, "tile 1", tile(1));
       await frames(phone, 40);
       await tapNode(phone, "tile 1", tile(1));
+      // While the loader tries again the player sees the small note of a slow scene.
+      await until("the loading note", () => phone.probe(`packNote.style.display === "flex" && packText.textContent.startsWith("Loading")`), 10000);
+      await screenshot(phone, "delivery-4-waiting-for-a-scene");
       await until("the message", () => phone.probe(`getComputedStyle(packRetry).display !== "none" && packNote.style.display === "flex"`), 30000);
       const note = await phone.probe("packText.textContent");
       assert.match(note, /could not be loaded: it arrived altered/);
@@ -245,7 +248,8 @@ describe("packs that fail on the way", () => {
       assert.equal(find(root, (n) => n.name === "scenePicture"), undefined);
       const tries = (await loaderRecord(phone)).filter(([e, id]) => e === "fetch" && id === "scene-1").length;
       assert.equal(tries, 3);
-      await screenshot(phone, "delivery-4-altered-scene");
+      assert.equal(await phone.probe(`getComputedStyle(packBar).display`), "none");
+      await screenshot(phone, "delivery-5-altered-scene");
 
       // The line is fixed; the player taps the button and the level opens.
       site.clearFaults();
