@@ -53,8 +53,9 @@ export function acceptedEncodings(header) {
 
 /**
  * A server for the site in root. options.fault(pathname) may return what to do to one answer
- * instead of serving it whole: { status } (an error), { truncate: bytes } or { corrupt: true }
- * (a flipped byte). stats counts what went out: bytes (bodies) and each answer.
+ * instead of serving it whole: { status } (an error), { truncate: bytes }, { corrupt: true }
+ * (a flipped byte) or { drop: true } (the connection cut without an answer). stats counts
+ * what went out: bytes (bodies) and each answer.
  */
 export function createSiteServer(root, options = {}) {
   const site = { root: path.resolve(root) };
@@ -80,6 +81,11 @@ export function createSiteServer(root, options = {}) {
     const type = TYPES[path.extname(file)] || "application/octet-stream";
 
     const fault = options.fault ? options.fault(pathname) : null;
+    if (fault && fault.drop) {
+      stats.answers.push({ path: pathname, status: 0, bytes: 0, encoding: "" });
+      req.socket.destroy();
+      return;
+    }
     if (fault && fault.status) return send(fault.status, { "Content-Type": "text/plain", "Cache-Control": "no-store" }, Buffer.from("fault\n"));
 
     // The best precompressed copy the browser takes, else the file itself.

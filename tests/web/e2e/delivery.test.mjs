@@ -206,13 +206,16 @@ describe("packs that fail on the way", () => {
     { name: "a server error", what: { status: 503 }, says: /server answered 503/ },
     { name: "a pack cut short", what: { truncate: 1000 }, says: /arrived with 1000 of its \d+ bytes/ },
     { name: "an altered pack", what: { corrupt: true }, says: /arrived altered/ },
+    // The browser itself asks again once when a connection drops before any answer: two
+    // drops make one failed try of the page's.
+    { name: "a connection cut (with the browser's own second ask)", what: { drop: true }, times: 2, says: /fetch|network/i },
   ];
   for (const c of once) {
     it(`${c.name} once: tried again, and the game starts`, async () => {
       const phone = await launchPhone({ route: false });
       try {
         site.clearFaults();
-        site.fault(/^\/packs\/core\./, c.what, 1);
+        site.fault(/^\/packs\/core\./, c.what, c.times || 1);
         await openToMenu(phone, `${site.url}?e2e`);
         const record = (await loaderRecord(phone)).filter(([, id]) => id === "core");
         assert.deepEqual(
