@@ -4,7 +4,9 @@ the site a browser loads:
 
   packs/<pack>.<digest>.pack   the asset tree in packs by when the game needs them: "core"
                                (what the main menu and the level select draw and sound),
-                               "music", and "scene-<n>" (a scene's picture and objects)
+                               "music", "play" (what only the play screen draws and
+                               sounds) and "scene-<n>" (a scene's picture and objects;
+                               each needs "play")
   index.html                   the page (shell.html) with the packs' manifest written in
   sw.js                        the service worker (sw.js) with this version's files
   manifest.webmanifest, icon-192.png, icon-512.png   what a phone needs to install the game
@@ -30,6 +32,15 @@ import zlib
 
 SCENE_FILE = re.compile(r"^(?:PA_LvlBG_(\d+)\.jpg|Level(\d+)_obj_\d+\.png)$")
 MUSIC = {"BGSound.mp3"}
+# What only the play screen draws and sounds (its panels, popups and effects): a pack of its
+# own, fetched quietly after the first frame, that every scene pack needs.
+PLAY = {
+    "CloseNormal.png", "CompToolPar.plist", "GameWon.mp3", "HO_RightTapSnd.mp3",
+    "HO_WrongTapSnd.mp3", "HintCir.png", "InfoPop.png", "LC_Btn1.png", "LC_Popup.png",
+    "LC_StarB.png", "LC_StarF.png", "PA_BtmPanel.png", "PA_HintPanel.png", "PA_LevelP.png",
+    "PA_ObjPanel.png", "PA_ScorePanel.png", "PA_TimeP.png", "PSnd1.mp3", "PauseBtn.png",
+    "UI_Menu.png", "UI_Next.png", "UI_Replay.png", "UI_Resume.png", "WrongC.png",
+}
 # Every scene's hit areas use this object picture: it belongs to the core.
 SHARED_SCENE_FILES = {"Level1_obj_8.png"}
 LEFT_OUT = re.compile(r"\.LICENSE$")
@@ -49,6 +60,8 @@ def fail(text):
 def pack_of(name):
     if name in MUSIC:
         return "music"
+    if name in PLAY:
+        return "play"
     if name in SHARED_SCENE_FILES:
         return "core"
     m = SCENE_FILE.match(os.path.basename(name))
@@ -219,7 +232,7 @@ def main():
     os.makedirs(packs_dir, exist_ok=True)
     manifest_packs = {}
     keep = set()
-    for pack_id in sorted(groups, key=lambda p: (p != "core", p != "music", len(p), p)):
+    for pack_id in sorted(groups, key=lambda p: (p != "core", p != "music", p != "play", len(p), p)):
         body, sizes = build_pack(root, groups[pack_id])
         digest = hashlib.sha256(body).hexdigest()
         file = f"{pack_id}.{digest[:16]}.pack"
@@ -233,6 +246,8 @@ def main():
             compress(target)
         manifest_packs[pack_id] = {"url": f"packs/{file}", "sha256": digest, "size": len(body),
                                    "files": sorted(sizes)}
+        if pack_id.startswith("scene-") and "play" in groups:
+            manifest_packs[pack_id]["needs"] = ["play"]
     for stale in os.listdir(packs_dir):
         if re.sub(r"\.pack\..*$", ".pack", stale) not in keep:  # a pack or its copies
             os.remove(os.path.join(packs_dir, stale))
@@ -284,7 +299,7 @@ def main():
         f.write(page)
     shell_files = ["./", "index.js", "index.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
     digests = {p["url"]: p["sha256"] for p in manifest_packs.values()}
-    precache = shell_files + [manifest_packs[p]["url"] for p in ("core", "music") if p in manifest_packs]
+    precache = shell_files + [manifest_packs[p]["url"] for p in ("core", "music", "play") if p in manifest_packs]
     worker = (worker.replace('"{{{ VERSION }}}"', json.dumps(version))
               .replace("/*{{{ PRECACHE }}}*/[]", json.dumps(precache))
               .replace("/*{{{ DIGESTS }}}*/{}", json.dumps(digests)))
@@ -302,7 +317,8 @@ def main():
     total = {p: v["size"] for p, v in manifest_packs.items()}
     scenes = sum(v for p, v in total.items() if p.startswith("scene-"))
     print(f"make_site: version {version}, core {total.get('core', 0) // 1024} KiB, music "
-          f"{total.get('music', 0) // 1024} KiB, {len(total) - 2} scene packs {scenes // 1024} KiB, "
+          f"{total.get('music', 0) // 1024} KiB, play {total.get('play', 0) // 1024} KiB, "
+          f"{len(total) - 3} scene packs {scenes // 1024} KiB, "
           f"index.wasm.br {os.path.getsize(os.path.join(site, 'index.wasm.br')) // 1024} KiB")
 
 

@@ -124,10 +124,12 @@ describe("a first visit on a phone's line, then a second one offline", () => {
       console.log(`# first visit, 5 Mbit/s 100 ms: first menu frame ${f.ms} ms (goal 6000), ${mb(f.bytes)} before it (goal 3.5 MB)`);
       const packs = f.files.filter((n) => n.startsWith("/packs/"));
       assert.deepEqual(packs.map((n) => n.replace(/\..*/, "")), ["/packs/core"], `fetched before the first frame: ${f.files}`);
-      // The music comes after the first frame, and no scene before its level is chosen.
-      await until("the music pack", async () => (await packState(slow, "music")) === "ready", 60000);
+      // The music and the play screen's pictures come after the first frame, and no scene
+      // before its level is chosen.
+      for (const id of ["music", "play"])
+        await until(`the ${id} pack`, async () => (await packState(slow, id)) === "ready", 60000);
       const fetched = (await loaderRecord(slow)).filter(([e]) => e === "fetch").map(([, id]) => id);
-      assert.deepEqual(fetched, ["core", "music"]);
+      assert.deepEqual(fetched, ["core", "music", "play"]);
     } finally {
       await slow.close();
     }
@@ -206,23 +208,29 @@ describe("packs that fail on the way", () => {
     { name: "a server error", what: { status: 503 }, says: /server answered 503/ },
     { name: "a pack cut short", what: { truncate: 1000 }, says: /arrived with 1000 of its \d+ bytes/ },
     { name: "an altered pack", what: { corrupt: true }, says: /arrived altered/ },
-    // The browser itself asks again once when a connection drops before any answer: two
-    // drops make one failed try of the page's.
-    { name: "a connection cut (with the browser's own second ask)", what: { drop: true }, times: 2, says: /fetch|network/i },
+    // The browser itself asks again when a connection drops before any answer (how often
+    // varies): the server drops them until the page has seen one fail.
+    { name: "a connection cut", what: { drop: true }, untilSeen: true, says: /fetch|network/i },
   ];
   for (const c of once) {
-    it(`${c.name} once: tried again, and the game starts`, async () => {
+    it(`${c.name}: tried again, and the game starts`, async () => {
       const phone = await launchPhone({ route: false });
       try {
         site.clearFaults();
-        site.fault(/^\/packs\/core\./, c.what, c.times || 1);
-        await openToMenu(phone, `${site.url}?e2e`);
-        const record = (await loaderRecord(phone)).filter(([, id]) => id === "core");
-        assert.deepEqual(
-          record.map(([e, , d]) => (e === "fetch" ? `fetch ${d}` : e)),
-          ["fetch 1", "error", "fetch 2", "ready"],
-        );
-        assert.match(record[1][2], c.says);
+        site.fault(/^\/packs\/core\./, c.what, c.untilSeen ? -1 : 1);
+        const record = async () =>
+          (await phone.probe("window.Module && Module.frostlarkPacks ? Module.frostlarkPacks.record : []")).filter(
+            ([, id]) => id === "core",
+          );
+        await phone.page.goto(`${site.url}?e2e`);
+        if (c.untilSeen) {
+          await until("the page to see the connection fail", async () => (await record()).some(([e]) => e === "error"));
+          site.clearFaults();
+        }
+        await until("the first main-menu frame", () => phone.probe("window.frostlarkFirstFrameAt !== undefined"), 60000);
+        const seen = (await record()).map(([e, , d]) => (e === "fetch" ? `fetch ${d}` : e));
+        assert.deepEqual(seen, ["fetch 1", "error", "fetch 2", "ready"]);
+        assert.match((await record())[1][2], c.says);
       } finally {
         await phone.close();
       }

@@ -371,6 +371,12 @@ describe("the web version on a phone", () => {
     assert.equal(notified[0].title, "Frostlark");
     await screenshot(phone, "10-ended");
   });
+
+  step("found every file it asked for on the way (each in the pack it came in)", async () => {
+    // The engine says so in one line per file it cannot use.
+    const faults = phone.logs.filter((l) => /\b(picture|file|sound|particle file) \/assets\//.test(l));
+    assert.deepEqual(faults, []);
+  });
 });
 
 describe("a damaged settings item in the browser", () => {

@@ -37,8 +37,8 @@ class DeferredAudioTest : public ::testing::Test {
         // "broken.mp3" cannot be played; every other sound lasts 1 s.
         auto virtualAudio = std::make_unique<engine::VirtualAudio>(
             [](const std::string& f) { return f == "broken.mp3" ? -1.0 : 1.0; });
-        auto recording =
-            std::make_unique<engine::RecordingAudio>(std::move(virtualAudio), [this] { return now_; });
+        auto recording = std::make_unique<engine::RecordingAudio>(std::move(virtualAudio),
+                                                                  [this] { return now_; });
         inner_ = recording.get();
         audio_ = std::make_unique<web::DeferredAudio>(std::move(recording), gate_);
         gate_.onHand = {"tap.mp3"};
@@ -122,10 +122,12 @@ TEST_F(DeferredAudioTest, ASoundStoppedOrPausedBeforeItsFileArrivesIsHeldOrDropp
         {"stopped by id", [](web::DeferredAudio& a, int id) { a.stop(id); }, false},
         {"all stopped", [](web::DeferredAudio& a, int) { a.stopAll(); }, false},
         {"paused", [](web::DeferredAudio& a, int) { a.pauseAll(); }, false},
-        {"paused and resumed", [](web::DeferredAudio& a, int) {
+        {"paused and resumed",
+         [](web::DeferredAudio& a, int) {
              a.pauseAll();
              a.resumeAll();
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,8 +138,9 @@ TEST_F(DeferredAudioTest, ASoundStoppedOrPausedBeforeItsFileArrivesIsHeldOrDropp
         gate_.onHand.insert("music.mp3");
         step(0.016);
         const std::vector<std::string> all = ops();
-        const bool played = std::any_of(all.begin() + static_cast<long>(before), all.end(),
-                                         [](const std::string& op) { return op == "play music.mp3 loop"; });
+        const bool played =
+            std::any_of(all.begin() + static_cast<long>(before), all.end(),
+                        [](const std::string& op) { return op == "play music.mp3 loop"; });
         EXPECT_EQ(played, c.startsOnArrival);
         audio_->resumeAll();
         audio_->stopAll();
