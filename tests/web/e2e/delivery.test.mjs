@@ -311,8 +311,10 @@ describe("a new version of the game", () => {
     await phone.probe("Module.resumeMainLoop()");
     // The next visit takes the new version, whole.
     await phone.page.goto(`${site.url}?e2e`);
-    await until("the new version to run", () => phone.probe("window.Module && Module.frostlarkPacks && Module.frostlarkPacks.version").then((v) => v === v2), 60000);
-    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+    // (The page reloads itself on the way: a question asked meanwhile finds no page.)
+    const asked = (expression) => phone.probe(expression).catch(() => undefined);
+    await until("the new version to run", async () => (await asked("window.Module && Module.frostlarkPacks.version")) === v2, 60000);
+    await until("the game to start", async () => (await asked("window.frostlarkReady")) === true, 60000);
     const caches = await until("the old cache to go", async () => {
       const c = await cachedPaths(phone);
       return Object.keys(c).length === 1 ? c : null;
