@@ -4,6 +4,8 @@
 # name instead of leaving a part out. The emscripten build brings its own libraries as
 # imported targets of the same names (platforms/web/web_deps.cmake) and needs nothing here.
 if(EMSCRIPTEN)
+  # python3: platforms/web/make_site.py packs the site's asset packs.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   return()
 endif()
 

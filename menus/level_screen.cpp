@@ -383,7 +383,7 @@ void LevelScreen::event(engine::Node* sender, engine::TouchEventType type) {
     if (ISNETWORK) {
         engine::Engine::current().events().setEnabled(false);
         LEVELNO = sender->tag();
-        screen::replaceWithFade(PlayArea::createScene());
+        PlayArea::GoToPlay();
     } else {
         touchLock_ = true;
         popup_.show("NO INTERNET", "Please Connect to Internet!", [this] { touchLock_ = false; });

@@ -28,7 +28,9 @@
 #include "host/ad_helper.h"
 #include "host/rate_us_custom.h"
 #include "menus/level_screen.h"
+#include "play/level_files.h"
 #include "ui/pan_zoom_layer.h"
+#include "ui/scene_gate.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sound_toggles.h"
 #include "ui/sprite_helper.h"
@@ -51,12 +53,6 @@ std::string format(const char* fmt, int a, int b) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a, b);
     return buf;
-}
-std::string scenePictureName(int scene) {
-    return format("PA_LvlBG_%d.jpg", scene);
-}
-std::string objectPictureName(int scene, int n) {
-    return format("Level%d_obj_%d.png", scene, n);
 }
 
 /// The scale that makes the larger side of a picture `limit` units; 0 for an empty picture.
@@ -208,7 +204,7 @@ bool PlayArea::init() {
     const int objectCount = play::ObjectCountOfKind(setKind_);
 
     // 4. Scene picture, with snow on the snow scenes.
-    auto picture = engine::Sprite::create(scenePictureName(sceneNo_));
+    auto picture = engine::Sprite::create(play::ScenePictureName(sceneNo_));
     scenePicture_ = picture.get();
     scenePicture_->setName("scenePicture");
     if (isSnowScene(sceneNo_)) {
@@ -259,13 +255,13 @@ bool PlayArea::init() {
 
     // 8. Objects and their invisible hit areas, all parked for now.
     for (int n = 1; n <= objectCount; ++n) {
-        engine::Sprite* object =
-            SH.GetSprite(scenePicture_, 1.0f, objectPictureName(sceneNo_, n), {kParked, kParked});
+        engine::Sprite* object = SH.GetSprite(
+            scenePicture_, 1.0f, play::ObjectPictureName(sceneNo_, n), {kParked, kParked});
         object->setOpacity(kUnlisted);
         object->setName("object" + std::to_string(n));
         objects_[n - 1] = object;
         engine::Sprite* hit =
-            SH.GetSprite(scenePicture_, 1.1f, "Level1_obj_8.png", {kParked, kParked});
+            SH.GetSprite(scenePicture_, 1.1f, play::kHitAreaPicture, {kParked, kParked});
         hit->setOpacity(0);
         hit->setName("hitArea" + std::to_string(n));
         hitAreas_[n - 1] = hit;
@@ -399,7 +395,7 @@ bool PlayArea::init() {
     for (int i = 0; i < kSlotCount; ++i) {
         const int k = findList_[i];
         engine::Sprite* item =
-            SH.GetSprite(slots_[i], 1.0f, objectPictureName(sceneNo_, k), kItemPosition);
+            SH.GetSprite(slots_[i], 1.0f, play::ObjectPictureName(sceneNo_, k), kItemPosition);
         objects_[k - 1]->setOpacity(kListed);
         item->setTag(k);
         item->setScale(fitLargerSide(kFirstItemSize, item->contentSize()));
@@ -607,7 +603,7 @@ void PlayArea::RightTap(int n) {
     if (item != nullptr) {
         if (k <= kSlotCount) {
             const int e = findList_[kSlotCount + k - 1];
-            const std::string picture = objectPictureName(sceneNo_, e);
+            const std::string picture = play::ObjectPictureName(sceneNo_, e);
             engine::Sprite* next = objects_[e - 1];
             // The new picture's size decides the grown scale.
             const std::shared_ptr<engine::Texture> texture = E().assets().texture(picture);
@@ -870,7 +866,13 @@ void PlayArea::ResultPopupTouch(Vec2 location) {
 }
 
 void PlayArea::GoToPlay() {
-    screen::replaceWithFade(PlayArea::createScene());
+    // Where the scene's files come in later (the browser), the fade waits for them; the next
+    // level's scene is asked for while this one is played.
+    screen::replaceWithFadeWhenReady(play::LevelFiles(LEVELNO), [] {
+        auto scene = PlayArea::createScene();
+        screen::prefetch(play::LevelFiles(LEVELNO + 1));
+        return scene;
+    });
 }
 
 void PlayArea::GoToLevelSelect() {

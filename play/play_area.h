@@ -55,6 +55,9 @@ class PlayArea : public engine::Layer {
 
     /// A new scene holding a new play screen for the level LEVELNO.
     static std::unique_ptr<engine::Scene> createScene();
+    /// Leaves for a new play screen for the level LEVELNO (from the level select, a replay or
+    /// the next level) through the fade, once the level's scene files are on hand.
+    static void GoToPlay();
 
     // --- the framework's virtual operations -------------------------------------------------
     void update(float dt) override;
@@ -107,8 +110,7 @@ class PlayArea : public engine::Layer {
     void RightTap(int n);
     void WrongTap(engine::Vec2 q);
     void CompleteLevel();
-    /// Leaves for a new play screen (replay or next) or the level select, through the fade.
-    static void GoToPlay();
+    /// Leaves for the level select through the fade.
     static void GoToLevelSelect();
     void StartClock();
     void StopClock();

@@ -1,12 +1,12 @@
 // web_main.cpp: the game in a browser page: the engine with SDL audio (it starts at the
-// first touch or key, as browsers require) and the localStorage store, the web host, the
-// game's application, and the main loop driven by the browser's animation frames. The asset
-// tree is preloaded into the virtual file system at /assets before main runs.
-// Also the page's inspection hooks (used by the end-to-end tests): the running scene's node
-// tree, the game's globals and the settings store, as the same JSON the offscreen runner's
-// dumps print.
-// Depends on: web_platform.h, web_loop.h, web_host.h, web_store.h, platforms/offscreen/
-// sim_dump.h (the runner's JSON), the engine, SDL2 (init), emscripten (main loop, exports).
+// first touch or key, as browsers require; a sound whose file is still on its way starts
+// when it arrives) and the localStorage store, the web host, the page's asset packs behind
+// the engine's asset gate, the game's application, and the main loop driven by the
+// browser's animation frames. The page has unpacked the core pack into the virtual file
+// system at /assets before main runs; the rest comes in packs as needed (web_assets.h).
+// The end-to-end tests' build adds the inspection hooks of web_test_hooks.h.
+// Depends on: web_platform.h, web_loop.h, web_host.h, web_store.h, web_assets.h,
+// deferred_audio.h, web_test_hooks.h, the engine, SDL2 (init), emscripten (main loop).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -18,15 +18,16 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/engine.h"
-#include "engine/layer.h"  // Scene, a node
 #include "engine/log.h"
 #include "engine/sdl_audio.h"
 #include "engine/store.h"
-#include "platforms/offscreen/sim_dump.h"
+#include "platforms/web/deferred_audio.h"
+#include "platforms/web/web_assets.h"
 #include "platforms/web/web_host.h"
 #include "platforms/web/web_loop.h"
 #include "platforms/web/web_platform.h"
 #include "platforms/web/web_store.h"
+#include "platforms/web/web_test_hooks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct WebGame {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<web::WebLoop> loop;
-    std::string lastDump;  // the text handed to the page by the last hook call
+    web::WebAssetGate assetGate;
 };
 
 WebGame* g_game = nullptr;
@@ -60,34 +61,7 @@ void frame() {
     web_page_ended();
 }
 
-const char* keep(std::string text) {
-    g_game->lastDump = std::move(text);
-    return g_game->lastDump.c_str();
-}
-
 }  // namespace
-
-extern "C" {
-
-/// The running scene's node tree (the runner's "dump tree"); "null" before the first scene.
-EMSCRIPTEN_KEEPALIVE const char* frostlark_dump_tree() {
-    if (!g_game || !g_game->engine) return "null";
-    return keep(offscreen::nodeTreeJson(g_game->engine->director().runningScene()).dump());
-}
-
-/// The game's globals as one JSON object (the runner's "dump globals").
-EMSCRIPTEN_KEEPALIVE const char* frostlark_dump_globals() {
-    if (!g_game || !g_game->app) return "{}";
-    return keep(g_game->app->describeState());
-}
-
-/// Every stored key (the runner's "dump store").
-EMSCRIPTEN_KEEPALIVE const char* frostlark_dump_store() {
-    if (!g_game || !g_game->engine) return "{}";
-    return keep(offscreen::storeJson(g_game->engine->store().entries()).dump());
-}
-
-}  // extern "C"
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -99,6 +73,8 @@ int main() {
 
     std::unique_ptr<engine::Audio> audio = engine::createSdlAudio(kAssetsRoot, game.log);
     if (!audio) audio = std::make_unique<engine::VirtualAudio>();
+    engine::setAssetGate(&game.assetGate);
+    audio = std::make_unique<web::DeferredAudio>(std::move(audio), game.assetGate);
     auto store = web::openWebStore(web::kStoreItem, game.log);
     game.platform = std::make_unique<web::WebPlatform>(game.log);
     game.engine = std::make_unique<engine::Engine>(*game.platform,
@@ -116,6 +92,7 @@ int main() {
     if (!game.platform->hasWindow() && !game.platform->createWindow("Frostlark")) return 1;
 
     game.loop = std::make_unique<web::WebLoop>(*game.engine, *game.app, *game.platform);
+    web::installTestHooks(*game.engine, *game.app);
     game.loop->listen();
     web_page_ready();
     // One iteration per animation frame; main returns and the browser drives the loop.

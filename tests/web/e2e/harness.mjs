@@ -2,57 +2,50 @@
 // 127.0.0.1, Debian's Chromium driven through playwright-core (a fresh profile, a
 // phone-shaped landscape viewport with touch), and helpers that read the game through the
 // page's test hooks and touch it in design units (1024 x 768, origin bottom-left).
-import { createServer } from "node:http";
-import { readFile, mkdir, mkdtemp, rm } from "node:fs/promises";
+import { mkdir, mkdtemp, rm } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { createSiteServer } from "../../../platforms/web/serve.mjs";
 
+// The tests' build of the site (with the inspection hooks), the shipped one, and a copy of
+// the tests' one under a new version (scripts/web-test makes it).
 export const SITE = process.env.FROSTLARK_WEB_SITE;
+export const SHIPPED_SITE = process.env.FROSTLARK_WEB_SHIPPED_SITE;
+export const NEXT_SITE = process.env.FROSTLARK_WEB_NEXT_SITE;
 export const SHOTS = process.env.FROSTLARK_WEB_SHOTS || path.join(tmpdir(), "frostlark-e2e");
 const CHROMIUM = process.env.FROSTLARK_CHROMIUM || "/usr/bin/chromium";
 
 // A phone held sideways: 844 x 390 CSS pixels at 3 device pixels each (2532 x 1170 frame).
 export const PHONE = { width: 844, height: 390, deviceScaleFactor: 3 };
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-};
-
-/** Serves SITE on an ephemeral port of 127.0.0.1; resolves to { url, close, bytesServed }. */
-export async function serveSite() {
-  if (!SITE || !existsSync(path.join(SITE, "index.html")))
-    throw new Error(`FROSTLARK_WEB_SITE (${SITE}) holds no built site: run scripts/web --build-only`);
-  const served = { bytes: 0 };
-  const server = createServer(async (req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(SITE, name === "/" ? "index.html" : path.normalize(name));
-    if (!file.startsWith(SITE)) {
-      res.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      served.bytes += body.length;
-      res.writeHead(200, {
-        "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": "no-store",
-      });
-      res.end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
+/**
+ * Serves a built site (SITE unless named) through our own server on an ephemeral port of
+ * 127.0.0.1; resolves to { url, served (bytes and answers), faults, setRoot, close }.
+ * faults: pathname pattern -> [what to do to the next answers, in turn] (see serve.mjs).
+ */
+export async function serveSite(root = SITE) {
+  if (!root || !existsSync(path.join(root, "index.html")))
+    throw new Error(`${root} holds no built site: run scripts/web --build-only --e2e`);
+  const faults = [];
+  const site = createSiteServer(root, {
+    fault: (pathname) => {
+      const f = faults.find((x) => x.pattern.test(pathname) && x.left !== 0);
+      if (!f) return null;
+      if (f.left > 0) f.left -= 1;
+      return f.what;
+    },
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address();
+  const { port } = await site.listen(0, "127.0.0.1");
   return {
     url: `http://127.0.0.1:${port}/`,
-    served,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    served: site.stats,
+    /** The next `times` answers for pathnames matching pattern get `what` (-1: all of them). */
+    fault: (pattern, what, times = 1) => faults.push({ pattern, what, left: times }),
+    clearFaults: () => faults.splice(0),
+    setRoot: (dir) => site.setRoot(dir),
+    close: () => site.close(),
   };
 }
 
@@ -61,7 +54,7 @@ export async function serveSite() {
  * which evaluates without a user gesture (playwright's own evaluate counts as one, and the
  * game must be seen to wait for the player's first touch before it makes a sound).
  */
-export async function launchPhone() {
+export async function launchPhone({ route = true } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), "frostlark-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -83,17 +76,38 @@ export async function launchPhone() {
     isMobile: true,
     hasTouch: true,
   });
-  // Nothing leaves this machine: the game's links (store pages) go nowhere.
-  await context.route("**/*", (route) =>
-    new URL(route.request().url()).hostname === "127.0.0.1" ? route.continue() : route.abort(),
-  );
+  // Nothing leaves this machine: the game's links (store pages) go nowhere. (Routing turns
+  // the browser's HTTP cache off, so the tests of caching go without it.)
+  if (route)
+    await context.route("**/*", (r) =>
+      new URL(r.request().url()).hostname === "127.0.0.1" ? r.continue() : r.abort(),
+    );
   const page = context.pages()[0] || (await context.newPage());
-  const cdp = await context.newCDPSession(page);
+  // A navigation can move the page to another renderer, which ends a DevTools session: the
+  // session is opened again then (and network conditions set through it are set again).
+  let cdp = await context.newCDPSession(page);
+  let conditions = null;
+  const session = {
+    async send(method, params) {
+      if (method === "Network.emulateNetworkConditions") conditions = params;
+      try {
+        return await cdp.send(method, params);
+      } catch (e) {
+        if (!/has been closed|detached/i.test(e.message)) throw e;
+        cdp = await context.newCDPSession(page);
+        if (conditions) {
+          await cdp.send("Network.enable");
+          await cdp.send("Network.emulateNetworkConditions", conditions);
+        }
+        return cdp.send(method, params);
+      }
+    },
+  };
   const logs = [];
   page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on("pageerror", (e) => logs.push(`pageerror: ${e.message}`));
   const probe = async (expression) => {
-    const r = await cdp.send("Runtime.evaluate", {
+    const r = await session.send("Runtime.evaluate", {
       expression,
       returnByValue: true,
       awaitPromise: true,
@@ -106,7 +120,7 @@ export async function launchPhone() {
   return {
     context,
     page,
-    cdp,
+    cdp: session,
     probe,
     logs,
     close: async () => {

@@ -114,13 +114,14 @@ describe("the web version on a phone", () => {
   });
 
   step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
-    // A slow line (16 MiB/s) makes the download take long enough to watch the bar move.
+    // A slow line (3 MiB/s) makes the core pack's download take long enough to watch the bar
+    // move.
     await phone.cdp.send("Network.enable");
     await phone.cdp.send("Network.emulateNetworkConditions", {
       offline: false,
       latency: 0,
-      downloadThroughput: 16 * 1048576,
-      uploadThroughput: 16 * 1048576,
+      downloadThroughput: 3 * 1048576,
+      uploadThroughput: 3 * 1048576,
     });
     await page.goto(`${site.url}?e2e`);
     const seen = new Set();
@@ -151,7 +152,9 @@ describe("the web version on a phone", () => {
     })`);
     assert.deepEqual(bar, { value: "100", hidden: true });
     await waitForNode(phone, "the main menu's play button", byPicture("MS_Play.png"));
-    console.log(`# ${(site.served.bytes / 1048576).toFixed(1)} MiB served for the first load`);
+    // (The first visit's own figures are in delivery.test.mjs: here routing keeps the browser's
+    // HTTP cache off, so the service worker's install fetches the core files a second time.)
+    console.log(`# ${(site.served.bytes / 1048576).toFixed(1)} MiB served up to the main menu, service worker included`);
 
     const canvas = await phone.probe(
       `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
@@ -367,6 +370,12 @@ describe("the web version on a phone", () => {
     assert.equal(notified.length, 1);
     assert.equal(notified[0].title, "Frostlark");
     await screenshot(phone, "10-ended");
+  });
+
+  step("found every file it asked for on the way (each in the pack it came in)", async () => {
+    // The engine says so in one line per file it cannot use.
+    const faults = phone.logs.filter((l) => /\b(picture|file|sound|particle file) \/assets\//.test(l));
+    assert.deepEqual(faults, []);
   });
 });
 

@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""make_site.py: turns a web build's index.js and index.wasm and the generated asset tree into
+the site a browser loads:
+
+  packs/<pack>.<digest>.pack   the asset tree in packs by when the game needs them: "core"
+                               (what the main menu and the level select draw and sound),
+                               "music", "play" (what only the play screen draws and
+                               sounds) and "scene-<n>" (a scene's picture and objects;
+                               each needs "play")
+  index.html                   the page (shell.html) with the packs' manifest written in
+  sw.js                        the service worker (sw.js) with this version's files
+  manifest.webmanifest, icon-192.png, icon-512.png   what a phone needs to install the game
+  *.br, *.gz                   precompressed copies of the page, script, wasm and worker
+
+The version is a digest of everything served, so a change anywhere gives a new service-worker
+cache. Packs are named by their own SHA-256 (also in the manifest, checked by the page and
+the worker before use). Pack format: "FLPK", file count (u32 LE), then per file its name
+length (u16 LE), name (UTF-8) and size (u32 LE), then the files' bytes in the same order.
+
+  make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+SCENE_FILE = re.compile(r"^(?:PA_LvlBG_(\d+)\.jpg|Level(\d+)_obj_\d+\.png)$")
+MUSIC = {"BGSound.mp3"}
+# What only the play screen draws and sounds (its panels, popups and effects): a pack of its
+# own, fetched quietly after the first frame, that every scene pack needs.
+PLAY = {
+    "CloseNormal.png", "CompToolPar.plist", "GameWon.mp3", "HO_RightTapSnd.mp3",
+    "HO_WrongTapSnd.mp3", "HintCir.png", "InfoPop.png", "LC_Btn1.png", "LC_Popup.png",
+    "LC_StarB.png", "LC_StarF.png", "PA_BtmPanel.png", "PA_HintPanel.png", "PA_LevelP.png",
+    "PA_ObjPanel.png", "PA_ScorePanel.png", "PA_TimeP.png", "PSnd1.mp3", "PauseBtn.png",
+    "UI_Menu.png", "UI_Next.png", "UI_Replay.png", "UI_Resume.png", "WrongC.png",
+}
+# Every scene's hit areas use this object picture: it belongs to the core.
+SHARED_SCENE_FILES = {"Level1_obj_8.png"}
+LEFT_OUT = re.compile(r"\.LICENSE$")
+COMPRESSED = ("index.html", "index.js", "index.wasm", "sw.js", "manifest.webmanifest")
+# Packs worth sending compressed (the core's fonts, lists and particle files shrink; JPEG,
+# PNG and MP3 hardly do, so the scene and music packs go as they are).
+COMPRESSED_PACKS = ("core",)
+ICON_SOURCE = "MS_Magnify.png"
+MENU_BACKGROUND = "MS_BG.png"
+
+
+def fail(text):
+    print(f"make_site: {text}", file=sys.stderr)
+    sys.exit(1)
+
+
+def pack_of(name):
+    if name in MUSIC:
+        return "music"
+    if name in PLAY:
+        return "play"
+    if name in SHARED_SCENE_FILES:
+        return "core"
+    m = SCENE_FILE.match(os.path.basename(name))
+    if m and "/" not in name:
+        return f"scene-{int(m.group(1) or m.group(2))}"
+    return "core"
+
+
+def asset_files(root):
+    out = []
+    for folder, _dirs, files in os.walk(root):
+        for f in files:
+            rel = os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/")
+            if not LEFT_OUT.search(rel):
+                out.append(rel)
+    return sorted(out)
+
+
+def build_pack(root, names):
+    head = [b"FLPK", struct.pack("<I", len(names))]
+    bodies = []
+    sizes = {}
+    for name in names:
+        with open(os.path.join(root, name), "rb") as f:
+            data = f.read()
+        raw = name.encode("utf-8")
+        head.append(struct.pack("<H", len(raw)) + raw + struct.pack("<I", len(data)))
+        bodies.append(data)
+        sizes[name] = len(data)
+    return b"".join(head + bodies), sizes
+
+
+# --- PNG, just enough for the icons: 8-bit RGB/RGBA, not interlaced ------------------------
+def read_png(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(f"{path} is not a PNG")
+    pos, idat, width = 8, [], 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunk = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _c, _f, interlace = struct.unpack(">IIBBBBB", chunk)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                fail(f"{path}: only 8-bit RGB(A) without interlacing is read here")
+            channels = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat.append(chunk)
+        pos += 12 + length
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    pixels = []
+    for line in rows:
+        for x in range(width):
+            px = line[x * channels:(x + 1) * channels]
+            pixels.append(tuple(px) if channels == 4 else (px[0], px[1], px[2], 255))
+    return width, height, pixels
+
+
+def write_png(path, width, height, pixels):
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw.extend(pixels[y * width + x])
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def menu_colour(root):
+    """The average colour of the main menu's sky (the top tenth of its background)."""
+    w, h, px = read_png(os.path.join(root, MENU_BACKGROUND))
+    band = px[:w * max(1, h // 10)]
+    return tuple(sum(p[i] for p in band) // len(band) for i in range(3))
+
+
+def icon(root, size, background, path):
+    """The magnifier of the main menu on the menu's sky, scaled to size (area average)."""
+    sw, sh, src = read_png(os.path.join(root, ICON_SOURCE))
+    inner = size * 0.8  # the safe zone of a masked icon
+    scale = max(sw, sh) / inner
+    off = (size - inner) / 2
+    out = []
+    for y in range(size):
+        for x in range(size):
+            # Area average over the source pixels under this one.
+            x0, x1 = (x - off) * scale, (x + 1 - off) * scale
+            y0, y1 = (y - off) * scale, (y + 1 - off) * scale
+            acc = [0.0, 0.0, 0.0, 0.0]
+            count = 0
+            for sy in range(max(0, int(y0)), min(sh, max(int(y0) + 1, int(y1 + 0.999)))):
+                for sx in range(max(0, int(x0)), min(sw, max(int(x0) + 1, int(x1 + 0.999)))):
+                    p = src[sy * sw + sx]
+                    a = p[3] / 255
+                    for i in range(3):
+                        acc[i] += p[i] * a
+                    acc[3] += a
+                    count += 1
+            if count == 0:
+                out.append(background)
+                continue
+            alpha = acc[3] / count
+            colour = [acc[i] / acc[3] if acc[3] else 0 for i in range(3)]
+            out.append(tuple(int(round(colour[i] * alpha + background[i] * (1 - alpha))) for i in range(3)))
+    write_png(path, size, size, out)
+
+
+def compress(path):
+    for ext, cmd in ((".br", ["brotli", "-f", "-q", "11", "-o"]), (".gz", None)):
+        out = path + ext
+        if os.path.exists(out) and os.path.getmtime(out) >= os.path.getmtime(path):
+            continue
+        if cmd:
+            if shutil.which("brotli") is None:
+                fail("brotli is missing (Debian package brotli)")
+            subprocess.run(cmd + [out, path], check=True)
+        else:
+            with open(out, "wb") as f:
+                subprocess.run(["gzip", "-9", "-n", "-c", path], stdout=f, check=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--site", required=True)
+    ap.add_argument("--shell", required=True)
+    ap.add_argument("--worker", required=True)
+    args = ap.parse_args()
+    root, site = args.assets, args.site
+    for f in ("index.js", "index.wasm"):
+        if not os.path.isfile(os.path.join(site, f)):
+            fail(f"{site} has no {f}: link the game first")
+    if not os.path.isfile(os.path.join(root, MENU_BACKGROUND)):
+        fail(f"{root} is not a generated asset tree (no {MENU_BACKGROUND})")
+
+    groups = {}
+    for name in asset_files(root):
+        groups.setdefault(pack_of(name), []).append(name)
+    packs_dir = os.path.join(site, "packs")
+    os.makedirs(packs_dir, exist_ok=True)
+    manifest_packs = {}
+    keep = set()
+    for pack_id in sorted(groups, key=lambda p: (p != "core", p != "music", p != "play", len(p), p)):
+        body, sizes = build_pack(root, groups[pack_id])
+        digest = hashlib.sha256(body).hexdigest()
+        file = f"{pack_id}.{digest[:16]}.pack"
+        keep.add(file)
+        target = os.path.join(packs_dir, file)
+        if not os.path.exists(target):
+            with open(target + ".tmp", "wb") as f:
+                f.write(body)
+            os.replace(target + ".tmp", target)
+        if pack_id in COMPRESSED_PACKS:
+            compress(target)
+        manifest_packs[pack_id] = {"url": f"packs/{file}", "sha256": digest, "size": len(body),
+                                   "files": sorted(sizes)}
+        if pack_id.startswith("scene-") and "play" in groups:
+            manifest_packs[pack_id]["needs"] = ["play"]
+    for stale in os.listdir(packs_dir):
+        if re.sub(r"\.pack\..*$", ".pack", stale) not in keep:  # a pack or its copies
+            os.remove(os.path.join(packs_dir, stale))
+
+    with open(args.shell, encoding="utf-8") as f:
+        shell = f.read()
+    with open(args.worker, encoding="utf-8") as f:
+        worker = f.read()
+    version = hashlib.sha256()
+    for f in ("index.js", "index.wasm"):
+        with open(os.path.join(site, f), "rb") as fh:
+            version.update(hashlib.sha256(fh.read()).digest())
+    for p in manifest_packs.values():
+        version.update(p["sha256"].encode())
+    version.update(shell.encode())
+    version.update(worker.encode())
+    version = version.hexdigest()[:16]
+
+    sky = menu_colour(root)
+    colour = "#%02x%02x%02x" % sky
+    for size in (192, 512):
+        path = os.path.join(site, f"icon-{size}.png")
+        icon(root, size, sky, path)
+    app_manifest = {
+        "name": "Frostlark",
+        "short_name": "Frostlark",
+        "description": "Find the hidden objects in snowy winter scenes.",
+        "start_url": "./",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "landscape",
+        "theme_color": colour,
+        "background_color": colour,
+        "icons": [
+            {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any maskable"},
+            {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any maskable"},
+        ],
+    }
+    with open(os.path.join(site, "manifest.webmanifest"), "w", encoding="utf-8") as f:
+        json.dump(app_manifest, f, indent=1)
+
+    packs_json = {"version": version, "packs": manifest_packs}
+    page = (shell.replace("{{{ SCRIPT }}}", '<script async src="index.js"></script>')
+            .replace("/*{{{ PACKS }}}*/null", json.dumps(packs_json, separators=(",", ":")))
+            .replace("{{{ THEME }}}", colour))
+    if "{{{" in page:
+        fail(f"{args.shell} has a placeholder left: {page[page.index('{{{'):][:40]}")
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+    shell_files = ["./", "index.js", "index.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
+    digests = {p["url"]: p["sha256"] for p in manifest_packs.values()}
+    precache = shell_files + [manifest_packs[p]["url"] for p in ("core", "music", "play") if p in manifest_packs]
+    worker = (worker.replace('"{{{ VERSION }}}"', json.dumps(version))
+              .replace("/*{{{ PRECACHE }}}*/[]", json.dumps(precache))
+              .replace("/*{{{ DIGESTS }}}*/{}", json.dumps(digests)))
+    if "{{{" in worker:
+        fail(f"{args.worker} has a placeholder left")
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+    for f in COMPRESSED:
+        compress(os.path.join(site, f))
+
+    # Leftovers of the earlier single-file build.
+    for old in ("index.data", "index.data.br", "index.data.gz"):
+        if os.path.exists(os.path.join(site, old)):
+            os.remove(os.path.join(site, old))
+    total = {p: v["size"] for p, v in manifest_packs.items()}
+    scenes = sum(v for p, v in total.items() if p.startswith("scene-"))
+    print(f"make_site: version {version}, core {total.get('core', 0) // 1024} KiB, music "
+          f"{total.get('music', 0) // 1024} KiB, play {total.get('play', 0) // 1024} KiB, "
+          f"{len(total) - 3} scene packs {scenes // 1024} KiB, "
+          f"index.wasm.br {os.path.getsize(os.path.join(site, 'index.wasm.br')) // 1024} KiB")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+// web_assets.cpp: the gate's questions to the page's loader.
+// Depends on: web_assets.h, emscripten (EM_JS).
+#include "platforms/web/web_assets.h"
+
+#include <emscripten.h>
+
+namespace web {
+
+namespace {
+
+// clang-format off
+// 1 when every file of the newline-separated list is in /assets; otherwise the loader
+// starts fetching their packs (waiting: the player waits) and 0.
+EM_JS(int, web_assets_request, (const char* names, int waiting), {
+    const loader = Module.frostlarkPacks;
+    if (!loader) return 1;
+    return loader.request(UTF8ToString(names).split("\n"), waiting !== 0) ? 1 : 0;
+});
+// clang-format on
+
+}  // namespace
+
+bool WebAssetGate::request(const std::vector<std::string>& files, bool waiting) {
+    if (files.empty()) return true;
+    std::string names;
+    for (const std::string& f : files) {
+        if (!names.empty()) names += '\n';
+        names += f;
+    }
+    return web_assets_request(names.c_str(), waiting ? 1 : 0) == 1;
+}
+
+}  // namespace web

@@ -1,0 +1,9 @@
+// web_no_test_hooks.cpp: the shipped build's hooks: none.
+// Depends on: web_test_hooks.h.
+#include "platforms/web/web_test_hooks.h"
+
+namespace web {
+
+void installTestHooks(engine::Engine& /*engine*/, engine::Application& /*app*/) {}
+
+}  // namespace web
