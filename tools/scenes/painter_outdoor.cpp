@@ -20,6 +20,70 @@ void Painter::sky(Rgb top, Rgb bottom, double horizonY) {
     colour(bottom);
     cairo_rectangle(cr_, 0, horizonY, width_, height_ - horizonY);
     cairo_fill(cr_);
+    skyTexture(top, bottom, horizonY);
+}
+
+void Painter::skyTexture(Rgb top, Rgb bottom, double horizonY) {
+    Rng sky(static_cast<std::uint64_t>(horizonY * 17 + top.r * 7919 + top.b * 104729 +
+                                       bottom.g * 15485863));
+    const Rgb light = shade(mix(top, bottom, 0.6), 1.7), dark = shade(top, 0.6);
+    // Banks of cloud: rows of overlapping puffs, lit from below, thinning upwards.
+    for (int bank = 0, banks = static_cast<int>(width_ / 260); bank < banks; ++bank) {
+        const double cx = sky.range(-100, width_ + 100);
+        const double cy = sky.range(40, horizonY * 0.85);
+        const double w = sky.range(180, 520), puff = sky.range(36, 80);
+        const double alpha = sky.range(0.1, 0.26) * (0.6 + 0.4 * cy / horizonY);
+        for (double x = cx - w / 2; x < cx + w / 2; x += puff * sky.range(0.5, 0.9)) {
+            const double y = cy + sky.range(-puff * 0.4, puff * 0.2);
+            const double r = puff * sky.range(0.7, 1.3);
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
+            cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
+            cairo_set_source(cr_, g);
+            cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(g);
+        }
+        // The cloud's darker underside.
+        colour(dark, alpha * 0.5);
+        roundRect(cx - w / 2, cy + puff * 0.3, w, puff * 0.35, puff * 0.17);
+        cairo_fill(cr_);
+    }
+    // Long thin streaks of high cloud.
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0, n = static_cast<int>(width_ / 90); i < n; ++i) {
+        const double x = sky.range(-200, width_), y = sky.range(20, horizonY * 0.9);
+        const double len = sky.range(120, 420);
+        colour(light, sky.range(0.08, 0.2));
+        cairo_set_line_width(cr_, sky.range(4, 14));
+        cairo_move_to(cr_, x, y);
+        cairo_curve_to(cr_, x + len * 0.3, y - 8, x + len * 0.7, y + 6, x + len, y - 4);
+        cairo_stroke(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+}
+
+void Painter::snowfall(int flakes) {
+    Rng snow(static_cast<std::uint64_t>(flakes) * 2654435761u + width_);
+    for (int i = 0; i < flakes; ++i) {
+        const double x = snow.range(0, width_), y = snow.range(0, height_);
+        const double near = snow.unit();
+        const double r = 1.5 + near * near * 6;
+        if (near > 0.85) {
+            // Near flakes out of focus.
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r * 1.8);
+            cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.5);
+            cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+            cairo_set_source(cr_, g);
+            cairo_arc(cr_, x, y, r * 1.8, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(g);
+        } else {
+            colour(hex(0xFFFFFF), snow.range(0.45, 0.85));
+            cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
+            cairo_fill(cr_);
+        }
+    }
 }
 
 void Painter::stars(int count, double y1) {
