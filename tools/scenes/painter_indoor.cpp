@@ -1,5 +1,6 @@
 // Painter: indoor brushes (walls, floors, windows, fireplace, furniture, tree, lamps).
 // Depends on cairo and the Painter basics.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -166,6 +167,72 @@ void Painter::wallWear(double y0, double y1, Rgb base, Rgb accent) {
         cairo_restore(cr_);
         cairo_fill(cr_);
         cairo_pattern_destroy(g);
+    }
+    // Paper snowflakes, pinned cards and ribbon bows put up for the holidays.
+    const Rgb papers[] = {hex(0xF4F8FF), hex(0xE8D8B0), hex(0xC23A3A),
+                          hex(0x2E6B4E), hex(0xE8C462), hex(0x5F88B3)};
+    for (int i = 0, n = static_cast<int>(area / 60000); i < n; ++i) {
+        const double x = wear.range(0, width_), y = y0 + wear.range(30, std::max(31.0, h - 30));
+        const Rgb c = papers[wear.between(0, 5)];
+        switch (wear.between(0, 2)) {
+            case 0: {  // a paper snowflake
+                const double r = wear.range(22, 48);
+                colour(hex(0xF4F8FF), 0.85);
+                cairo_set_line_width(cr_, r * 0.16);
+                for (int k = 0; k < 6; ++k) {
+                    const double a = k * M_PI / 3 + wear.range(-0.05, 0.05);
+                    const double ex = x + r * std::cos(a), ey = y + r * std::sin(a);
+                    cairo_move_to(cr_, x, y);
+                    cairo_line_to(cr_, ex, ey);
+                    const double mx = x + r * 0.6 * std::cos(a), my = y + r * 0.6 * std::sin(a);
+                    for (const double side : {-0.6, 0.6}) {
+                        cairo_move_to(cr_, mx, my);
+                        cairo_line_to(cr_, mx + r * 0.3 * std::cos(a + side),
+                                      my + r * 0.3 * std::sin(a + side));
+                    }
+                }
+                cairo_stroke(cr_);
+                break;
+            }
+            case 1: {  // a card pinned up, a little askew
+                const double w = wear.range(40, 70), hh = w * wear.range(0.7, 1.3);
+                cairo_save(cr_);
+                cairo_translate(cr_, x, y);
+                cairo_rotate(cr_, wear.range(-0.25, 0.25));
+                colour(hex(0x000000), 0.18);
+                cairo_rectangle(cr_, -w / 2 + 4, -hh / 2 + 5, w, hh);
+                cairo_fill(cr_);
+                colour(c);
+                cairo_rectangle(cr_, -w / 2, -hh / 2, w, hh);
+                cairo_fill(cr_);
+                colour(shade(c, c.r + c.g + c.b > 2.2 ? 0.6 : 1.7));
+                blob(0, 0, w * 0.22, 0.3, 5);
+                cairo_fill(cr_);
+                colour(hex(0xC8C8D0));
+                cairo_arc(cr_, 0, -hh / 2 + 5, 3.5, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                cairo_restore(cr_);
+                break;
+            }
+            default: {  // a ribbon bow with its tails
+                const double r = wear.range(16, 28);
+                colour(c);
+                for (const double side : {-1.0, 1.0}) {
+                    cairo_move_to(cr_, x, y);
+                    cairo_curve_to(cr_, x + side * r * 1.4, y - r, x + side * r * 1.4, y + r, x, y);
+                    cairo_fill(cr_);
+                    cairo_move_to(cr_, x, y);
+                    cairo_line_to(cr_, x + side * r * 0.8, y + r * 1.8);
+                    cairo_line_to(cr_, x + side * r * 0.3, y + r * 1.7);
+                    cairo_close_path(cr_);
+                    cairo_fill(cr_);
+                }
+                colour(shade(c, 0.7));
+                cairo_arc(cr_, x, y, r * 0.3, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                break;
+            }
+        }
     }
     // Scuffs, scratches and old nail holes of the size of the things that stand about.
     for (int i = 0, n = static_cast<int>(area / 16000); i < n; ++i) {

@@ -363,8 +363,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         }
         // On a plank, sill or table the composition painted, both ends of the thing must rest
         // on it, not on the wall beyond its end.
-        if (f.refX >= 0 && (f.kind == Support::Shelf || f.kind == Support::Table ||
-                            f.kind == Support::Ledge)) {
+        if (f.refX >= 0 &&
+            (f.kind == Support::Shelf || f.kind == Support::Table || f.kind == Support::Ledge)) {
             for (const double end : {x - d.width * 0.3, x + d.width * 0.3}) {
                 if (!sameSurface(scene, f.refX, end, f.y + 9)) return false;
             }
@@ -389,8 +389,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     for (size_t o = 0; o < placed.size(); ++o) {
         const Placed& p = placed[o];
         if (p.support == Support::Sky) continue;
-        const Surface f{0, 0, p.cy + p.sprite.height / 2.0 - 4, p.support, 0,
-                        scenePaintsOwnSupports(n) ? p.cx : -1.0};
+        const Surface f{0,         0, p.cy + p.sprite.height / 2.0 - 4,
+                        p.support, 0, scenePaintsOwnSupports(n) ? p.cx : -1.0};
         for (int side : {-1, 1}) {
             for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
             }
@@ -471,6 +471,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
     const SaliencyMap map = saliencyMapOf(scene);
     result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    result.objectBoxes = boxes;
     // The same figures for the decoys, which a player should not tell from the objects.
     std::vector<SaliencyBox> decoyBoxes;
     for (const Decoy& d : decoys) {
