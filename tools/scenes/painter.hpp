@@ -154,6 +154,8 @@ class Painter {
   private:
     /// Stains, scuffs, nail holes and faded patches over a wall band.
     void wallWear(double y0, double y1, Rgb base, Rgb accent);
+    /// Sledge and ski tracks, footprints and dry grass over snow from topY down.
+    void snowTracks(double topY);
     /// Clouds and haze over a sky down to the horizon.
     void skyTexture(Rgb top, Rgb bottom, double horizonY);
     void frameSubject(double x, double y, double w, double h, int subject);

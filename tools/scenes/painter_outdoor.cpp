@@ -243,6 +243,69 @@ void Painter::snowGround(double topY, Rgb c) {
         cairo_arc(cr_, x, y, rng_.range(1.2, 3), 0, 2 * M_PI);
         cairo_fill(cr_);
     }
+    snowTracks(topY);
+}
+
+void Painter::snowTracks(double topY) {
+    // A source of its own, so that nothing else the composition draws moves.
+    Rng t(static_cast<std::uint64_t>(topY * 37 + width_ * 3 + 11));
+    const double depth = height_ - topY;
+    if (depth < 80) return;
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    // Sledge runners and ski tracks curving away into the distance.
+    for (int i = 0; i < 4; ++i) {
+        const double x0 = t.range(0, width_), x1 = x0 + t.range(-900, 900);
+        const double bend = t.range(-300, 300), gap = t.range(18, 30);
+        for (const double off : {0.0, gap}) {
+            colour(kSnowShade, 0.55);
+            cairo_set_line_width(cr_, 7);
+            cairo_move_to(cr_, x0 + off, height_ + 20);
+            cairo_curve_to(cr_, x0 + bend + off, topY + depth * 0.6, x1 + off * 0.4,
+                           topY + depth * 0.3, x1 + off * 0.3, topY + 10);
+            cairo_stroke(cr_);
+        }
+    }
+    // Trails of footprints.
+    for (int i = 0; i < 5; ++i) {
+        double x = t.range(0, width_), y = topY + t.range(depth * 0.2, depth);
+        const double dir = t.range(-0.9, 0.9);
+        for (int k = 0; k < 14 && y > topY + 10; ++k) {
+            const double scale = 0.5 + 0.5 * (y - topY) / depth;
+            const double side = (k % 2) ? 1 : -1;
+            cairo_save(cr_);
+            cairo_translate(cr_, x + side * 9 * scale, y);
+            cairo_scale(cr_, 9 * scale, 6 * scale);
+            cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr_);
+            colour(kSnowShade, 0.75);
+            cairo_fill(cr_);
+            x += dir * 30 * scale;
+            y -= 34 * scale;
+        }
+    }
+    // Dry grass and twigs poking through.
+    for (int i = 0; i < 30; ++i) {
+        const double x = t.range(0, width_), y = topY + t.range(20, depth);
+        const double scale = 0.5 + 0.5 * (y - topY) / depth;
+        colour(hex(0x7A6A52), 0.8);
+        cairo_set_line_width(cr_, 2.5 * scale + 1);
+        for (int k = 0, n = t.between(3, 6); k < n; ++k) {
+            const double a = t.range(-0.7, 0.7), len = t.range(16, 44) * scale;
+            cairo_move_to(cr_, x + k * 3, y);
+            cairo_curve_to(cr_, x + k * 3 + std::sin(a) * len * 0.3, y - len * 0.5,
+                           x + k * 3 + std::sin(a) * len, y - len * 0.8,
+                           x + k * 3 + std::sin(a) * len * 1.2, y - len);
+        }
+        cairo_stroke(cr_);
+        colour(hex(0xFFFFFF), 0.9);
+        cairo_save(cr_);
+        cairo_translate(cr_, x + 6, y + 2);
+        cairo_scale(cr_, 22 * scale, 6 * scale);
+        cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr_);
+        cairo_fill(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
 void Painter::snowPiles(double y, int count, double x0, double x1) {
