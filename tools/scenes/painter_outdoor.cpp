@@ -84,6 +84,27 @@ void Painter::snowfall(int flakes) {
             cairo_fill(cr_);
         }
     }
+    // A few big crystals drifting close by.
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < flakes / 16; ++i) {
+        const double x = snow.range(0, width_), y = snow.range(0, height_);
+        const double r = snow.range(9, 22), turn = snow.range(0, M_PI / 3);
+        colour(hex(0xFFFFFF), snow.range(0.55, 0.9));
+        cairo_set_line_width(cr_, std::max(2.0, r * 0.16));
+        for (int k = 0; k < 6; ++k) {
+            const double a = turn + k * M_PI / 3;
+            cairo_move_to(cr_, x, y);
+            cairo_line_to(cr_, x + r * std::cos(a), y + r * std::sin(a));
+            const double mx = x + r * 0.55 * std::cos(a), my = y + r * 0.55 * std::sin(a);
+            for (const double side : {-0.7, 0.7}) {
+                cairo_move_to(cr_, mx, my);
+                cairo_line_to(cr_, mx + r * 0.3 * std::cos(a + side),
+                              my + r * 0.3 * std::sin(a + side));
+            }
+        }
+        cairo_stroke(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
 void Painter::stars(int count, double y1) {
