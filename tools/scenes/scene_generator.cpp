@@ -361,6 +361,16 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             !(onGround(x - d.width * 0.3, f.y + 6) && onGround(x + d.width * 0.3, f.y + 6))) {
             return false;
         }
+        // Nothing on the floor in front of a table the composition painted: its top and its
+        // front stay in view, so that what stands on it is seen to stand on it.
+        if (!beside && f.kind == Support::Floor) {
+            for (const Surface& t : surfaces) {
+                if (t.kind != Support::Table || t.refX < 0) continue;
+                if (b.x1 > t.x0 - 140 && b.x0 < t.x1 + 140 && b.y1 > t.y - 10 && b.y0 < t.y + 260) {
+                    return false;
+                }
+            }
+        }
         // On a plank, sill or table the composition painted, both ends of the thing must rest
         // on it, not on the wall beyond its end.
         if (f.refX >= 0 &&
