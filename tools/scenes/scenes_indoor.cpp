@@ -567,13 +567,37 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             for (double x = 2130; x < 2440; x += 60) p.pottedPlant(x, 1205, 200);
             p.christmasTree(1180, 1420, 360);
             // A watering can and stacked pots.
-            p.colour(hex(0x5A8A9A));
-            p.roundRect(1600, 1250, 150, 120, 20);
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 14);
-            cairo_move_to(cr, 1600, 1300);
-            cairo_line_to(cr, 1520, 1230);
-            cairo_stroke(cr);
+            {
+                // Galvanised, with a hoop handle, a long spout and its rose.
+                p.colour(hex(0x3E6270));
+                cairo_set_line_width(cr, 12);
+                cairo_arc(cr, 1675, 1250, 58, M_PI * 1.05, M_PI * 1.95);
+                cairo_stroke(cr);
+                cairo_set_line_width(cr, 16);
+                cairo_move_to(cr, 1605, 1345);
+                cairo_line_to(cr, 1515, 1235);
+                cairo_stroke(cr);
+                cairo_save(cr);
+                cairo_translate(cr, 1508, 1226);
+                cairo_rotate(cr, -0.7);
+                cairo_scale(cr, 14, 26);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_fill(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(1600, 0, 1750, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.46, 0.52);
+                cairo_pattern_add_color_stop_rgb(g, 0.35, 0.62, 0.78, 0.82);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.28, 0.42, 0.48);
+                p.roundRect(1600, 1250, 150, 120, 14);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+                p.colour(hex(0x2E4A56));
+                for (const double y : {1262.0, 1356.0}) {
+                    cairo_rectangle(cr, 1600, y, 150, 6);
+                }
+                cairo_fill(cr);
+            }
             for (int k = 0; k < 4; ++k) {
                 p.colour(shade(hex(0xC4643A), 1.0 - k * 0.05));
                 cairo_move_to(cr, 2600 - 60, 1420 - k * 36);
