@@ -23,7 +23,7 @@ TEST(Placement, ASupportFollowsFromWhereAThingRests) {
         Support want;
     };
     // Scene 3 is a room whose floor begins at 1080; scene 24 a park whose snow begins at 900;
-    // scene 29 a harbour with water from 640 to 1250.
+    // scene 29 a harbour with water from 640 to 1030.
     const Case cases[] = {
         {"on the floor", 3, U'🧸', 1400, 1150, Support::Floor},
         {"just above the floor line", 3, U'🧸', 1400, 1060, Support::Floor},
@@ -188,6 +188,32 @@ TEST(SceneLight, ThingsTakeTheColourAndSaturationOfWhereTheySit) {
     spriteLight(edge, local, tone, 1.0, 1.0);
     EXPECT_EQ(edge.pixels[0], 0u);
     EXPECT_EQ(edge.pixels[1] >> 24, 0x80u);
+}
+
+TEST(SceneLight, ThePlankUnderAThingIsToldFromTheWallBeyondItsEnd) {
+    // A damask-red wall with a brown plank from x 40 to 120 on rows 50 to 59; its right half
+    // sags two rows.
+    Picture wall = filled(200, 100, 0xFF8E4456);
+    for (int x = 40; x < 120; ++x) {
+        const int top = x < 80 ? 50 : 52;
+        for (int y = top; y < top + 10; ++y) {
+            wall.pixels[static_cast<size_t>(y) * 200 + x] = 0xFF8A5A34;
+        }
+    }
+    struct Case {
+        const char* what;
+        double x, y;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the middle of the plank", 70, 55, true},
+        {"its sagging end, two rows lower", 115, 50, true},
+        {"the wall just past its end", 126, 55, false},
+        {"the wall before its start", 30, 55, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameSurface(wall, 70, c.x, c.y), c.same) << c.what;
+    }
 }
 
 TEST(SceneLight, AContactShadowDarkensWhereAThingRestsAndNothingInTheSky) {

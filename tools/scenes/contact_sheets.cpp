@@ -3,6 +3,7 @@
 #include "contact_sheets.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -80,7 +81,48 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         tasks.push_back([&, i](std::string& error) {
             char name[64];
             std::snprintf(name, sizeof name, "/scene_%02d.png", results[i].number);
-            return pictureWritePng(results[i].composite, dir + name, error, 1);
+            const SceneResult& r = results[i];
+            // The scene with its objects ringed and numbered, and the measure of each.
+            cairo_surface_t* s = r.composite.surface();
+            cairo_t* cr = cairo_create(s);
+            const double k = static_cast<double>(r.composite.width) / kPictureWidth;
+            for (size_t o = 0; o < r.objectBoxes.size(); ++o) {
+                const SaliencyBox& b = r.objectBoxes[o];
+                const double cx = (b.x0 + b.x1) / 2 * k, cy = (b.y0 + b.y1) / 2 * k;
+                const double rad = std::max(b.x1 - b.x0, b.y1 - b.y0) * 0.6 * k + 4;
+                const bool loud =
+                    o < r.saliency.objects.size() && r.saliency.objects[o].percentile > 0.9;
+                cairo_set_line_width(cr, 5);
+                cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+                cairo_new_path(cr);
+                cairo_arc(cr, cx, cy, rad, 0, 2 * M_PI);
+                cairo_stroke(cr);
+                cairo_set_line_width(cr, 2.5);
+                if (loud) {
+                    cairo_set_source_rgb(cr, 1, 0.25, 0.2);
+                } else {
+                    cairo_set_source_rgb(cr, 0.3, 1, 0.5);
+                }
+                cairo_new_path(cr);
+                cairo_arc(cr, cx, cy, rad, 0, 2 * M_PI);
+                cairo_stroke(cr);
+                char label[32];
+                std::snprintf(label, sizeof label, "%d: %.1f", static_cast<int>(o + 1),
+                              o < r.saliency.objects.size() ? r.saliency.objects[o].ratio : 0.0);
+                caption(cr, cx - rad, cy - rad - 4, label, 14);
+            }
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "%d %s: median object %.2f x mean, %.0f %% above p90 (red rings); "
+                          "decoys %.2f, %.0f %%",
+                          r.number, titleOf(r.number), r.saliency.medianRatio,
+                          r.saliency.shareAboveP90 * 100, r.decoySaliency.medianRatio,
+                          r.decoySaliency.shareAboveP90 * 100);
+            caption(cr, 14, r.composite.height - 16, text, 20);
+            cairo_destroy(cr);
+            const bool ok = save(s, dir + name, error);
+            cairo_surface_destroy(s);
+            return ok;
         });
     }
     for (size_t g = 0; g * 4 < results.size(); ++g)

@@ -87,6 +87,8 @@ class Painter {
 
     // Outdoors.
     void sky(Rgb top, Rgb bottom, double horizonY);
+    /// Snow falling over the whole picture: flakes near and far, some blurred.
+    void snowfall(int flakes);
     void stars(int count, double y1);
     void moon(double cx, double cy, double r);
     void aurora(double y, Rgb c);
@@ -150,6 +152,12 @@ class Painter {
     void stairs(double x, double baseY, double w, double h, Rgb wood, int steps);
 
   private:
+    /// Stains, scuffs, nail holes and faded patches over a wall band.
+    void wallWear(double y0, double y1, Rgb base, Rgb accent);
+    /// Sledge and ski tracks, footprints and dry grass over snow from topY down.
+    void snowTracks(double topY);
+    /// Clouds and haze over a sky down to the horizon.
+    void skyTexture(Rgb top, Rgb bottom, double horizonY);
     void frameSubject(double x, double y, double w, double h, int subject);
 
     cairo_t* cr_;

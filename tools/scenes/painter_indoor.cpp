@@ -1,5 +1,6 @@
 // Painter: indoor brushes (walls, floors, windows, fireplace, furniture, tree, lamps).
 // Depends on cairo and the Painter basics.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -138,7 +139,137 @@ void Painter::wall(double y0, double y1, Rgb base, WallPattern pattern, Rgb acce
             }
             break;
     }
+    wallWear(y0, y1, base, accent);
     cairo_restore(cr_);
+}
+
+void Painter::wallWear(double y0, double y1, Rgb base, Rgb accent) {
+    // A source of its own, so that the wear changes nothing else a composition draws.
+    Rng wear(static_cast<std::uint64_t>(y0 * 131 + y1 * 7 + base.r * 9973 + base.g * 7919 +
+                                        base.b * 6007 + accent.r * 4001));
+    const double h = y1 - y0;
+    const double area = width_ * h;
+    // Damp and sun: broad patches a little darker or lighter than the wall.
+    for (int i = 0, n = static_cast<int>(area / 90000); i < n; ++i) {
+        const double cx = wear.range(0, width_), cy = y0 + wear.range(0, h);
+        const double r = wear.range(50, 170);
+        const bool dark = wear.chance(0.6);
+        const Rgb c = dark ? shade(base, 0.55) : shade(base, 1.5);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, wear.range(0.12, 0.24));
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr_, g);
+        cairo_save(cr_);
+        cairo_translate(cr_, cx, cy);
+        cairo_scale(cr_, 1, wear.range(0.6, 1.4));
+        cairo_translate(cr_, -cx, -cy);
+        cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
+        cairo_restore(cr_);
+        cairo_fill(cr_);
+        cairo_pattern_destroy(g);
+    }
+    // Paper snowflakes, pinned cards and ribbon bows put up for the holidays.
+    const Rgb papers[] = {hex(0xF4F8FF), hex(0xE8D8B0), hex(0xC23A3A),
+                          hex(0x2E6B4E), hex(0xE8C462), hex(0x5F88B3)};
+    for (int i = 0, n = static_cast<int>(area / 60000); i < n; ++i) {
+        const double x = wear.range(0, width_), y = y0 + wear.range(30, std::max(31.0, h - 30));
+        const Rgb c = papers[wear.between(0, 5)];
+        switch (wear.between(0, 2)) {
+            case 0: {  // a paper snowflake
+                const double r = wear.range(22, 48);
+                colour(hex(0xF4F8FF), 0.85);
+                cairo_set_line_width(cr_, r * 0.16);
+                for (int k = 0; k < 6; ++k) {
+                    const double a = k * M_PI / 3 + wear.range(-0.05, 0.05);
+                    const double ex = x + r * std::cos(a), ey = y + r * std::sin(a);
+                    cairo_move_to(cr_, x, y);
+                    cairo_line_to(cr_, ex, ey);
+                    const double mx = x + r * 0.6 * std::cos(a), my = y + r * 0.6 * std::sin(a);
+                    for (const double side : {-0.6, 0.6}) {
+                        cairo_move_to(cr_, mx, my);
+                        cairo_line_to(cr_, mx + r * 0.3 * std::cos(a + side),
+                                      my + r * 0.3 * std::sin(a + side));
+                    }
+                }
+                cairo_stroke(cr_);
+                break;
+            }
+            case 1: {  // a card pinned up, a little askew
+                const double w = wear.range(40, 70), hh = w * wear.range(0.7, 1.3);
+                cairo_save(cr_);
+                cairo_translate(cr_, x, y);
+                cairo_rotate(cr_, wear.range(-0.25, 0.25));
+                colour(hex(0x000000), 0.18);
+                cairo_rectangle(cr_, -w / 2 + 4, -hh / 2 + 5, w, hh);
+                cairo_fill(cr_);
+                colour(c);
+                cairo_rectangle(cr_, -w / 2, -hh / 2, w, hh);
+                cairo_fill(cr_);
+                colour(shade(c, c.r + c.g + c.b > 2.2 ? 0.6 : 1.7));
+                blob(0, 0, w * 0.22, 0.3, 5);
+                cairo_fill(cr_);
+                colour(hex(0xC8C8D0));
+                cairo_arc(cr_, 0, -hh / 2 + 5, 3.5, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                cairo_restore(cr_);
+                break;
+            }
+            default: {  // a ribbon bow with its tails
+                const double r = wear.range(16, 28);
+                colour(c);
+                for (const double side : {-1.0, 1.0}) {
+                    cairo_move_to(cr_, x, y);
+                    cairo_curve_to(cr_, x + side * r * 1.4, y - r, x + side * r * 1.4, y + r, x, y);
+                    cairo_fill(cr_);
+                    cairo_move_to(cr_, x, y);
+                    cairo_line_to(cr_, x + side * r * 0.8, y + r * 1.8);
+                    cairo_line_to(cr_, x + side * r * 0.3, y + r * 1.7);
+                    cairo_close_path(cr_);
+                    cairo_fill(cr_);
+                }
+                colour(shade(c, 0.7));
+                cairo_arc(cr_, x, y, r * 0.3, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                break;
+            }
+        }
+    }
+    // Scuffs, scratches and old nail holes of the size of the things that stand about.
+    for (int i = 0, n = static_cast<int>(area / 16000); i < n; ++i) {
+        const double x = wear.range(0, width_), y = y0 + wear.range(0, h);
+        const Rgb c = wear.chance(0.7) ? shade(base, 0.5) : shade(base, 1.6);
+        colour(c, wear.range(0.18, 0.4));
+        switch (wear.between(0, 3)) {
+            case 0: {  // a scratch
+                cairo_set_line_width(cr_, wear.range(2, 4));
+                const double a = wear.range(-0.6, 0.6), len = wear.range(30, 110);
+                cairo_move_to(cr_, x, y);
+                cairo_curve_to(cr_, x + len * 0.3, y + len * a * 0.5 + wear.range(-8, 8),
+                               x + len * 0.7, y + len * a * 0.6, x + len, y + len * a);
+                cairo_stroke(cr_);
+                break;
+            }
+            case 1: {  // a nail hole with its rust run
+                cairo_arc(cr_, x, y, wear.range(3, 6), 0, 2 * M_PI);
+                cairo_fill(cr_);
+                colour(c, 0.12);
+                roundRect(x - 3, y, 6, wear.range(20, 60), 3);
+                cairo_fill(cr_);
+                break;
+            }
+            case 2: {  // a chip out of the paint
+                blob(x, y, wear.range(8, 22), 0.35, wear.between(3, 6));
+                cairo_fill(cr_);
+                break;
+            }
+            default: {  // a faded patch where something once hung
+                roundRect(x, y, wear.range(50, 130), wear.range(40, 110), 6);
+                cairo_set_line_width(cr_, 3);
+                cairo_stroke(cr_);
+                break;
+            }
+        }
+    }
 }
 
 void Painter::wainscot(double yTop, double yBottom, Rgb c) {

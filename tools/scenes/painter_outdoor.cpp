@@ -20,6 +20,91 @@ void Painter::sky(Rgb top, Rgb bottom, double horizonY) {
     colour(bottom);
     cairo_rectangle(cr_, 0, horizonY, width_, height_ - horizonY);
     cairo_fill(cr_);
+    skyTexture(top, bottom, horizonY);
+}
+
+void Painter::skyTexture(Rgb top, Rgb bottom, double horizonY) {
+    Rng sky(static_cast<std::uint64_t>(horizonY * 17 + top.r * 7919 + top.b * 104729 +
+                                       bottom.g * 15485863));
+    const Rgb light = shade(mix(top, bottom, 0.6), 1.7), dark = shade(top, 0.6);
+    // Banks of cloud: rows of overlapping puffs, lit from below, thinning upwards.
+    for (int bank = 0, banks = static_cast<int>(width_ / 260); bank < banks; ++bank) {
+        const double cx = sky.range(-100, width_ + 100);
+        const double cy = sky.range(40, horizonY * 0.85);
+        const double w = sky.range(180, 520), puff = sky.range(36, 80);
+        const double alpha = sky.range(0.1, 0.26) * (0.6 + 0.4 * cy / horizonY);
+        for (double x = cx - w / 2; x < cx + w / 2; x += puff * sky.range(0.5, 0.9)) {
+            const double y = cy + sky.range(-puff * 0.4, puff * 0.2);
+            const double r = puff * sky.range(0.7, 1.3);
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
+            cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
+            cairo_set_source(cr_, g);
+            cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(g);
+        }
+        // The cloud's darker underside.
+        colour(dark, alpha * 0.5);
+        roundRect(cx - w / 2, cy + puff * 0.3, w, puff * 0.35, puff * 0.17);
+        cairo_fill(cr_);
+    }
+    // Long thin streaks of high cloud.
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0, n = static_cast<int>(width_ / 90); i < n; ++i) {
+        const double x = sky.range(-200, width_), y = sky.range(20, horizonY * 0.9);
+        const double len = sky.range(120, 420);
+        colour(light, sky.range(0.08, 0.2));
+        cairo_set_line_width(cr_, sky.range(4, 14));
+        cairo_move_to(cr_, x, y);
+        cairo_curve_to(cr_, x + len * 0.3, y - 8, x + len * 0.7, y + 6, x + len, y - 4);
+        cairo_stroke(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+}
+
+void Painter::snowfall(int flakes) {
+    Rng snow(static_cast<std::uint64_t>(flakes) * 2654435761u + width_);
+    for (int i = 0; i < flakes; ++i) {
+        const double x = snow.range(0, width_), y = snow.range(0, height_);
+        const double near = snow.unit();
+        const double r = 1.5 + near * near * 6;
+        if (near > 0.85) {
+            // Near flakes out of focus.
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r * 1.8);
+            cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.5);
+            cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+            cairo_set_source(cr_, g);
+            cairo_arc(cr_, x, y, r * 1.8, 0, 2 * M_PI);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(g);
+        } else {
+            colour(hex(0xFFFFFF), snow.range(0.45, 0.85));
+            cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
+            cairo_fill(cr_);
+        }
+    }
+    // A few big crystals drifting close by.
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < flakes / 16; ++i) {
+        const double x = snow.range(0, width_), y = snow.range(0, height_);
+        const double r = snow.range(9, 22), turn = snow.range(0, M_PI / 3);
+        colour(hex(0xFFFFFF), snow.range(0.55, 0.9));
+        cairo_set_line_width(cr_, std::max(2.0, r * 0.16));
+        for (int k = 0; k < 6; ++k) {
+            const double a = turn + k * M_PI / 3;
+            cairo_move_to(cr_, x, y);
+            cairo_line_to(cr_, x + r * std::cos(a), y + r * std::sin(a));
+            const double mx = x + r * 0.55 * std::cos(a), my = y + r * 0.55 * std::sin(a);
+            for (const double side : {-0.7, 0.7}) {
+                cairo_move_to(cr_, mx, my);
+                cairo_line_to(cr_, mx + r * 0.3 * std::cos(a + side),
+                              my + r * 0.3 * std::sin(a + side));
+            }
+        }
+        cairo_stroke(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
 void Painter::stars(int count, double y1) {
@@ -179,6 +264,69 @@ void Painter::snowGround(double topY, Rgb c) {
         cairo_arc(cr_, x, y, rng_.range(1.2, 3), 0, 2 * M_PI);
         cairo_fill(cr_);
     }
+    snowTracks(topY);
+}
+
+void Painter::snowTracks(double topY) {
+    // A source of its own, so that nothing else the composition draws moves.
+    Rng t(static_cast<std::uint64_t>(topY * 37 + width_ * 3 + 11));
+    const double depth = height_ - topY;
+    if (depth < 80) return;
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    // Sledge runners and ski tracks curving away into the distance.
+    for (int i = 0; i < 4; ++i) {
+        const double x0 = t.range(0, width_), x1 = x0 + t.range(-900, 900);
+        const double bend = t.range(-300, 300), gap = t.range(18, 30);
+        for (const double off : {0.0, gap}) {
+            colour(kSnowShade, 0.55);
+            cairo_set_line_width(cr_, 7);
+            cairo_move_to(cr_, x0 + off, height_ + 20);
+            cairo_curve_to(cr_, x0 + bend + off, topY + depth * 0.6, x1 + off * 0.4,
+                           topY + depth * 0.3, x1 + off * 0.3, topY + 10);
+            cairo_stroke(cr_);
+        }
+    }
+    // Trails of footprints.
+    for (int i = 0; i < 5; ++i) {
+        double x = t.range(0, width_), y = topY + t.range(depth * 0.2, depth);
+        const double dir = t.range(-0.9, 0.9);
+        for (int k = 0; k < 14 && y > topY + 10; ++k) {
+            const double scale = 0.5 + 0.5 * (y - topY) / depth;
+            const double side = (k % 2) ? 1 : -1;
+            cairo_save(cr_);
+            cairo_translate(cr_, x + side * 9 * scale, y);
+            cairo_scale(cr_, 9 * scale, 6 * scale);
+            cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr_);
+            colour(kSnowShade, 0.75);
+            cairo_fill(cr_);
+            x += dir * 30 * scale;
+            y -= 34 * scale;
+        }
+    }
+    // Dry grass and twigs poking through.
+    for (int i = 0; i < 30; ++i) {
+        const double x = t.range(0, width_), y = topY + t.range(20, depth);
+        const double scale = 0.5 + 0.5 * (y - topY) / depth;
+        colour(hex(0x7A6A52), 0.8);
+        cairo_set_line_width(cr_, 2.5 * scale + 1);
+        for (int k = 0, n = t.between(3, 6); k < n; ++k) {
+            const double a = t.range(-0.7, 0.7), len = t.range(16, 44) * scale;
+            cairo_move_to(cr_, x + k * 3, y);
+            cairo_curve_to(cr_, x + k * 3 + std::sin(a) * len * 0.3, y - len * 0.5,
+                           x + k * 3 + std::sin(a) * len, y - len * 0.8,
+                           x + k * 3 + std::sin(a) * len * 1.2, y - len);
+        }
+        cairo_stroke(cr_);
+        colour(hex(0xFFFFFF), 0.9);
+        cairo_save(cr_);
+        cairo_translate(cr_, x + 6, y + 2);
+        cairo_scale(cr_, 22 * scale, 6 * scale);
+        cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr_);
+        cairo_fill(cr_);
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
 void Painter::snowPiles(double y, int count, double x0, double x1) {

@@ -62,7 +62,7 @@ SceneGround sceneGroundOf(int scene) {
             g = {740, 0, -1, -1, true};
             break;
         case 15:
-            g = {1180, 0, 820, 1180, true};
+            g = {1080, 0, 820, 1080, true};
             break;
         case 16:
             g = {860, 0, -1, -1, true};
@@ -83,7 +83,7 @@ SceneGround sceneGroundOf(int scene) {
             g = {1000, -620.0 / kPictureWidth, -1, -1, true};
             break;
         case 29:
-            g = {1250, 0, 640, 1250, true};
+            g = {1040, 0, 640, 1030, true};
             break;
         // Indoors: where the floor begins.
         case 6:
@@ -97,16 +97,18 @@ SceneGround sceneGroundOf(int scene) {
             break;
         case 5:
         case 13:
-        case 22:
+        case 17:
         case 26:
         case 30:
         case 31:
-        case 33:
             g.floorY = 1060;
             break;
+        case 33:
+            g.floorY = 1010;
+            break;
         case 10:
-        case 17:
-            g.floorY = 1050;
+        case 22:
+            g.floorY = 1000;
             break;
         case 34:
             g.floorY = 1000;

@@ -71,7 +71,8 @@ long fileSize(const std::string& path) {
 struct Surface {
     double x0, x1, y;  // cairo pixels; y is the resting line
     Support kind;
-    double weight;  // how often decoys are put on it, per pixel of length
+    double weight;     // how often decoys are put on it, per pixel of length
+    double refX = -1;  // where the composition's own plank or table is known to be, if it is
 };
 
 // One object before it is drawn: where it sits and what it rests on.
@@ -154,7 +155,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         const double line = sumBottom / members;
         if (!paint) {
             // The composition's own support is known to lie under the objects only.
-            surfaces.push_back({x0, x1, line, p.support, 0.3});
+            surfaces.push_back({x0, x1, line, p.support, 0.3, p.cx});
             continue;
         }
         x0 -= rng.range(130, 260);
@@ -256,6 +257,7 @@ Picture sceneComposition(int number, SceneFrame& frame) {
     painter.colour(hex(0xFFFFFF));
     cairo_paint(cr);
     frame = scenePaint(number, painter);
+    if (sceneGroundOf(number).outdoor) painter.snowfall(2600);
     painter.vignette(0.28);
     cairo_destroy(cr);
     Picture scene = Picture::fromSurface(surface);
@@ -359,6 +361,24 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             !(onGround(x - d.width * 0.3, f.y + 6) && onGround(x + d.width * 0.3, f.y + 6))) {
             return false;
         }
+        // Nothing on the floor in front of a table the composition painted: its top and its
+        // front stay in view, so that what stands on it is seen to stand on it.
+        if (!beside && f.kind == Support::Floor) {
+            for (const Surface& t : surfaces) {
+                if (t.kind != Support::Table || t.refX < 0) continue;
+                if (b.x1 > t.x0 - 140 && b.x0 < t.x1 + 140 && b.y1 > t.y - 10 && b.y0 < t.y + 260) {
+                    return false;
+                }
+            }
+        }
+        // On a plank, sill or table the composition painted, both ends of the thing must rest
+        // on it, not on the wall beyond its end.
+        if (f.refX >= 0 &&
+            (f.kind == Support::Shelf || f.kind == Support::Table || f.kind == Support::Ledge)) {
+            for (const double end : {x - d.width * 0.3, x + d.width * 0.3}) {
+                if (!sameSurface(scene, f.refX, end, f.y + 9)) return false;
+            }
+        }
         for (const Box& ob : objectBoxes) {
             // Under the edges of an object, never under its middle.
             const double mx = (ob.x1 - ob.x0) * 0.2, my = (ob.y1 - ob.y0) * 0.2;
@@ -379,7 +399,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     for (size_t o = 0; o < placed.size(); ++o) {
         const Placed& p = placed[o];
         if (p.support == Support::Sky) continue;
-        const Surface f{0, 0, p.cy + p.sprite.height / 2.0 - 4, p.support, 0};
+        const Surface f{0,         0, p.cy + p.sprite.height / 2.0 - 4,
+                        p.support, 0, scenePaintsOwnSupports(n) ? p.cx : -1.0};
         for (int side : {-1, 1}) {
             for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
             }
@@ -460,6 +481,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
     const SaliencyMap map = saliencyMapOf(scene);
     result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    result.objectBoxes = boxes;
     // The same figures for the decoys, which a player should not tell from the objects.
     std::vector<SaliencyBox> decoyBoxes;
     for (const Decoy& d : decoys) {

@@ -29,7 +29,8 @@ struct SceneResult {
     std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
     int decoys = 0;                 ///< decoys painted into the picture
     long jpegBytes = 0;
-    SceneSaliency saliency;       ///< how much each object draws the eye at the 1x view
+    std::vector<SaliencyBox> objectBoxes;  ///< each object's box on the picture, in order
+    SceneSaliency saliency;                ///< how much each object draws the eye at the 1x view
     SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
 };
 

@@ -147,6 +147,18 @@ bool GroundLook::at(const Picture& scene, double x, double y) const {
     return false;
 }
 
+bool sameSurface(const Picture& scene, double refX, double x, double y) {
+    const int iy = std::clamp(static_cast<int>(y), 0, scene.height - 1);
+    const int rx = std::clamp(static_cast<int>(refX), 0, scene.width - 1);
+    const int ix = std::clamp(static_cast<int>(x), 0, scene.width - 1);
+    const auto ref = labAt(scene, rx, iy);
+    for (int dy = -3; dy <= 3; ++dy) {
+        const auto c = labAt(scene, ix, std::clamp(iy + dy, 0, scene.height - 1));
+        if (std::hypot(c[0] - ref[0], c[1] - ref[1], c[2] - ref[2]) < kGroundMatch) return true;
+    }
+    return false;
+}
+
 void contactShadow(Picture& scene, double cx, double bottomY, double width, Support support) {
     if (support == Support::Sky || support == Support::Hanging) return;
     const double rx = width * (support == Support::Water ? 0.6 : 0.5);

@@ -46,6 +46,10 @@ class GroundLook {
     std::vector<std::array<double, 3>> colours_;
 };
 
+/// Whether (x, y) of `scene` shows the same surface as (refX, y) does: within a small colour
+/// difference of it, looking a few pixels up and down for a plank's grain or a cloth's edge.
+bool sameSurface(const Picture& scene, double refX, double x, double y);
+
 /// Paints the soft shadow a thing `width` pixels wide casts where it rests, its bottom at
 /// (cx, bottomY), into `scene`. Nothing for things in the sky; a faint ripple on water.
 void contactShadow(Picture& scene, double cx, double bottomY, double width, Support support);

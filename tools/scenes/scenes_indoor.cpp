@@ -2,6 +2,7 @@
 // candy shop, post office, bedroom, sleigh barn, cabin, tea room, toy shop, wrapping room,
 // sewing room and pantry.
 // Depends on scene_book.hpp and cairo for the shapes that only one scene needs.
+#include <algorithm>
 #include <cmath>
 
 #include "scene_book.hpp"
@@ -73,6 +74,53 @@ void glassWall(Painter& p, double y0, double y1) {
         cairo_close_path(cr);
     }
     cairo_fill(cr);
+    // Frost grown in from the panes' corners, and the runs of condensation below it.
+    Rng frost(static_cast<std::uint64_t>(y0 * 3 + y1 * 11 + 977));
+    for (double x = 0; x < p.width(); x += 240) {
+        for (double y = y0 + 260; y <= y1 + 1; y += 260) {
+            for (const double side : {0.0, 1.0}) {
+                if (!frost.chance(0.7)) continue;
+                const double cx = x + 10 + side * 220, cy = std::min(y, y1) - 8;
+                for (int k = 0; k < 7; ++k) {
+                    const double r = frost.range(14, 46);
+                    p.colour(hex(0xF8FBFF), frost.range(0.35, 0.6));
+                    p.blob(cx + (side ? -1 : 1) * frost.range(0, 70), cy - frost.range(0, 50), r,
+                           0.3, frost.between(4, 7));
+                    cairo_fill(cr);
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double dx = x + frost.range(30, 210), top = y - 260 + frost.range(40, 200);
+                p.colour(hex(0xFFFFFF), 0.35);
+                p.roundRect(dx, top, 4, frost.range(30, 90), 2);
+                cairo_fill(cr);
+            }
+        }
+    }
+    // Vines climbing the glazing bars.
+    for (double x = 0; x <= p.width(); x += 240) {
+        if (!frost.chance(0.6)) continue;
+        const double top = y0 + frost.range(60, 400);
+        p.colour(hex(0x3E6A32));
+        cairo_set_line_width(cr, 5);
+        cairo_move_to(cr, x, y1);
+        for (double y = y1; y > top; y -= 40) {
+            cairo_line_to(cr, x + 16 * std::sin(y / 37.0), y - 40);
+        }
+        cairo_stroke(cr);
+        for (double y = y1 - 20; y > top; y -= frost.range(26, 44)) {
+            const double lx = x + 16 * std::sin(y / 37.0), side = frost.chance(0.5) ? 1 : -1;
+            const double len = frost.range(16, 30);
+            cairo_save(cr);
+            cairo_translate(cr, lx + side * len * 0.6, y);
+            cairo_rotate(cr, side * frost.range(0.3, 0.9));
+            cairo_scale(cr, len, len * 0.5);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            p.colour(frost.chance(0.5) ? hex(0x4E8A3E) : hex(0x6BA84E));
+            cairo_fill(cr);
+        }
+    }
 }
 
 void poinsettia(Painter& p, double x, double baseY, double r) {
@@ -519,13 +567,37 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             for (double x = 2130; x < 2440; x += 60) p.pottedPlant(x, 1205, 200);
             p.christmasTree(1180, 1420, 360);
             // A watering can and stacked pots.
-            p.colour(hex(0x5A8A9A));
-            p.roundRect(1600, 1250, 150, 120, 20);
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 14);
-            cairo_move_to(cr, 1600, 1300);
-            cairo_line_to(cr, 1520, 1230);
-            cairo_stroke(cr);
+            {
+                // Galvanised, with a hoop handle, a long spout and its rose.
+                p.colour(hex(0x3E6270));
+                cairo_set_line_width(cr, 12);
+                cairo_arc(cr, 1675, 1250, 58, M_PI * 1.05, M_PI * 1.95);
+                cairo_stroke(cr);
+                cairo_set_line_width(cr, 16);
+                cairo_move_to(cr, 1605, 1345);
+                cairo_line_to(cr, 1515, 1235);
+                cairo_stroke(cr);
+                cairo_save(cr);
+                cairo_translate(cr, 1508, 1226);
+                cairo_rotate(cr, -0.7);
+                cairo_scale(cr, 14, 26);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_fill(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(1600, 0, 1750, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.46, 0.52);
+                cairo_pattern_add_color_stop_rgb(g, 0.35, 0.62, 0.78, 0.82);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.28, 0.42, 0.48);
+                p.roundRect(1600, 1250, 150, 120, 14);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+                p.colour(hex(0x2E4A56));
+                for (const double y : {1262.0, 1356.0}) {
+                    cairo_rectangle(cr, 1600, y, 150, 6);
+                }
+                cairo_fill(cr);
+            }
             for (int k = 0; k < 4; ++k) {
                 p.colour(shade(hex(0xC4643A), 1.0 - k * 0.05));
                 cairo_move_to(cr, 2600 - 60, 1420 - k * 36);

@@ -1035,8 +1035,17 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
                 cairo_line_to(cr, x + 40, 980);
             }
             cairo_stroke(cr);
+            // A shelf of ice out of the berg's foot, under the shell.
+            cairo_move_to(cr, 1436, 878);
+            cairo_line_to(cr, 1640, 878);
+            cairo_line_to(cr, 1610, 912);
+            cairo_line_to(cr, 1450, 918);
+            cairo_close_path(cr);
+            p.colour(hex(0xB8D4F0));
+            cairo_fill(cr);
             p.colour(hex(0xFFFFFF));
-            const double caps[][3] = {{1480, 1615, 432}, {1760, 1895, 295}, {1880, 1995, 596}};
+            const double caps[][3] = {
+                {1480, 1615, 432}, {1760, 1895, 295}, {1880, 1995, 596}, {1440, 1636, 878}};
             for (const auto& c : caps) {
                 p.roundRect(c[0] - 4, c[2] - 8, c[1] - c[0] + 8, 14, 7);
                 cairo_fill(cr);
