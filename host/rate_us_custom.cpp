@@ -4,6 +4,7 @@
 // host/host_activity.h (showReview), app/globals.h, app/stored_keys.h.
 #include "host/rate_us_custom.h"
 
+#include "app/asset_names.h"
 #include "app/globals.h"
 #include "app/stored_keys.h"
 #include "engine/action.h"
@@ -87,12 +88,12 @@ void RateUsCustom::RatePopupCall() {
     panel_ = addChild(std::move(panel), kPromptZOrder);
 
     // The backdrop is a button without an action: it keeps taps from the screen beneath.
-    auto backdrop = makeButton("MsgBG.png");
+    auto backdrop = makeButton(asset_names::kPopupBackdrop);
     backdrop->setPosition(kCentre);
     backdrop->setOpacity(0);
     backdrop_ = panel_->addChild(std::move(backdrop));
 
-    auto frame = engine::Sprite::create("MsgPop.png");
+    auto frame = engine::Sprite::create(asset_names::kMessageFrame);
     frame->setPosition(kCentre);
     frame->setScale(kFrameScale);
     frame_ = panel_->addChild(std::move(frame));
@@ -102,8 +103,8 @@ void RateUsCustom::RatePopupCall() {
     heading_ = panel_->addChild(std::move(heading));
 
     auto text =
-        engine::Label::createWithTTF(kPromptText, "ARLRDBD.TTF", kTextFontSize, engine::Size{},
-                                     engine::HAlign::Center, engine::VAlign::Top);
+        engine::Label::createWithTTF(kPromptText, asset_names::kFontRounded, kTextFontSize,
+                                     engine::Size{}, engine::HAlign::Center, engine::VAlign::Top);
     text->setTextColor(kTextColour);
     text->setPosition(kTextPosition);
     text_ = panel_->addChild(std::move(text), 1);

@@ -4,7 +4,7 @@
 // The back key asks the host for the reminder and ends the game.
 // Depends on: engine (layer, sprite, label, particles, actions, input, store, director),
 // ui/ (sprite helper, message popup, screen skeleton), menus/settings_popup.h,
-// menus/promo_popup.h, host/ (ads, reminder, share), app/globals.h.
+// menus/promo_popup.h, host/ (ads, reminder, share, the per-frame poll), app/globals.h.
 #pragma once
 
 #include <memory>
@@ -59,15 +59,6 @@ class MainScreen : public engine::Layer {
     engine::Sprite* settingButton() const { return settingButton_; }
     engine::Sprite* freeHintButton() const { return freeHintButton_; }
 
-    /// The background, the largest picture of the menu's first frame.
-    static constexpr const char* kBackgroundPicture = "MS_BG.png";
-    /// Reward-pending marker values.
-    static constexpr int kNoRequest = 0;
-    static constexpr int kRequested = 1;
-    static constexpr int kNoVideo = 100;
-    /// Hints granted by one rewarded video.
-    static constexpr int kRewardHints = 2;
-
   private:
     void startTitlePulse();
     void startPlayPulse();
@@ -85,7 +76,7 @@ class MainScreen : public engine::Layer {
     // Screen state.
     bool touchLock_ = false;
     bool busy_ = false;
-    int rewardMarker_ = kNoRequest;
+    int rewardMarker_ = 0;  // a host::kReward... value
     int displayedHintCount_ = 0;
 
     // Content, in the order it is built.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kPhoneButtonPosition{95, 171};
 constexpr engine::Vec2 kTabletButtonPosition{95, 130};
 constexpr engine::Vec2 kPhoneClosePosition{940, 444};
@@ -51,11 +52,11 @@ void PromoPopup::build(engine::Node* screen, bool* touchLock) {
                            phoneShaped() ? kPhoneButtonPosition : kTabletButtonPosition);
     button_->setAnchorPoint({0.5f, 0.0f});
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
     const int size = phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
     picture_ = SH.GetSprite(screen, 0.0f, "P" + title + "_Size" + std::to_string(size) + ".png",
-                            kCentre, kZOrder);
+                            design::kCentre, kZOrder);
     closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
                                 phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
 
@@ -77,7 +78,7 @@ bool PromoPopup::isShown() const {
 void PromoPopup::open() {
     using namespace engine::act;
     button_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     *touchLock_ = true;
 
     SH.PlaySimpleEffect("ZoomInSFX.mp3");
@@ -105,7 +106,7 @@ void PromoPopup::handleTouch(const engine::Touch& touch) {
     if (closeButton_->boundingBox().contains(picture_->convertTouchToNodeSpace(touch))) {
         closeButton_->runAction(screen::bounce());
         *touchLock_ = true;
-        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kButtonTapSound);
         hide(kOpenSeconds);
     } else if (picture_->boundingBox().contains(screen_->convertTouchToNodeSpace(touch))) {
         *touchLock_ = true;

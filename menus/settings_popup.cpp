@@ -3,6 +3,8 @@
 // ui/sound_toggles.h, app/globals.h.
 #include "menus/settings_popup.h"
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/input.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kClosePosition{285, 200};
 constexpr float kCloseScale = 1.1f;
 constexpr engine::Vec2 kUpperLabelPosition{105, 170};
@@ -25,7 +26,7 @@ constexpr float kLabelFontSize = 25;
 constexpr engine::Color4 kRed{215, 29, 39, 255};
 
 engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 position) {
-    auto label = engine::Label::createWithTTF(text, "COOPBL.TTF", kLabelFontSize);
+    auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, kLabelFontSize);
     label->enableBold();
     label->setTextColor(kRed);
     label->setPosition(position);
@@ -35,9 +36,9 @@ engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 p
 }  // namespace
 
 void SettingsPopup::build(engine::Node* screen) {
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
-    panel_ = SH.GetSprite(screen, 0.0f, "SettingPop.png", kCentre, kZOrder);
+    panel_ = SH.GetSprite(screen, 0.0f, asset_names::kSettingsPanel, design::kCentre, kZOrder);
 
     closeButton_ = SH.GetSprite(panel_, kCloseScale, "LC_Close.png", kClosePosition);
     // The upper row's label reads "SOUND" beside the music switch, the lower "MUSIC" beside
@@ -73,7 +74,7 @@ void SettingsPopup::close() {
 void SettingsPopup::handleTouch(const engine::Touch& touch) {
     const engine::Vec2 p = panel_->convertTouchToNodeSpace(touch);
     if (closeButton_->boundingBox().contains(p)) {
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);
         close();
     } else if (musicToggle_->boundingBox().contains(p)) {
         toggles::ToggleMusic(musicToggle_);

@@ -3,16 +3,20 @@
 // level result with stars, points and stored progress, and the pause popup.
 // Depends on: engine (nodes, sprites, labels, progress sprites, scroll view, particles,
 // actions, audio, store, log), play/layout_table.h, ui/pan_zoom_layer.h,
-// ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h (listeners, host poll,
-// bounce, fade), ui/sound_toggles.h, host/ad_helper.h (CustomClass), host/rate_us_custom.h,
-// app/globals.h, app/stored_keys.h, menus/level_screen.h (LevelScreen::createScene).
+// ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h (listeners, bounce,
+// fade), host/host_poll.h, ui/sound_toggles.h, host/ad_helper.h (CustomClass),
+// host/rate_us_custom.h, app/globals.h, app/stored_keys.h, app/design.h, app/asset_names.h,
+// app/screens.h (the level select's scene).
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max
 #include <cstdint>    // the stored totals' limit
 #include <cstdio>     // snprintf for the file and clock formats
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
+#include "app/screens.h"
 #include "app/stored_keys.h"
 #include "engine/action.h"
 #include "engine/assets.h"
@@ -26,8 +30,8 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "host/ad_helper.h"
+#include "host/host_poll.h"
 #include "host/rate_us_custom.h"
-#include "menus/level_screen.h"
 #include "ui/pan_zoom_layer.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sound_toggles.h"
@@ -74,8 +78,8 @@ struct AspectLayout {
 };
 constexpr AspectLayout kPhoneLayout{0.75f, 1.0f, {-35, 0}, 1360, {-168, 0}};
 constexpr AspectLayout kTallLayout{0.75f, 1.2f, {0, 0}, 1400, {-175, 0}};
-constexpr AspectLayout kTabletLayout{1.0f, 1.0f, {-188, 0}, 1024, {0, 0}};
-constexpr float kPlayfieldHeight = 768;
+constexpr AspectLayout kTabletLayout{1.0f, 1.0f, {-188, 0}, design::kWidth, {0, 0}};
+constexpr float kPlayfieldHeight = design::kHeight;
 constexpr float kPictureScale = 0.5f;  // two picture pixels per design unit
 constexpr float kMinZoom = 1.0f;
 constexpr float kMaxZoom = 2.0f;
@@ -121,15 +125,12 @@ constexpr float kWrongTapPauseSeconds = 0.75f;
 constexpr float kHintBusySeconds = 0.5f;
 constexpr float kHintCircleTurnSeconds = 1.5f;
 constexpr int kHintCircleZ = 10;
-constexpr int kRewardHints = 2;
 
 // A stored total plus more, stopping at the largest integer the store holds (a store edited
 // by hand could start near it; the sum must never wrap round to a negative total).
 int addUpToLimit(int total, int more) {
     return static_cast<int>(std::min<int64_t>(int64_t{total} + more, INT32_MAX));
 }
-
-constexpr int kRewardGranted = 100;
 
 // --- notice ---------------------------------------------------------------------------------
 constexpr Vec2 kNoticeHidden{512, -550};
@@ -218,7 +219,7 @@ bool PlayArea::init() {
     scenePicture_ = picture.get();
     scenePicture_->setName("scenePicture");
     if (isSnowScene(sceneNo_)) {
-        auto snow = engine::ParticleEmitter::create("SnowPar.plist");
+        auto snow = engine::ParticleEmitter::create(asset_names::kSnowParticles);
         snow->setPosition(kSnowPosition);
         snow->setScale(kSnowScale);
         snow->setName("snow");
@@ -252,7 +253,7 @@ bool PlayArea::init() {
     panZoom_->setAnchorPoint({0, 0});
     panZoom_->setPosition(Vec2{0, 0});
     panZoom_->addChild(std::move(picture));
-    if (!IPhone5 && !IPhone10) {
+    if (!design::phoneShaped()) {
         // First the picture's own size and bounds; the playfield's values below replace them.
         const engine::Size own = scenePicture_->contentSize();
         panZoom_->setContentSize(own);
@@ -300,7 +301,7 @@ bool PlayArea::init() {
     clockPanel_->setName("clockPanel");
     SH.GetSprite(clockPanel_, 1.0f, "PA_LevelP.png", SH.GetMid(clockPanel_), 1);
     {
-        auto label = engine::Label::createWithTTF("", "ARLRDBD.TTF", kPanelFontSize);
+        auto label = engine::Label::createWithTTF("", asset_names::kFontRounded, kPanelFontSize);
         label->setPosition(SH.GetMid(clockPanel_) + kClockLabelOffset);
         label->setName("clockLabel");
         clockLabel_ = clockPanel_->addChild(std::move(label));
@@ -316,8 +317,8 @@ bool PlayArea::init() {
     // 13. Hint count, from the store.
     HINTCOUNT = E().store().getInteger(keys::kHintCount);
     {
-        auto label =
-            engine::Label::createWithTTF(format("%d", HINTCOUNT), "ARLRDBD.TTF", kPanelFontSize);
+        auto label = engine::Label::createWithTTF(format("%d", HINTCOUNT),
+                                                  asset_names::kFontRounded, kPanelFontSize);
         label->setPosition(kHintCountPosition);
         label->setName("hintCount");
         hintCountLabel_ = hintBtn_->addChild(std::move(label));
@@ -336,7 +337,8 @@ bool PlayArea::init() {
     SCORECOUNT = E().store().getInteger(keys::kScoreCount);
 
     // 16. Result backdrop, transparent.
-    resultBackdrop_ = SH.GetSprite(this, 1.0f, "MsgBG.png", {512, 384}, kPopupZ);
+    resultBackdrop_ =
+        SH.GetSprite(this, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kPopupZ);
     resultBackdrop_->setName("resultBackdrop");
     resultBackdrop_->setOpacity(0);
 
@@ -384,7 +386,7 @@ bool PlayArea::init() {
         replayBtn_->setName("replayButton");
         menuBtn_ = SH.GetSprite(resultPopup_, 1.0f, "UI_Menu.png", {2 * w / 5, 90});
         menuBtn_->setName("menuButton");
-        freeHintBtn_ = SH.GetSprite(resultPopup_, 0.6f, "ShopPanBtn8.png", {w / 5, 90});
+        freeHintBtn_ = SH.GetSprite(resultPopup_, 0.6f, asset_names::kFreeHintButton, {w / 5, 90});
         freeHintBtn_->setName("freeHintButton");
     }
 
@@ -415,7 +417,7 @@ bool PlayArea::init() {
 
     // 22. Message popup.
     MessagePopup::Style style;
-    style.textFont = "ARLRDBD.TTF";
+    style.textFont = asset_names::kFontRounded;
     style.okLabelFitWidth = 125;
     message_.build(this, style, [this](engine::Node* sender, engine::TouchEventType type) {
         event(sender, type);
@@ -464,7 +466,8 @@ void PlayArea::SetObjPos() {
 }
 
 void PlayArea::setsetting() {
-    pausePopup_ = SH.GetSprite(this, 0.0f, "SettingPop.png", {512, 384}, kPausePopupZ);
+    pausePopup_ =
+        SH.GetSprite(this, 0.0f, asset_names::kSettingsPanel, design::kCentre, kPausePopupZ);
     pausePopup_->setName("pausePopup");
     pauseMenuBtn_ = SH.GetSprite(pausePopup_, 1.0f, "UI_Menu.png", {220, 50});
     pauseMenuBtn_->setName("pauseMenuButton");
@@ -474,7 +477,7 @@ void PlayArea::setsetting() {
     pauseResumeBtn_->setName("pauseResumeButton");
 
     const auto addSwitchLabel = [this](const char* text, Vec2 at) {
-        auto label = engine::Label::createWithTTF(text, "COOPBL.TTF", 25);
+        auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, 25);
         label->setTextColor(kRed);
         label->enableBold();
         label->setPosition(at);
@@ -493,7 +496,7 @@ void PlayArea::setsetting() {
 // === per frame ===============================================================================
 
 void PlayArea::update(float /*dt*/) {
-    screen::pollHost(&rewardPending_, [this] { GrantReward(); });
+    host::pollHost(&rewardPending_, [this] { GrantReward(); });
 }
 
 void PlayArea::event(engine::Node* sender, engine::TouchEventType type) {
@@ -677,7 +680,7 @@ void PlayArea::StopClock() {
 void PlayArea::UseHint() {
     engine::Engine& e = E();
     // 1. Sound.
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     // 2. No hints: offline, say so; online, the sound was all.
     if (HINTCOUNT == 0) {
         if (!ISNETWORK) message_.show("NO INTERNET", "Please Connect to Internet!");
@@ -697,7 +700,7 @@ void PlayArea::UseHint() {
     }
     if (n == 0) return;
     // 5. Sound.
-    SH.PlaySimpleEffect("HO_Hint_Gain.mp3");
+    SH.PlaySimpleEffect(asset_names::kHintGainSound);
     // 6. One less, from the stored value.
     HINTCOUNT = e.store().getInteger(keys::kHintCount) - 1;
     hintCountLabel_->setString(format("%d", HINTCOUNT));
@@ -727,7 +730,7 @@ void PlayArea::EndHint() {
 }
 
 void PlayArea::FreeHintTouch() {
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     if (!ISNETWORK) {
         ShowNotice("NO NETWORK", "Please Connect to the Internet!");
         return;
@@ -736,16 +739,16 @@ void PlayArea::FreeHintTouch() {
         ShowNotice("NO VIDEO", "Video not available, Try again");
         return;
     }
-    rewardPending_ = screen::kRewardPending;
+    rewardPending_ = host::kRewardPending;
     CustomClass::ShowAdmobRewarded();
 }
 
 void PlayArea::GrantReward() {
     engine::Engine& e = E();
     // 1. Granted once.
-    rewardPending_ = kRewardGranted;
+    rewardPending_ = host::kRewardCleared;
     // 2. Two more hints, from the stored value.
-    HINTCOUNT = addUpToLimit(e.store().getInteger(keys::kHintCount), kRewardHints);
+    HINTCOUNT = addUpToLimit(e.store().getInteger(keys::kHintCount), host::kRewardHints);
     e.store().setInteger(keys::kHintCount, HINTCOUNT);
     e.store().flush();
     // 3. The button is used up and shrinks away.
@@ -838,7 +841,7 @@ void PlayArea::ResultPopupTouch(Vec2 location) {
     // 2. Replay.
     if (replayBtn_->boundingBox().contains(p)) {
         if (leaving_) return;
-        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kButtonTapSound);
         replayBtn_->runAction(screen::bounce());
         touchLock_ = true;
         leaving_ = true;
@@ -848,7 +851,7 @@ void PlayArea::ResultPopupTouch(Vec2 location) {
     // 3. Menu.
     if (menuBtn_->boundingBox().contains(p)) {
         if (leaving_) return;
-        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kButtonTapSound);
         menuBtn_->runAction(screen::bounce());
         leaving_ = true;
         scenePicture_->runAction(
@@ -858,7 +861,7 @@ void PlayArea::ResultPopupTouch(Vec2 location) {
     // 4. Next, only online; after the last level, back to the level select.
     if (nextBtn_->boundingBox().contains(p)) {
         if (leaving_) return;
-        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kButtonTapSound);
         nextBtn_->runAction(screen::bounce());
         if (!ISNETWORK) {
             ShowNotice("NO NETWORK", "Please Connect to the Internet!");
@@ -881,14 +884,14 @@ void PlayArea::GoToPlay() {
 }
 
 void PlayArea::GoToLevelSelect() {
-    screen::replaceWithFade(LevelScreen::createScene());
+    screen::replaceWithFade(screens::levelSelectScene());
 }
 
 // === pause popup =============================================================================
 
 void PlayArea::OpenPausePopup() {
     // 1-2. Sound and bounce.
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     pauseBtn_->runAction(screen::bounce());
     // 3. The clock stands still.
     StopClock();
@@ -903,7 +906,7 @@ void PlayArea::OpenPausePopup() {
 void PlayArea::PausePopupTouch(Vec2 location) {
     const Vec2 p = pausePopup_->convertToNodeSpace(location);
     if (pauseResumeBtn_->boundingBox().contains(p)) {
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);
         pauseResumeBtn_->runAction(screen::bounce());
         StartClock();
         panZoom_->UnHolding();
@@ -913,7 +916,7 @@ void PlayArea::PausePopupTouch(Vec2 location) {
     }
     if (pauseReplayBtn_->boundingBox().contains(p)) {
         if (leaving_) return;
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);
         pauseReplayBtn_->runAction(screen::bounce());
         leaving_ = true;
         GoToPlay();
@@ -921,7 +924,7 @@ void PlayArea::PausePopupTouch(Vec2 location) {
     }
     if (pauseMenuBtn_->boundingBox().contains(p)) {
         if (leaving_) return;
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);
         pauseMenuBtn_->runAction(screen::bounce());
         leaving_ = true;
         scenePicture_->runAction(

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kOkPosition{250, 70};
 constexpr engine::Vec2 kTitlePosition{250, 270};
 constexpr engine::Vec2 kTextPosition{250, 180};
@@ -31,10 +32,10 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
                          engine::Widget::Callback okHandler) {
     style_ = style;
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
 
-    frame_ = SH.GetSprite(screen, 0.0f, "MsgPop.png", kCentre, kZOrder);
+    frame_ = SH.GetSprite(screen, 0.0f, asset_names::kMessageFrame, design::kCentre, kZOrder);
     frame_->setTag(kIdle);
 
     auto ok = engine::Button::create("MsgOkay.png");
@@ -43,7 +44,7 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
     ok->addTouchEventListener(std::move(okHandler));
     okButton_ = frame_->addChild(std::move(ok));
 
-    auto okLabel = engine::Label::createWithTTF("OKAY", "COOPBL.TTF", kOkFontSize);
+    auto okLabel = engine::Label::createWithTTF("OKAY", asset_names::kFontCooper, kOkFontSize);
     okLabel->setTextColor(kRed);
     okLabel->setPosition(SH.GetMid(okButton_));
     okLabel_ = okButton_->addChild(std::move(okLabel));
@@ -51,7 +52,7 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
         SH.SetFontScale(okLabel_, style_.okLabelFitWidth, SpriteHelper::kAxisWidth);
     }
 
-    auto title = engine::Label::createWithTTF("MESSAGE", "COOPBL.TTF", kTitleFontSize);
+    auto title = engine::Label::createWithTTF("MESSAGE", asset_names::kFontCooper, kTitleFontSize);
     title->setTextColor(kRed);
     title->enableOutline(kWhite, kTitleOutlineWidth);
     title->setPosition(kTitlePosition);
@@ -98,7 +99,7 @@ bool MessagePopup::handleEvent(engine::Node* sender, engine::TouchEventType type
     if (okButton_ == nullptr || sender != okButton_) return false;
     if (type != engine::TouchEventType::Ended || state() != kOpen) return true;
 
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     frame_->setTag(kChanging);
     okButton_->runAction(screen::bounce());
 

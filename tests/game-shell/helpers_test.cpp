@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "game_fixture.h"
 #include "ui/message_popup.h"
+#include "host/host_poll.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sound_toggles.h"
 #include "ui/sprite_helper.h"
@@ -237,29 +238,29 @@ TEST(HostPoll, RewardsGoOnlyToAPendingRequestAndConnectivityFollowsTheHost) {
     };
 
     s.game.host.rewards = 1;
-    screen::pollHost(&marker, grant);  // marker 0: consumed, nothing granted
+    host::pollHost(&marker, grant);  // marker 0: consumed, nothing granted
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(s.game.host.rewards, 0);
 
     marker = 100;
     s.game.host.rewards = 1;
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(s.game.host.rewards, 0);
 
     s.game.host.rewards = 1;
-    screen::pollHost(nullptr, grant);  // a screen without a marker drops it
+    host::pollHost(nullptr, grant);  // a screen without a marker drops it
     EXPECT_EQ(s.game.host.rewards, 0);
 
     marker = 1;
     s.game.host.rewards = 2;
-    screen::pollHost(&marker, grant);
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_EQ(granted, 1);  // the second reward needs a second request
 
     s.game.host.online = true;
     s.game.host.videoReady = true;
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_TRUE(ISNETWORK);
     EXPECT_TRUE(ISREWARDLOADED);
 
@@ -271,7 +272,7 @@ TEST(HostPoll, RewardsGoOnlyToAPendingRequestAndConnectivityFollowsTheHost) {
                                                "IsRewardedLoaded"}));
 
     s.game.engine->bridge().removeMethod("Connectivity", "isConnectedToInternet");
-    screen::pollNetworkAndVideo();
+    host::pollNetworkAndVideo();
     EXPECT_FALSE(ISNETWORK);
 }
 
