@@ -11,7 +11,7 @@
 #include "engine/action.h"
 
 #include <algorithm>  // min/max of durations and progress
-#include <cmath>      // pow, cos, lround, fmod
+#include <cmath>      // pow, cos, floor/ceil, fmod
 #include <limits>     // infinity for repeat-forever
 
 #include "engine/shortest_decimal.h"  // the decimal widening of float seconds
@@ -161,9 +161,14 @@ class FadeTo : public IntervalAction {
         IntervalAction::start(target);
         from_ = target->opacity();
     }
+    // The opacity is cut toward where the fade started, never rounded, so it reaches its end
+    // value only when the fade ends: a one-step fade 254 -> 255 holds 254 for its whole time
+    // (screens read such opacities as states and time their pauses by the fade).
     void update(float t) override {
-        const float v = lerp(static_cast<float>(from_), static_cast<float>(to_), t);
-        target_->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
+        // In double: a float sum such as 254 + 0.9999999 would already read 255.
+        const double v = from_ + (static_cast<double>(to_) - from_) * t;
+        const double cut = to_ >= from_ ? std::floor(v) : std::ceil(v);
+        target_->setOpacity(static_cast<uint8_t>(std::clamp(cut, 0.0, 255.0)));
     }
     ActionPtr clone() const override { return std::make_unique<FadeTo>(duration_, to_); }
 

@@ -15,6 +15,7 @@
 #include "engine/director.h"   // Director::retire: removed nodes live until the frame ends
 #include "engine/engine.h"     // Engine::current()
 #include "engine/input.h"      // Touch, EventDispatcher::removeListenersFor
+#include "engine/log.h"        // the one line about a refused non-finite position or scale
 #include "engine/render.h"     // DrawContext: what is left for later frames
 #include "engine/scheduler.h"  // Scheduler: schedule* members
 
@@ -141,9 +142,19 @@ void Node::setLocalZOrder(int z) {
 // --- transform --------------------------------------------------------------------------
 
 void Node::setScale(float s) {
+    if (!std::isfinite(s)) return refuseNonFinite("scale", {s, s}, {scaleX_, scaleY_});
     scaleX_ = s;
     scaleY_ = s;
     dirty();
+}
+
+void Node::refuseNonFinite(const char* what, Vec2 asked, Vec2 kept) {
+    if (refusedNonFinite_ || !Engine::exists()) return;
+    refusedNonFinite_ = true;
+    Engine::current().log().error("%s \"%s\": %s (%g, %g) is not a finite number; kept (%g, %g)",
+                                  typeName(), name_.c_str(), what, static_cast<double>(asked.x),
+                                  static_cast<double>(asked.y), static_cast<double>(kept.x),
+                                  static_cast<double>(kept.y));
 }
 
 Affine Node::nodeToParentTransform() const {

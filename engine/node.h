@@ -13,6 +13,7 @@
 // scaling still pivots about the anchor. Rotation is in degrees, positive = clockwise on screen.
 #pragma once
 
+#include <cmath>       // isfinite: positions and scales must be real numbers
 #include <cstdint>     // uint8_t opacity
 #include <functional>  // scheduled callbacks
 #include <memory>      // unique_ptr ownership of children and actions
@@ -62,7 +63,12 @@ class Node {
     int localZOrder() const { return z_; }
 
     // --- transform ----------------------------------------------------------------------
+    // The position and scale setters refuse a value that is not a finite number (NaN or
+    // infinite): the node keeps its old value and the first refusal is logged. A node that
+    // took such a value would vanish from the screen and could not be hit again.
     void setPosition(Vec2 p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return refuseNonFinite("position", p, position_);
         position_ = p;
         dirty();
     }  // not virtual, never clamps
@@ -73,18 +79,14 @@ class Node {
     /// Uniform scale (both axes). Virtual: a pan-zoom layer clamps it.
     virtual void setScale(float s);
     void setScale(float sx, float sy) {
+        if (!std::isfinite(sx) || !std::isfinite(sy))
+            return refuseNonFinite("scale", {sx, sy}, {scaleX_, scaleY_});
         scaleX_ = sx;
         scaleY_ = sy;
         dirty();
     }
-    void setScaleX(float sx) {
-        scaleX_ = sx;
-        dirty();
-    }
-    void setScaleY(float sy) {
-        scaleY_ = sy;
-        dirty();
-    }
+    void setScaleX(float sx) { setScale(sx, scaleY_); }
+    void setScaleY(float sy) { setScale(scaleX_, sy); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     /// The x scale (the uniform scale when both agree).
@@ -195,6 +197,9 @@ class Node {
 
   protected:
     void dirty() { transformDirty_ = true; }
+    /// Logs the first refused non-finite position or scale of this node: what was asked for
+    /// and the value it keeps.
+    void refuseNonFinite(const char* what, Vec2 asked, Vec2 kept);
 
   private:
     struct Child {
@@ -225,6 +230,7 @@ class Node {
     std::string name_;
     bool running_ = false;
     bool transformDirty_ = true;
+    bool refusedNonFinite_ = false;  // a refusal has been logged for this node
     uint64_t id_;
 
     friend class Director;

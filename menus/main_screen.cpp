@@ -7,7 +7,6 @@
 // asset names; app_delegate.h for ShareAppNow only).
 #include "menus/main_screen.h"
 
-#include <algorithm>  // std::min for the stored hints' limit
 #include <cstdint>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "app/globals.h"
 #include "app/screens.h"
 #include "app/stored_keys.h"
+#include "app/stored_totals.h"  // the granted hints stop at their limit
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -324,9 +324,7 @@ void MainScreen::grantFreeHints() {
     engine::Store& store = engine::Engine::current().store();
     const int held = store.getInteger(keys::kHintCount);
     displayedHintCount_ = held;
-    // Never past the largest stored integer (a store edited by hand could start near it).
-    store.setInteger(keys::kHintCount, static_cast<int>(std::min<int64_t>(
-                                           int64_t{held} + host::kRewardHints, INT32_MAX)));
+    store.setInteger(keys::kHintCount, addUpToLimit(held, host::kRewardHints));
     store.flush();
 
     constexpr float kIconStagger = 0.25f;
@@ -350,7 +348,7 @@ void MainScreen::grantFreeHints() {
                 delay(kIconWaitSeconds),
                 easeIn(bezierTo(kFlightSeconds, from, secondControl, to), 1.0f),
                 scaleTo(0.0f, 0.0f), call([this] {
-                    if (displayedHintCount_ < INT32_MAX) ++displayedHintCount_;
+                    displayedHintCount_ = addUpToLimit(displayedHintCount_, 1);
                     hintCountLabel_->setString(std::to_string(displayedHintCount_));
                     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
                 })));

@@ -10,7 +10,6 @@
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max
-#include <cstdint>    // the stored totals' limit
 #include <cstdio>     // snprintf for the file and clock formats
 
 #include "app/asset_names.h"
@@ -18,6 +17,7 @@
 #include "app/globals.h"
 #include "app/screens.h"
 #include "app/stored_keys.h"
+#include "app/stored_totals.h"  // hints, points and completions stop at their limits
 #include "engine/action.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -125,12 +125,6 @@ constexpr float kWrongTapPauseSeconds = 0.75f;
 constexpr float kHintBusySeconds = 0.5f;
 constexpr float kHintCircleTurnSeconds = 1.5f;
 constexpr int kHintCircleZ = 10;
-
-// A stored total plus more, stopping at the largest integer the store holds (a store edited
-// by hand could start near it; the sum must never wrap round to a negative total).
-int addUpToLimit(int total, int more) {
-    return static_cast<int>(std::min<int64_t>(int64_t{total} + more, INT32_MAX));
-}
 
 // --- notice ---------------------------------------------------------------------------------
 constexpr Vec2 kNoticeHidden{512, -550};
@@ -649,10 +643,9 @@ void PlayArea::WrongTap(Vec2 q) {
     mark->runAction(act::seq(act::easeBackOut(act::scaleTo(kMarkGrow, 1.0f)), act::delay(kMarkHold),
                              act::easeBackIn(act::scaleTo(kMarkShrink, 0))));
     // 3. A short pause in which further wrong taps are silent: the panel fades from 254 back
-    //    to 255 over 0.75 s. A one-step fade rounds to 255 half way through, so the panel holds
-    //    254 for the whole pause and takes the last step at its end.
+    //    to 255 over 0.75 s (a fade reaches 255 only when it ends).
     bottomPanel_->setOpacity(kWrongTapPause);
-    bottomPanel_->runAction(act::seq(act::delay(kWrongTapPauseSeconds), act::fadeIn(0)));
+    bottomPanel_->runAction(act::fadeIn(kWrongTapPauseSeconds));
 }
 
 // === clock ===================================================================================
@@ -702,7 +695,7 @@ void PlayArea::UseHint() {
     // 5. Sound.
     SH.PlaySimpleEffect(asset_names::kHintGainSound);
     // 6. One less, from the stored value.
-    HINTCOUNT = e.store().getInteger(keys::kHintCount) - 1;
+    HINTCOUNT = addUpToLimit(e.store().getInteger(keys::kHintCount), -1);
     hintCountLabel_->setString(format("%d", HINTCOUNT));
     // 7. The last one spent.
     if (HINTCOUNT == 0) noHintsMarker_->setVisible(true);
@@ -789,7 +782,7 @@ void PlayArea::CompleteLevel() {
     // 1. The day's count of completions.
     RATELEVELCOUNT = store.getInteger(keys::kRateLevelCount);
     ISRATEACTIVE = store.getBool(keys::kIsRateActive);
-    RATELEVELCOUNT = RATELEVELCOUNT + 1;
+    RATELEVELCOUNT = addUpToLimit(RATELEVELCOUNT, 1);
     store.setInteger(keys::kRateLevelCount, RATELEVELCOUNT);
     // 2. The rate prompt on exactly the third completion, unless the player already rated.
     if (!ISRATEACTIVE && RATELEVELCOUNT == kRatePromptAt) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>  // std::min
 #include <cfloat>     // FLT_EPSILON: the glide's rest threshold
-#include <cmath>      // std::fabs
+#include <cmath>      // std::fabs, isnan of the pinch ratio
 
 #include "engine/director.h"  // visibleSize for SetPanBoundsRect
 #include "engine/engine.h"    // Engine::current()
@@ -172,8 +172,13 @@ void PanZoomLayer::onTouchesMoved(const TouchList& /*touches: the held ones are 
         log.debug("prevPosLayer %f %f", static_cast<double>(prevMid.x),
                   static_cast<double>(prevMid.y));
 
+        // Two fingers on one point that both stay put give 0 / 0: such a step has no ratio
+        // and changes nothing. (Fingers that were together and now are not give an infinite
+        // ratio, which ends at the maximum scale.)
+        const float ratio = cur1.distance(cur2) / prev1.distance(prev2);
+        if (std::isnan(ratio)) return;
         const float old = scale();
-        const float wanted = old * cur1.distance(cur2) / prev1.distance(prev2);
+        const float wanted = old * ratio;
         setScale(wanted);
         log.debug("setScale %f", static_cast<double>(wanted));
 

@@ -114,7 +114,7 @@ TEST_F(ActionTest, ScaleFadeAndRotateReachTheirTargets) {
     EXPECT_FLOAT_EQ(n->scaleX(), 0.75f);
     EXPECT_FLOAT_EQ(n->scaleY(), 2.0f);
     EXPECT_FLOAT_EQ(n->rotation(), 45.0f);
-    EXPECT_EQ(n->opacity(), 178);  // 177.5 rounds to the nearest, up
+    EXPECT_EQ(n->opacity(), 178);  // 177.5, cut toward the start (255)
     engine().frame(0.5);
     EXPECT_EQ(n->scaleX(), 0.5f);
     EXPECT_EQ(n->scaleY(), 3.0f);
@@ -130,6 +130,38 @@ TEST_F(ActionTest, ScaleFadeAndRotateReachTheirTargets) {
     engine().frame(0.5);
     EXPECT_EQ(n->opacity(), 0);
     EXPECT_FLOAT_EQ(n->rotation(), -270.0f);
+}
+
+TEST_F(ActionTest, FadesReachTheirEndValueOnlyWhenTheyEnd) {
+    // Screens read opacities as states (254 = paused, 255 = ready), so a fade holds the side
+    // it started from until its last frame, up or down, and never rounds to the end early.
+    struct Case {
+        const char* name;
+        uint8_t from, to;
+        float seconds;
+        double at;  // seconds after the start
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {"one step up, at a quarter", 254, 255, 0.5f, 0.125, 254},
+        {"one step up, past half", 254, 255, 0.5f, 0.3, 254},
+        {"one step up, a hair before the end", 254, 255, 0.5f, 0.4999, 254},
+        {"one step up, at the end", 254, 255, 0.5f, 0.5, 255},
+        {"a full fade in, just before the end", 0, 255, 0.25f, 0.2499, 254},
+        {"a full fade in, half way", 0, 255, 0.25f, 0.125, 127},
+        {"one step down, near the end", 1, 0, 1.0f, 0.9, 1},
+        {"one step down, at the end", 1, 0, 1.0f, 1.0, 0},
+        {"a full fade out, just before the end", 255, 0, 0.25f, 0.2499, 1},
+        {"a full fade out, at the end", 255, 0, 0.25f, 0.25, 0},
+        {"no change", 200, 200, 0.5f, 0.25, 200},
+    };
+    for (const Case& c : cases) {
+        engine::Node* n = addNode();
+        n->setOpacity(c.from);
+        n->runAction(act::fadeTo(c.seconds, c.to));
+        engine().frame(c.at);
+        EXPECT_EQ(int{n->opacity()}, int{c.expected}) << c.name;
+    }
 }
 
 TEST_F(ActionTest, JumpHopsPeakMidHopAndLandWhereTheyShould) {

@@ -213,4 +213,49 @@ TEST_F(GraphTest, NestedTransformsComposeParentAfterChild) {
                "nested world box");
 }
 
+TEST_F(GraphTest, NonFiniteScalesAndPositionsAreRefusedAndTheOldValuesKept) {
+    // A NaN or an infinity in a transform makes the node vanish for good; every setter keeps
+    // the value it had, and the node says so once, however often it is asked.
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    struct Case {
+        const char* name;
+        void (*set)(engine::Node&, float bad);
+    };
+    const Case cases[] = {
+        {"uniform scale", [](engine::Node& n, float bad) { n.setScale(bad); }},
+        {"scale x and y", [](engine::Node& n, float bad) { n.setScale(2.0f, bad); }},
+        {"scale x", [](engine::Node& n, float bad) { n.setScaleX(bad); }},
+        {"scale y", [](engine::Node& n, float bad) { n.setScaleY(bad); }},
+        {"position",
+         [](engine::Node& n, float bad) {
+             n.setPosition(Vec2{bad, 3});
+         }},
+        {"position x", [](engine::Node& n, float bad) { n.setPositionX(bad); }},
+        {"position y", [](engine::Node& n, float bad) { n.setPositionY(bad); }},
+    };
+    for (const Case& c : cases) {
+        for (const float bad : {nan, inf, -inf}) {
+            auto node = engine::Node::create();
+            node->setName("victim");
+            node->setScale(1.5f, 0.5f);
+            node->setPosition(10, 20);
+            const int before = logLinesWith("\"victim\"");
+            c.set(*node, bad);
+            c.set(*node, bad);
+            EXPECT_EQ(node->scaleX(), 1.5f) << c.name << " " << bad;
+            EXPECT_EQ(node->scaleY(), 0.5f) << c.name << " " << bad;
+            EXPECT_EQ(node->position(), (Vec2{10, 20})) << c.name << " " << bad;
+            EXPECT_EQ(logLinesWith("\"victim\"") - before, 1) << c.name << " " << bad;
+        }
+    }
+    // Finite values still go through, also after a refusal.
+    auto node = engine::Node::create();
+    node->setScale(nan);
+    node->setScale(3.0f);
+    node->setPosition(-1e30f, 1e30f);
+    EXPECT_EQ(node->scale(), 3.0f);
+    EXPECT_EQ(node->position(), (Vec2{-1e30f, 1e30f}));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // helpers_test.cpp: SpriteHelper (sprites, labels and their fonts, fitting a label, one-shot
 // sounds, the sparkle), the message popup's states, the per-frame host poll and the sound
-// switches.
+// switches, and the stored totals that stop at their limits.
 // Depends on: game_fixture.h, ui/ (sprite helper, message popup, screen skeleton, toggles).
+#include <limits>
+
+#include "app/stored_totals.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
@@ -26,6 +29,25 @@ struct Stage {
         game.engine->director().runWithScene(std::move(scene));
     }
 };
+
+TEST(StoredTotals, SumsStopAtTheLimitsOfIntInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int total, change, expected;
+    };
+    const Case cases[] = {
+        {5, -1, 4},           {0, 2, 2},
+        {kMax, 1, kMax},      {kMax - 1, 2, kMax},
+        {kMin, -1, kMin},     {kMin + 1, -2, kMin},
+        {kMax, kMin, -1},     {kMin, kMax, -1},
+        {kMax, kMax, kMax},   {kMin, kMin, kMin},
+        {kMax, -1, kMax - 1}, {kMin, 1, kMin + 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(addUpToLimit(c.total, c.change), c.expected) << c.total << " + " << c.change;
+    }
+}
 
 TEST(SpriteHelper, FontSelectorPicksTheFontFile) {
     EXPECT_STREQ(SpriteHelper::fontFile(1), "COOPBL.TTF");

@@ -257,10 +257,18 @@ TEST(MainMenuTitle, ATapDimsItAndItAnswersAgainAfterOneSecond) {
     m.game.tap(onTitle);
     EXPECT_EQ(m.menu->title()->opacity(), 254);
     EXPECT_EQ(m.game.audio->plays("MS_TitleVac.mp3"), 2);  // the entry's and the tap's
+    // Half way, and again late in the fade back (254 -> 255 over 0.5 s from 0.5 s): still dim,
+    // the taps do nothing.
     m.game.run(0.5);
     m.game.tap(onTitle);
     EXPECT_EQ(m.game.audio->plays("MS_TitleVac.mp3"), 2);
-    m.game.run(0.55);
+    m.game.run(0.25);
+    EXPECT_EQ(m.menu->title()->opacity(), 254);
+    m.game.tap(onTitle);
+    EXPECT_EQ(m.game.audio->plays("MS_TitleVac.mp3"), 2);
+    EXPECT_EQ(m.menu->title()->opacity(), 254);
+    // Past 1.0 s it answers again.
+    m.game.run(0.25);
     EXPECT_EQ(m.menu->title()->opacity(), 255);
     m.game.tap(onTitle);
     EXPECT_EQ(m.game.audio->plays("MS_TitleVac.mp3"), 3);

@@ -205,6 +205,26 @@ TEST_F(PanZoomLayerTest, CoincidingPreviousPositionsGiveTheMaximumScale) {
     EXPECT_EQ(engine_.log().lines().back(), "setScale inf");
 }
 
+TEST_F(PanZoomLayerTest, TwoFingersOnOnePointThatDoNotMoveChangeNothing) {
+    // Both distances are 0: the step has no ratio. The view keeps its scale and position,
+    // and the next real pinch works from there.
+    layer_->setScale(1.5f);
+    layer_->setPosition(Vec2{-256, -192});
+    down(1, {500, 384});
+    down(2, {500, 384});
+    move(2, {500, 384});
+    move(1, {500, 384});
+    EXPECT_FLOAT_EQ(layer_->scale(), 1.5f);
+    expectNear(layer_->position(), {-256, -192});
+    for (const std::string& line : engine_.log().lines()) {
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    }
+    // Spreading from the one point: an infinite ratio, the maximum scale, a finite position.
+    move(2, {600, 384});
+    EXPECT_FLOAT_EQ(layer_->scale(), 2.0f);
+    EXPECT_TRUE(std::isfinite(layer_->position().x) && std::isfinite(layer_->position().y));
+}
+
 TEST_F(PanZoomLayerTest, AThirdFingerDropsEverythingUntilFingersAreLiftedAndPutDown) {
     zoomInCentred();
     const Vec2 start = layer_->position();

@@ -4,6 +4,7 @@
 // free-hint reward, the pause popup and the result popup's buttons.
 // Depends on: tests/play/play_fixture.h (the game on a window-less engine), GoogleTest.
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -235,13 +236,14 @@ TEST_F(PlayAreaTest, AnUnlistedObjectsTapIsWrongAndAWrongTapPausesTheNext) {
     EXPECT_EQ(played("HO_WrongTapSnd.mp3"), 1);
     EXPECT_EQ(panel()->opacity(), PlayArea::kWrongTapPause);
 
-    // A second wrong tap within 0.75 s: silent, no mark.
-    run(0.4);
+    // A second wrong tap within 0.75 s, late in the pause: silent, no mark.
+    run(0.65);
     tap(centre(pa->objectSprite(unlisted)));
     EXPECT_EQ(wrongMarks(), 1);
     EXPECT_EQ(played("HO_WrongTapSnd.mp3"), 1);
+    EXPECT_EQ(panel()->opacity(), PlayArea::kWrongTapPause);
     // After the pause the next one counts again.
-    run(0.5);
+    run(0.1);
     EXPECT_EQ(panel()->opacity(), 255);
     tap(centre(pa->objectSprite(unlisted)));
     EXPECT_EQ(wrongMarks(), 2);
@@ -415,6 +417,39 @@ TEST_F(PlayAreaTest, CompletionWritesAndFlushesCountPointsAndStarsInThatOrder) {
     EXPECT_EQ(value(flushes_[1], "SCORECOUNT"), 140);
     EXPECT_EQ(value(flushes_[1], "STARCOUNT3"), 1);
     EXPECT_EQ(value(flushes_[2], "STARCOUNT3"), 3);
+}
+
+TEST_F(PlayAreaTest, StoredCountersAtTheirLimitsStayThereWhenAHintIsSpentOrALevelCompleted) {
+    // Only a store edited by hand holds such values; the game must not wrap them round (nor
+    // overflow a signed integer, which the sanitizer build aborts on).
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int before, after;
+        bool completeLevel;  // otherwise a hint is spent
+    };
+    const Case cases[] = {
+        {"HINTCOUNT", kMin, kMin, false},
+        {"HINTCOUNT", kMax, kMax - 1, false},
+        {"RATELEVELCOUNT", kMax, kMax, true},
+        {"RATELEVELCOUNT", kMin, kMin + 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.before));
+        store().setInteger(c.key, c.before);
+        store().setBool("ISRATEACTIVE", true);
+        start(3);
+        if (c.completeLevel) {
+            findAll();
+            EXPECT_EQ(RATELEVELCOUNT, c.after);
+        } else {
+            tap(centre(hintButton()));
+            EXPECT_EQ(HINTCOUNT, c.after);
+            EXPECT_EQ(byName(hintButton(), "hintCount")->text(), std::to_string(c.after));
+        }
+        EXPECT_EQ(stored(c.key), c.after);
+    }
 }
 
 TEST_F(PlayAreaTest, TheRatePromptComesOnTheThirdCompletionOfTheDayOnly) {
