@@ -679,7 +679,7 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     frames(2);
     EXPECT_EQ(HINTCOUNT, 8);
     EXPECT_EQ(stored("HINTCOUNT"), 8);
-    EXPECT_EQ(freeHint->opacity(), PlayArea::kFreeHintUsed);
+    EXPECT_EQ(freeHint->opacity(), ResultPopup::kFreeHintUsed);
     EXPECT_EQ(byName(resultPopup(), "hintsEarned")->text(), "2 Hints\nEarned");
     EXPECT_EQ(byName(hintButton(), "hintCount")->text(), "8");
     run(0.5);
