@@ -152,5 +152,5 @@ std::string AppDelegate::describeState() const {
 }
 
 void AppDelegate::ShareAppNow() {
-    host::ShareApp();
+    host::shareApp();
 }

@@ -15,7 +15,7 @@ bool collectReward(const int* marker) {
 }
 
 void pollNetworkAndVideo() {
-    ISNETWORK = IsConnectedToInternet();
+    ISNETWORK = isConnectedToInternet();
     ISREWARDLOADED = CustomClass::ISVIDEOLOADED();
 }
 

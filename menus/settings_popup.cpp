@@ -23,12 +23,11 @@ constexpr engine::Vec2 kUpperTogglePosition{210, 170};
 constexpr engine::Vec2 kLowerTogglePosition{210, 110};
 constexpr float kToggleScale = 0.9f;
 constexpr float kLabelFontSize = 25;
-constexpr engine::Color4 kRed{215, 29, 39, 255};
 
 engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 position) {
     auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, kLabelFontSize);
     label->enableBold();
-    label->setTextColor(kRed);
+    label->setTextColor(design::kTextRed);
     label->setPosition(position);
     return panel->addChild(std::move(label));
 }
@@ -77,8 +76,8 @@ void SettingsPopup::handleTouch(const engine::Touch& touch) {
         SH.PlaySimpleEffect(asset_names::kToolTapSound);
         close();
     } else if (musicToggle_->boundingBox().contains(p)) {
-        toggles::ToggleMusic(musicToggle_);
+        toggles::toggleMusic(musicToggle_);
     } else if (soundToggle_->boundingBox().contains(p)) {
-        toggles::ToggleEffects(soundToggle_);
+        toggles::toggleEffects(soundToggle_);
     }
 }

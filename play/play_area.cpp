@@ -154,7 +154,7 @@ constexpr int kBottomPanelZ = 1;
 constexpr const char* kTimerKey = "Timer";
 constexpr const char* kAllTouchManagerKey = "AllTouchManager";
 
-engine::Engine& E() {
+engine::Engine& currentEngine() {
     return engine::Engine::current();
 }
 
@@ -333,7 +333,7 @@ void PlayArea::buildHintButton() {
 
 void PlayArea::buildHintCount() {
     // The store is the authority for hints: reloaded.
-    HINTCOUNT = E().store().getInteger(keys::kHintCount);
+    HINTCOUNT = currentEngine().store().getInteger(keys::kHintCount);
     auto label = engine::Label::createWithTTF(format("%d", HINTCOUNT), asset_names::kFontRounded,
                                               kPanelFontSize);
     label->setPosition(kHintCountPosition);
@@ -352,7 +352,7 @@ void PlayArea::buildNoHintsMarker() {
 }
 
 void PlayArea::reloadPoints() {
-    SCORECOUNT = E().store().getInteger(keys::kScoreCount);
+    SCORECOUNT = currentEngine().store().getInteger(keys::kScoreCount);
 }
 
 void PlayArea::buildHintCircle() {
@@ -380,7 +380,7 @@ void PlayArea::SetObjPos() {
     // Rejection sampling from the shared generator until ten different entries are drawn.
     int filled = 0;
     while (filled < kFindListSize) {
-        const int r = E().random().uniformInt(1, objectCount);
+        const int r = currentEngine().random().uniformInt(1, objectCount);
         bool taken = false;
         for (int entry : findList_) {
             if (entry == r) taken = true;
@@ -543,7 +543,8 @@ void PlayArea::rightTap(int n) {
             const std::string picture = objectPictureName(sceneNo_, e);
             engine::Sprite* next = objects_[e - 1];
             // The new picture's size decides the grown scale.
-            const std::shared_ptr<engine::Texture> texture = E().assets().texture(picture);
+            const std::shared_ptr<engine::Texture> texture =
+                currentEngine().assets().texture(picture);
             const engine::Size size = texture ? engine::Size(static_cast<float>(texture->width()),
                                                              static_cast<float>(texture->height()))
                                               : engine::Size();
@@ -600,7 +601,7 @@ void PlayArea::stopClock() {
 // === hints ===================================================================================
 
 void PlayArea::useHint() {
-    engine::Engine& e = E();
+    engine::Engine& e = currentEngine();
     SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     // No hints: offline, say so; online, the sound was all.
     if (HINTCOUNT == 0) {
@@ -658,7 +659,7 @@ void PlayArea::freeHintTouch() {
 }
 
 void PlayArea::grantReward() {
-    engine::Engine& e = E();
+    engine::Engine& e = currentEngine();
     // Granted once.
     rewardPending_ = host::kRewardCleared;
     // Two more hints, from the stored value.
@@ -680,7 +681,7 @@ void PlayArea::showNotice(const std::string& title, const std::string& text) {
 // === completing the level ====================================================================
 
 void PlayArea::completeLevel() {
-    engine::Engine& e = E();
+    engine::Engine& e = currentEngine();
     engine::Store& store = e.store();
     // The day's count of completions; the rate prompt on exactly the third, unless the
     // player already rated.
@@ -777,10 +778,10 @@ void PlayArea::pausePopupTouch(Vec2 location) {
             leave(kLeaveDelay, goToLevelSelect);
             return;
         case PausePopup::Hit::MusicToggle:
-            toggles::ToggleMusic(pause_.musicToggle());
+            toggles::toggleMusic(pause_.musicToggle());
             return;
         case PausePopup::Hit::SoundToggle:
-            toggles::ToggleEffects(pause_.soundToggle());
+            toggles::toggleEffects(pause_.soundToggle());
             return;
         case PausePopup::Hit::Nothing:
             return;

@@ -96,8 +96,8 @@ void ResultPopup::appear() {
                      burst->setName("resultParticles");
                      popup->addChild(std::move(burst), kParticleZ);
                  })));
-    popup_->runAction(
-        act::seq(act::delay(kAppearDelay), act::easeBackOut(act::scaleTo(kGrowSeconds, kShownScale))));
+    popup_->runAction(act::seq(act::delay(kAppearDelay),
+                               act::easeBackOut(act::scaleTo(kGrowSeconds, kShownScale))));
 }
 
 bool ResultPopup::isLive() const {

@@ -19,7 +19,6 @@ constexpr engine::Vec2 kOkPosition{250, 70};
 constexpr engine::Vec2 kTitlePosition{250, 270};
 constexpr engine::Vec2 kTextPosition{250, 180};
 constexpr engine::Size kTextDimensions{430, 130};
-constexpr engine::Color4 kRed{215, 29, 39, 255};
 constexpr engine::Color4 kWhite{255, 255, 255, 255};
 constexpr float kOkFontSize = 35;
 constexpr float kTitleFontSize = 50;
@@ -45,7 +44,7 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
     okButton_ = frame_->addChild(std::move(ok));
 
     auto okLabel = engine::Label::createWithTTF("OKAY", asset_names::kFontCooper, kOkFontSize);
-    okLabel->setTextColor(kRed);
+    okLabel->setTextColor(design::kTextRed);
     okLabel->setPosition(SH.GetMid(okButton_));
     okLabel_ = okButton_->addChild(std::move(okLabel));
     if (style_.okLabelFitWidth > 0) {
@@ -53,14 +52,14 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
     }
 
     auto title = engine::Label::createWithTTF("MESSAGE", asset_names::kFontCooper, kTitleFontSize);
-    title->setTextColor(kRed);
+    title->setTextColor(design::kTextRed);
     title->enableOutline(kWhite, kTitleOutlineWidth);
     title->setPosition(kTitlePosition);
     titleLabel_ = frame_->addChild(std::move(title));
 
     auto text = engine::Label::createWithTTF("", style_.textFont, kTextFontSize, kTextDimensions,
                                              engine::HAlign::Center, engine::VAlign::Center);
-    text->setTextColor(kRed);
+    text->setTextColor(design::kTextRed);
     text->enableBold();
     text->setPosition(kTextPosition);
     textLabel_ = frame_->addChild(std::move(text));

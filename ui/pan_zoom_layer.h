@@ -49,7 +49,7 @@ class PanZoomLayer : public engine::ColorLayer {
     // --- bounds and scale limits ----------------------------------------------------------
     /// Stores the pan bounds and sets the minimum scale so the bounds cover the visible area.
     void SetPanBoundsRect(engine::Rect rect);
-    engine::Rect GetPanBoundsRect() const { return panBounds_; }
+    engine::Rect panBoundsRect() const { return panBounds_; }
     void SetMinScale(float s) { minScale_ = s; }
     void SetMaxScale(float s) { maxScale_ = s; }
     float GetMinScale() const { return minScale_; }

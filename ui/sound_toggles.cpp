@@ -19,7 +19,7 @@ const char* pictureFor(int setting) {
     return setting == 1 ? kOnPicture : kOffPicture;
 }
 
-void ToggleMusic(engine::Sprite* toggle) {
+void toggleMusic(engine::Sprite* toggle) {
     engine::Engine& e = engine::Engine::current();
     SH.PlaySimpleEffect(asset_names::kToolTapSound);
     if (MUSIC == 1) {
@@ -35,7 +35,7 @@ void ToggleMusic(engine::Sprite* toggle) {
     e.store().flush();
 }
 
-void ToggleEffects(engine::Sprite* toggle) {
+void toggleEffects(engine::Sprite* toggle) {
     engine::Engine& e = engine::Engine::current();
     if (EFFECTFLAG == 1) {
         SH.PlaySimpleEffect(asset_names::kToolTapSound);  // the last effect before silence

@@ -18,9 +18,9 @@ inline constexpr const char* kOffPicture = "Pause_Off.png";
 const char* pictureFor(int setting);
 /// The music switch: "ToolTapSFX.mp3"; MUSIC 1 -> 0 (stop BGSNDVAL) or -> 1 (PlaySoundBG);
 /// the new picture on toggle; "MUSIC" stored and flushed.
-void ToggleMusic(engine::Sprite* toggle);
+void toggleMusic(engine::Sprite* toggle);
 /// The sound switch: when on, "ToolTapSFX.mp3" then off; when off, on silently; the new
 /// picture on toggle; "EFFECTFLAG" stored and flushed.
-void ToggleEffects(engine::Sprite* toggle);
+void toggleEffects(engine::Sprite* toggle);
 
 }  // namespace toggles

@@ -307,7 +307,7 @@ TEST(SoundToggles, FlipShowStoreAndFlushWithTheTapSoundOnlyOnTheWayOff) {
     engine::Sprite* sound = SH.GetSprite(s.layer, 0.9f, toggles::pictureFor(EFFECTFLAG), {0, 0});
     EXPECT_EQ(music->pictureName(), "Pause_On.png");
 
-    toggles::ToggleMusic(music);
+    toggles::toggleMusic(music);
     EXPECT_EQ(MUSIC, 0);
     EXPECT_EQ(music->pictureName(), "Pause_Off.png");
     EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 0);
@@ -315,22 +315,22 @@ TEST(SoundToggles, FlipShowStoreAndFlushWithTheTapSoundOnlyOnTheWayOff) {
 
     // On and off several times: never two music tracks.
     for (int i = 0; i < 3; ++i) {
-        toggles::ToggleMusic(music);
+        toggles::toggleMusic(music);
         EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 1);
-        toggles::ToggleMusic(music);
+        toggles::toggleMusic(music);
         EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 0);
     }
-    toggles::ToggleMusic(music);
+    toggles::toggleMusic(music);
     EXPECT_EQ(MUSIC, 1);
     EXPECT_EQ(music->pictureName(), "Pause_On.png");
     EXPECT_EQ(s.game.audio->ops.back().op, "loop");  // restarted from the beginning, looped
 
     const int tapsBefore = s.game.audio->plays("ToolTapSFX.mp3");
-    toggles::ToggleEffects(sound);  // off: the last tap sound
+    toggles::toggleEffects(sound);  // off: the last tap sound
     EXPECT_EQ(EFFECTFLAG, 0);
     EXPECT_EQ(sound->pictureName(), "Pause_Off.png");
     EXPECT_EQ(s.game.audio->plays("ToolTapSFX.mp3"), tapsBefore + 1);
-    toggles::ToggleEffects(sound);  // on: silent
+    toggles::toggleEffects(sound);  // on: silent
     EXPECT_EQ(EFFECTFLAG, 1);
     EXPECT_EQ(s.game.audio->plays("ToolTapSFX.mp3"), tapsBefore + 1);
     EXPECT_EQ(std::get<int32_t>(s.game.store->durableEntries().at("EFFECTFLAG")), 1);

@@ -100,7 +100,7 @@ TEST_F(PlayAreaTest, BuildsInEachAspectClass) {
 
         PanZoomLayer* pz = pa->panZoomLayer();
         EXPECT_EQ(pz->contentSize(), (engine::Size{c.W, 768}));
-        EXPECT_EQ(pz->GetPanBoundsRect(), (engine::Rect{-c.W, -768, c.W, 768}));
+        EXPECT_EQ(pz->panBoundsRect(), (engine::Rect{-c.W, -768, c.W, 768}));
         EXPECT_FLOAT_EQ(pz->GetMinScale(), 1.0f);
         EXPECT_FLOAT_EQ(pz->GetMaxScale(), 2.0f);
         EXPECT_EQ(pz->position(), (Vec2{0, 0}));
