@@ -295,13 +295,13 @@ void LevelScreen::buildHeader() {
     title->enableOutline(kTitleOutline, kTitleOutlineWidth);
     title->setPosition(kTitlePosition);
     title->setName("title");
-    title_ = addChild(std::move(title), 0);
+    addChild(std::move(title), 0);
 
     // The store is the authority for hints and points: reload both.
     engine::Store& store = engine::Engine::current().store();
     HINTCOUNT = store.getInteger(keys::kHintCount);
     hintBox_ = SH.GetSprite(this, kBoxScale, kBoxPicture, kHintBoxPosition);
-    hintIcon_ = SH.GetSprite(hintBox_, 1.0f, asset_names::kHintIcon, kHintIconPosition);
+    SH.GetSprite(hintBox_, 1.0f, asset_names::kHintIcon, kHintIconPosition);
     hintLabel_ = SH.GetLabel(hintBox_, "Hints: " + std::to_string(HINTCOUNT), kBoxTextColour,
                              kHintLabelPosition, kBoxFontSize, SpriteHelper::kFontCooper);
     SH.SetFontScale(hintLabel_, kHintLabelWidth, SpriteHelper::kAxisWidth);

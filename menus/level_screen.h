@@ -102,7 +102,6 @@ class LevelScreen : public engine::Layer {
     engine::ImageWidget* tile(int i) const { return tiles_[i].button; }
     engine::Label* tileLabel(int i) const { return tiles_[i].number; }
     engine::Sprite* tileStar(int i, int s) const { return tiles_[i].stars[s]; }
-    engine::Vec2 tilePosition(int position) const { return tilePositions_[position]; }
     engine::Sprite* rightArrow() const { return rightArrow_; }
     engine::Sprite* leftArrow() const { return leftArrow_; }
     engine::Sprite* backButton() const { return backButton_; }
@@ -161,11 +160,9 @@ class LevelScreen : public engine::Layer {
     std::array<engine::Vec2, kTilesPerPage + 1> tilePositions_{};  // 1-25
 
     engine::Sprite* hintBox_ = nullptr;
-    engine::Sprite* hintIcon_ = nullptr;
     engine::Label* hintLabel_ = nullptr;
     engine::Sprite* scoreBox_ = nullptr;
     engine::Label* scoreLabel_ = nullptr;
-    engine::Label* title_ = nullptr;
     engine::Sprite* rightArrow_ = nullptr;
     engine::Sprite* leftArrow_ = nullptr;
     engine::Sprite* backButton_ = nullptr;

@@ -110,10 +110,10 @@ bool MainScreen::init() {
     }
 
     // 2. Background and snowfall.
-    background_ = SH.GetSprite(this, 1.0f, asset_names::kMenuBackground, design::kCentre);
+    SH.GetSprite(this, 1.0f, asset_names::kMenuBackground, design::kCentre);
     auto snow = engine::ParticleEmitter::create(asset_names::kSnowParticles);
     snow->setPosition(kSnowfallPosition);
-    snowfall_ = addChild(std::move(snow));
+    addChild(std::move(snow));
 
     // 3. Hint counter, from the store.
     HINTCOUNT = engine::Engine::current().store().getInteger(keys::kHintCount);
@@ -129,14 +129,13 @@ bool MainScreen::init() {
     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
 
     // 4. Button bar.
-    buttonBar_ = SH.GetSprite(this, 1.0f, asset_names::kButtonBar, kButtonBarPosition);
+    SH.GetSprite(this, 1.0f, asset_names::kButtonBar, kButtonBarPosition);
 
     // 5. The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
     title_ = SH.GetSprite(this, kTitleScale, "MS_Title.png", kTitleStart);
     title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect("MS_TitleVac.mp3"); }),
                           easeBackOut(moveBy(kEntrySeconds, kTitleDrop))));
-    magnifier_ =
-        SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
+    SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
 
     // 6. The play button grows in after 0.5 s, then pulses; it sways from the start.
     playButton_ = SH.GetSprite(this, 0.0f, "MS_Play.png", kPlayPosition);

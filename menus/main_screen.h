@@ -17,7 +17,6 @@
 
 namespace engine {
 class Label;
-class ParticleEmitter;
 class Sprite;
 struct Touch;
 }  // namespace engine
@@ -45,7 +44,6 @@ class MainScreen : public engine::Layer {
     // --- state, for inspection ------------------------------------------------------------
     bool touchLock() const { return touchLock_; }
     int rewardMarker() const { return rewardMarker_; }
-    int displayedHintCount() const { return displayedHintCount_; }
     const MessagePopup& messagePopup() const { return messagePopup_; }
     const SettingsPopup& settingsPopup() const { return settingsPopup_; }
     const PromoPopup& promoPopup() const { return promoPopup_; }
@@ -80,13 +78,9 @@ class MainScreen : public engine::Layer {
     int displayedHintCount_ = 0;
 
     // Content, in the order it is built.
-    engine::Sprite* background_ = nullptr;
-    engine::ParticleEmitter* snowfall_ = nullptr;
     engine::Sprite* hintCounter_ = nullptr;
     engine::Label* hintCountLabel_ = nullptr;
-    engine::Sprite* buttonBar_ = nullptr;
     engine::Sprite* title_ = nullptr;
-    engine::Sprite* magnifier_ = nullptr;
     engine::Sprite* playButton_ = nullptr;
     engine::Sprite* shareButton_ = nullptr;
     engine::Sprite* rateButton_ = nullptr;

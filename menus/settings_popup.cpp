@@ -42,8 +42,8 @@ void SettingsPopup::build(engine::Node* screen) {
     closeButton_ = SH.GetSprite(panel_, kCloseScale, "LC_Close.png", kClosePosition);
     // The upper row's label reads "SOUND" beside the music switch, the lower "MUSIC" beside
     // the sound-effect switch, as on the play screen's pause popup.
-    upperLabel_ = addRowLabel(panel_, "SOUND", kUpperLabelPosition);
-    lowerLabel_ = addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
+    addRowLabel(panel_, "SOUND", kUpperLabelPosition);
+    addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
     musicToggle_ =
         SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(MUSIC), kUpperTogglePosition);
     soundToggle_ =

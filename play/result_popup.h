@@ -55,7 +55,6 @@ class ResultPopup {
     engine::Sprite* replayButton() const { return replayButton_; }
     engine::Sprite* menuButton() const { return menuButton_; }
     engine::Sprite* freeHintButton() const { return freeHintButton_; }
-    engine::Label* pointsLabel() const { return pointsLabel_; }
 
   private:
     engine::Sprite* backdrop_ = nullptr;

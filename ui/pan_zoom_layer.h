@@ -63,7 +63,6 @@ class PanZoomLayer : public engine::ColorLayer {
     // --- inspection (tests, dumps) ----------------------------------------------------------
     size_t heldTouchCount() const { return touches_.size(); }
     double glideFactor() const { return glideFactor_; }
-    engine::Vec2 deltaSum() const { return deltaSum_; }
 
   private:
     void dropTouches() { touches_.clear(); }
@@ -76,5 +75,4 @@ class PanZoomLayer : public engine::ColorLayer {
     float maxScale_ = 8.0f;
     float minScale_ = 0.1f;
     bool holding_ = false;
-    int listenerId_ = 0;
 };
