@@ -12,7 +12,6 @@
 #include "engine/widgets.h"  // Button, TouchEventType
 
 namespace engine {
-class Sprite;
 struct Touch;
 }  // namespace engine
 
