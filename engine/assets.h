@@ -2,8 +2,10 @@
 // into textures), fonts and files. Depends on: render.h, log.h.
 //
 // A picture is decoded once and cached by file name. A missing or corrupt file logs one
-// line naming it (once per name) and yields null. Textures no longer used by any node are
-// released by purgeUnused(), which the director calls after a scene is destroyed.
+// line naming it (once per name) and yields null. Names are confined to the assets folder:
+// an absolute name, or one that climbs out of the folder with "..", is refused the same way
+// (names come from data files too, such as a particle file's texture). Textures no longer used by
+// any node are released by purgeUnused(), which the director calls after a scene is destroyed.
 #pragma once
 
 #include <atomic>
@@ -21,6 +23,11 @@ class Log;
 class Texture;
 class TextFonts;
 
+/// Why name cannot name a file inside the assets folder (it is absolute, or climbs out of
+/// the folder with ".."), or empty when it can. Judged by the name alone: a link inside the
+/// folder is the folder's business.
+std::string assetNameProblem(const std::string& name);
+
 class Assets {
   public:
     Assets(std::filesystem::path root, Log& log);
@@ -28,6 +35,7 @@ class Assets {
     const std::filesystem::path& root() const { return root_; }
     /// root / name.
     std::filesystem::path resolve(const std::string& name) const;
+    /// True for a regular file inside the folder (a name outside it is never there).
     bool exists(const std::string& name) const;
     /// The picture's texture, decoded on first use; null when missing or corrupt. Its CPU
     /// pixels are freed once a renderer has its copy.
@@ -53,6 +61,9 @@ class Assets {
     TextFonts& fonts();
 
   private:
+    /// False, with one line naming the file the first time, when the name leaves the folder.
+    bool confined(const char* kind, const std::string& name);
+
     std::filesystem::path root_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

@@ -1,7 +1,7 @@
 // sdl_audio.cpp: the audio engine on SDL_mixer (the audio seam: the only file that includes
 // SDL_mixer). Sounds are decoded once into chunks and cached by file; each play takes a free
 // mixer channel and gets our own track id.
-// Depends on: sdl_audio.h, log.h, SDL2 and SDL2_mixer.
+// Depends on: sdl_audio.h, assets.h (names confined to the folder), log.h, SDL2 and SDL2_mixer.
 //
 // Ends of tracks are found on the main thread: update() asks the mixer which of our channels
 // stopped playing (a paused channel still counts as playing). That keeps SDL_mixer's
@@ -14,10 +14,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>  // clamp of volumes
+#include <array>
+#include <cstdint>
+#include <fstream>  // the first bytes of a sound file, checked before the mixer opens it
 #include <map>
 #include <utility>  // exchange
 #include <vector>
 
+#include "engine/assets.h"  // assetNameProblem: sound names stay inside the assets folder
 #include "engine/log.h"
 
 namespace engine {
@@ -33,6 +37,71 @@ constexpr int kMaxMixChannels = 256;
 
 /// The "channel" of the one track streamed through SDL_mixer's music stream.
 constexpr int kStreamChannel = -2;
+
+bool endsWithMp3(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == ".mp3";
+}
+
+}  // namespace
+
+std::string mp3FileProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return "no such file";
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 10> head{};
+    auto readAt = [&](uint64_t at, size_t n) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(at));
+        return static_cast<bool>(
+            in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(n)));
+    };
+    // An ID3v2 tag first: "ID3", version, flags, then its size in 7-bit bytes.
+    uint64_t at = 0;
+    if (size >= 3 && readAt(0, 3) && head[0] == 'I' && head[1] == 'D' && head[2] == '3') {
+        if (size < 10 || !readAt(0, 10)) return "cut short (in its tag)";
+        const uint64_t tag = uint64_t{head[6] & 0x7Fu} << 21 | uint64_t{head[7] & 0x7Fu} << 14 |
+                             uint64_t{head[8] & 0x7Fu} << 7 | uint64_t{head[9] & 0x7Fu};
+        at = 10 + tag + ((head[5] & 0x10) ? 10 : 0);
+    }
+    if (at + 4 > size || !readAt(at, 4)) return "cut short (no audio frame)";
+    const unsigned char b1 = head[1], b2 = head[2];
+    if (head[0] != 0xFF || (b1 & 0xE0) != 0xE0) return "not an MP3 file (no frame header)";
+    const int version = (b1 >> 3) & 3;  // 0: 2.5, 1: reserved, 2: 2, 3: 1
+    const int layer = (b1 >> 1) & 3;    // 1: III, 2: II, 3: I
+    const int bitrateIndex = b2 >> 4;
+    const int rateIndex = (b2 >> 2) & 3;
+    if (version == 1 || layer == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return "not an MP3 file (a frame header with reserved values)";
+    if (bitrateIndex == 0) return {};  // free format: no length to check
+    // kbit/s by [MPEG-1?][layer I, II, III][index].
+    static constexpr int kBitrates[2][3][15] = {
+        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}},
+        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}}};
+    static constexpr int kRates[3] = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const int layerIndex = 3 - layer;  // 0: I, 1: II, 2: III
+    const uint64_t bitrate = uint64_t(kBitrates[mpeg1][layerIndex][bitrateIndex]) * 1000;
+    const uint64_t rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    const uint64_t padding = (b2 >> 1) & 1;
+    uint64_t frame = 0;
+    if (layerIndex == 0) {
+        frame = (12 * bitrate / rate + padding) * 4;
+    } else {
+        frame = (layerIndex == 2 && !mpeg1 ? 72 : 144) * bitrate / rate + padding;
+    }
+    if (at + frame > size) return "cut short (in its first audio frame)";
+    return {};
+}
+
+namespace {
 
 class SdlAudio : public Audio {
   public:
@@ -55,6 +124,7 @@ class SdlAudio : public Audio {
 
     int play(const std::string& file, bool loop, float volume) override {
         reap();
+        if (!playable(file)) return -1;
         // A long sound (the background music) streams from its file instead of being decoded
         // whole into memory; one stream at a time, any further long sound takes a channel.
         if (Mix_Music* music = streamFor(file); music && !streaming()) {
@@ -182,6 +252,28 @@ class SdlAudio : public Audio {
         return false;
     }
 
+    /// False, with one line the first time, for an MP3 file the mixer's loaders must not be
+    /// given: missing, cut short or no MP3 at all (they would leak on such a file).
+    /// A name that leaves the assets folder is refused the same way.
+    bool playable(const std::string& file) {
+        auto it = problems_.find(file);
+        if (it == problems_.end()) {
+            const std::string outside = assetNameProblem(file);
+            if (!outside.empty()) {
+                it = problems_.emplace(file, outside).first;
+                log_.error("sound %s: refused, the name must stay inside the assets folder %s (%s)",
+                           file.c_str(), root_.c_str(), outside.c_str());
+                return false;
+            }
+            it = problems_.emplace(file, endsWithMp3(file) ? mp3FileProblem(root_ / file) : "")
+                     .first;
+            if (!it->second.empty())
+                log_.error("sound %s: cannot be played (%s)", (root_ / file).c_str(),
+                           it->second.c_str());
+        }
+        return it->second.empty();
+    }
+
     /// The file's stream when it plays for streamFromSeconds_ or longer; else null.
     Mix_Music* streamFor(const std::string& file) {
         auto it = streams_.find(file);
@@ -210,6 +302,7 @@ class SdlAudio : public Audio {
     double streamFromSeconds_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> streams_;
+    std::map<std::string, std::string> problems_;  // by MP3 file: why it cannot play, or empty
     std::map<int, Track> tracks_;
     std::vector<Ended> ended_;
     int nextId_ = 1;
@@ -268,6 +361,7 @@ SoundMeter::~SoundMeter() {
 
 double SoundMeter::secondsOf(const std::filesystem::path& file) const {
     if (!ready_) return -1;
+    if (endsWithMp3(file.string()) && !mp3FileProblem(file).empty()) return -1;
     double seconds = -1;
     // The music decoders take the length from the file's headers and frames, so a long track
     // (the background music) is not decoded whole just to be timed; what they cannot time is.

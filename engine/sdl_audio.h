@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/audio.h"
 
@@ -22,6 +23,11 @@ inline constexpr double kStreamFromSeconds = 8.0;
 /// decoded whole into memory.
 std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, Log& log,
                                       double streamFromSeconds = kStreamFromSeconds);
+
+/// Why an MP3 file cannot be played, or empty: missing, cut short before the end of its tag
+/// or of its first audio frame, or with no frame header after its tag. The mixer's loaders
+/// are given only files that pass (they leak on some that do not).
+std::string mp3FileProblem(const std::filesystem::path& file);
 
 /// Times sound files with SDL_mixer (the music decoders' length where they give one, else the
 /// whole file decoded). Decoding needs the mixer open: it opens it if nobody has and closes it

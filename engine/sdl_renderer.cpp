@@ -1,6 +1,6 @@
 // sdl_renderer.cpp: the render seam on SDL_Renderer: textures from RGBA pictures, batched
-// triangles through SDL_RenderGeometry, clipping, read-back; picture decoding with SDL_image
-// and PNG writing. Depends on: render.h, sdl_renderer.h, atlas.h, SDL2, SDL2_image.
+// triangles through SDL_RenderGeometry, clipping, read-back. Picture files are read and
+// written in sdl_image_decode.cpp. Depends on: render.h, sdl_renderer.h, atlas.h, SDL2.
 //
 // Batching: on GPU renderers small pictures (labels, buttons, stars, hidden objects) share
 // atlas pages, so a run of drawings of different pictures is one texture, and consecutive
@@ -12,8 +12,7 @@
 // custom blend modes (the software renderer) get straight alpha and SDL_BLENDMODE_BLEND.
 #include "engine/sdl_renderer.h"
 
-#include <SDL.h>        // SDL_Renderer, SDL_RenderGeometry, surfaces
-#include <SDL_image.h>  // IMG_Load, IMG_SavePNG
+#include <SDL.h>  // SDL_Renderer, SDL_RenderGeometry, surfaces
 
 #include <algorithm>  // clamp of texture coordinates
 #include <cmath>      // lround for the clip rectangle
@@ -513,65 +512,6 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premult
                                             AtlasUse atlas) {
     if (!renderer) return nullptr;
     return std::make_unique<SdlRenderer>(renderer, premultiplied, atlas);
-}
-
-std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (error) *error = "no such file";
-        return std::nullopt;
-    }
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
-        return std::nullopt;
-    }
-    Image img;
-    img.width = loaded->w;
-    img.height = loaded->h;
-    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
-    // Straight into the picture's pixels; a palette picture goes through a converted copy.
-    SDL_LockSurface(loaded);
-    bool ok = SDL_ConvertPixels(img.width, img.height, loaded->format->format, loaded->pixels,
-                                loaded->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                                img.width * 4) == 0;
-    SDL_UnlockSurface(loaded);
-    if (!ok) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        if (rgba) {
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < img.height; ++y)
-                std::memcpy(img.rgba.data() + static_cast<size_t>(y) * img.width * 4,
-                            static_cast<const uint8_t*>(rgba->pixels) +
-                                static_cast<size_t>(y) * rgba->pitch,
-                            static_cast<size_t>(img.width) * 4);
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
-            ok = true;
-        } else if (error) {
-            *error = std::string("cannot convert: ") + SDL_GetError();
-        }
-    }
-    SDL_FreeSurface(loaded);
-    if (!ok) return std::nullopt;
-    if (img.width <= 0 || img.height <= 0) {
-        if (error) *error = "empty picture";
-        return std::nullopt;
-    }
-    return img;
-}
-
-bool writePng(const std::filesystem::path& file, const Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
-        return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
-                                                        image.width, image.height, 32,
-                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// sdl_renderer.h: the renderer on SDL_Renderer (the render seam: only its .cpp includes SDL),
-// and picture decoding with SDL_image. Depends on: render.h.
+// sdl_renderer.h: the renderer on SDL_Renderer (the render seam: only its .cpp includes SDL).
+// Picture files are read and written by sdl_image_decode.h. Depends on: render.h.
 #pragma once
 
 #include <filesystem>
@@ -22,10 +22,5 @@ enum class AtlasUse { GpuOnly, Always, Never };
 /// the software renderer uses straight alpha.
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* renderer, bool premultiplied,
                                             AtlasUse atlas = AtlasUse::GpuOnly);
-
-/// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not.
-std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);
-/// Writes RGBA pixels as a PNG.
-bool writePng(const std::filesystem::path& file, const Image& image);
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>  // TTF_OpenFontRW, TTF_SizeUTF8, TTF_RenderUTF8_Blended
 
 #include <algorithm>  // clamp
-#include <fstream>    // the font file read whole where it cannot be mapped
+#include <cstdint>    // the table directory's fields
+#include <string>
+#include <fstream>  // the font file read whole where it cannot be mapped
 #include <vector>
 
 #include <fcntl.h>     // open of a font file
@@ -17,6 +19,42 @@
 #include "engine/log.h"  // error line for a font that cannot be opened
 
 namespace engine {
+
+namespace {
+
+uint32_t bigEndian(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+}  // namespace
+
+/// Why a TrueType or OpenType file cannot be whole, or empty when its table directory and
+/// every table it lists lie within the file. The rasteriser opens a file cut short without
+/// a word and then draws nothing, so the check comes first.
+std::string fontFileProblem(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    if (size < 12) return "cut short (no table directory)";
+    const uint32_t version = bigEndian(p, 4);
+    if (version == 0x74746366) return {};  // a collection ("ttcf"): left to the rasteriser
+    if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565)
+        return "not a TrueType or OpenType font";
+    const uint32_t tables = bigEndian(p + 4, 2);
+    if (tables == 0) return "no tables";
+    if (12 + size_t{tables} * 16 > size) return "cut short (in its table directory)";
+    for (uint32_t i = 0; i < tables; ++i) {
+        const unsigned char* record = p + 12 + size_t{i} * 16;
+        const uint64_t offset = bigEndian(record + 8, 4);
+        const uint64_t length = bigEndian(record + 12, 4);
+        if (offset + length > size) {
+            return "cut short (its table '" +
+                   std::string(reinterpret_cast<const char*>(record), 4) +
+                   "' runs past the end of the file)";
+        }
+    }
+    return {};
+}
 
 // One open font a file and weight: opening a large font file is the slow part, so the sizes
 // share it and it is set to the size a face asks for before each use.
@@ -96,8 +134,12 @@ TextFonts::Face* TextFonts::face(const std::filesystem::path& file, int pixelSiz
         font = std::make_unique<Font>();
         TTF_Font* opened = nullptr;
         if (font->load(name)) {
-            SDL_RWops* rw = SDL_RWFromConstMem(font->data(), static_cast<int>(font->dataSize()));
+            const std::string problem = fontFileProblem(font->data(), font->dataSize());
+            SDL_RWops* rw = problem.empty() ? SDL_RWFromConstMem(font->data(),
+                                                                 static_cast<int>(font->dataSize()))
+                                            : nullptr;
             if (rw) opened = TTF_OpenFontRW(rw, 1, pixelSize);
+            if (!problem.empty()) TTF_SetError("%s", problem.c_str());
         } else {
             TTF_SetError("cannot read the file");
         }

@@ -22,6 +22,10 @@ struct Coverage {
     std::vector<uint8_t> alpha;
 };
 
+/// Why a font file's bytes cannot be a whole TrueType or OpenType font (its table directory
+/// or a table it lists runs past the end, or it is no such font); empty when it may be.
+std::string fontFileProblem(const void* data, size_t size);
+
 class TextFonts {
   public:
     explicit TextFonts(Log& log);

@@ -60,6 +60,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/render.h"
+#include "engine/sdl_image_decode.h"
 #include "engine/sdl_renderer.h"
 #include "engine/sprite.h"
 #include "engine/store.h"

@@ -43,12 +43,17 @@ nlohmann::ordered_json nodeTreeJson(const engine::Node* node) {
 
 nlohmann::ordered_json storeJson(
     const std::map<std::string, engine::StoreValue, std::less<>>& entries) {
+    // The keys come sorted and unique: each is appended to the object's list of members as
+    // it stands. (Indexing an ordered object looks the key up among the members there already,
+    // which made a dump of many keys quadratic.)
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    auto& members = j.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(entries.size());
     for (const auto& [key, value] : entries) {
         if (const bool* b = std::get_if<bool>(&value))
-            j[key] = *b;
+            members.emplace_back(key, *b);
         else
-            j[key] = std::get<int32_t>(value);
+            members.emplace_back(key, std::get<int32_t>(value));
     }
     return j;
 }

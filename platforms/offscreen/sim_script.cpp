@@ -38,8 +38,15 @@ bool parseWhole(std::string_view w, int64_t& out) {
     return ec == std::errc() && p == end;
 }
 
+/// The word in quotes for an error message; a long word is cut to its first
+/// kEchoedCharacters bytes (at a character boundary) and "..." so one bad line cannot fill
+/// the error stream.
+constexpr size_t kEchoedCharacters = 80;
 std::string quoted(std::string_view w) {
-    return "\"" + std::string(w) + "\"";
+    if (w.size() <= kEchoedCharacters) return "\"" + std::string(w) + "\"";
+    size_t cut = kEchoedCharacters;
+    while (cut > 0 && (static_cast<unsigned char>(w[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(w.substr(0, cut)) + "...\"";
 }
 
 struct LineParser {

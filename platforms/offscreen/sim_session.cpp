@@ -1,11 +1,11 @@
 // sim_session.cpp: making, driving and killing one process of the game.
 // Depends on: sim_session.h, sim_store.h, sim_host.h, sound_durations.h, engine/director.h,
-// engine/input.h, engine/sdl_renderer.h (writePng).
+// engine/input.h, engine/sdl_image_decode.h (writePng).
 #include "platforms/offscreen/sim_session.h"
 
 #include "engine/director.h"
 #include "engine/input.h"
-#include "engine/sdl_renderer.h"
+#include "engine/sdl_image_decode.h"
 #include "platforms/offscreen/sim_host.h"
 #include "platforms/offscreen/sim_store.h"
 #include "platforms/offscreen/sound_durations.h"

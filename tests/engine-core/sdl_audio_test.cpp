@@ -1,7 +1,8 @@
 // sdl_audio_test.cpp: the SDL_mixer audio engine on SDL's dummy driver (no sound card):
 // tracks end in real time and report it once, from update(); stop never reports; looping
 // switched on after play keeps the track going; a missing file gives -1 and one log line;
-// durations are read from the decoded sound.
+// durations are read from the decoded sound; an MP3 reaches the mixer only with a whole first
+// frame.
 // Depends on: sdl_audio.h, log.h, GoogleTest; writes small WAV files to a temporary folder.
 #include "engine/sdl_audio.h"
 
@@ -200,6 +201,51 @@ TEST_F(SdlAudioStreamTest, StreamedTracksPauseStopAndShareWithChannels) {
     EXPECT_EQ(fired, 2) << "the stopped stream never reports, the other two end";
     EXPECT_TRUE(audio_->activeTracks().empty());
     EXPECT_GT(audio_->play("long.wav", false, 1.0f), effect) << "the stream is free again";
+}
+
+TEST(SdlAudioMp3Check, OnlyFilesWithAWholeFirstFrameReachTheMixer) {
+    // The mixer's loaders leak on some files that are not whole MP3s, so they are checked
+    // first. One MPEG-1 layer III frame of 128 kbit/s at 44.1 kHz is 417 bytes.
+    const std::string header("\xFF\xFB\x90\x64", 4);
+    const std::string frame = header + std::string(413, '\0');
+    auto id3 = [](uint32_t size) {
+        std::string t("ID3\x04\x00\x00", 6);
+        for (int shift = 21; shift >= 0; shift -= 7)
+            t.push_back(static_cast<char>((size >> shift) & 0x7F));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* problem;  // a word of the reason; null: playable
+    };
+    const Case cases[] = {
+        {"one whole frame", frame, nullptr},
+        {"a tag, then a whole frame", id3(300) + std::string(300, 'x') + frame, nullptr},
+        {"the first 10 bytes", frame.substr(0, 10), "cut short"},
+        {"a frame one byte short", frame.substr(0, 416), "cut short"},
+        {"a tag longer than the file", id3(5000) + frame, "cut short"},
+        {"a tag cut in its header", std::string("ID3\x04", 4), "cut short"},
+        {"no frame header", std::string("RIFF") + std::string(600, 'x'), "not an MP3"},
+        {"a reserved version", std::string("\xFF\xEB\x90\x64", 4) + frame, "reserved"},
+        {"a reserved sample rate", std::string("\xFF\xFB\x9C\x64", 4) + frame, "reserved"},
+        {"an empty file", "", "cut short"},
+    };
+    std::string templ = (fs::temp_directory_path() / "frostlark-mp3-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(templ.data());
+    for (const Case& c : cases) {
+        const fs::path file = dir / "sound.mp3";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        const std::string problem = engine::mp3FileProblem(file);
+        if (c.problem) {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+        } else {
+            EXPECT_EQ(problem, "") << c.name;
+        }
+    }
+    EXPECT_EQ(engine::mp3FileProblem(dir / "nowhere.mp3"), "no such file");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(SdlAudioDuration, WorksWithoutAnOpenEngine) {

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/render.h"
+#include "engine/sdl_image_decode.h"
 #include "engine/sdl_renderer.h"
 
 namespace graphtest {

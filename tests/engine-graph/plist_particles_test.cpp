@@ -219,6 +219,26 @@ TEST_F(ParticleTest, MalformedOrMissingFileLogsItsNameAndEmitsNothing) {
     EXPECT_EQ(logLinesWith("gone.plist"), 1);
 }
 
+TEST_F(ParticleTest, ATextureOutsideTheAssetsFolderIsRefusedWithOneLine) {
+    // The picture exists beside the folder: only the name's climb out refuses it.
+    writePicture("flake.png", 4, 4, {255, 255, 255, 255});
+    const std::filesystem::path outside = root_.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(root_ / "flake.png", outside / "x.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string name = "../" + outside.filename().string() + "/x.png";
+    writeFile("escape.plist", settings("<key>texture</key><string>" + name + "</string>"));
+    auto* e = addRunning(engine::ParticleEmitter::create("escape.plist"));
+    auto* again = addRunning(engine::ParticleEmitter::create("escape.plist"));
+    run(0.5);
+    EXPECT_GT(e->particleCount(), 0) << "the emitter runs on without its picture";
+    EXPECT_GT(again->particleCount(), 0);
+    EXPECT_EQ(engine_->assets().texture(name), nullptr);
+    EXPECT_EQ(logLinesWith(name), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
+}
+
 TEST_F(ParticleTest, RunsWithTheSameSeedAreIdenticalAndDrawInOneCall) {
     writePicture("flake.png", 8, 8, {255, 255, 255, 255});
     writeFile("snow.plist", settings("<key>texture</key><string>flake.png</string>"));

@@ -45,6 +45,46 @@ TEST_F(GraphTest, JpegPicturesDecodeToo) {
     EXPECT_EQ(img.rgba[3], 255);
 }
 
+TEST_F(GraphTest, NamesThatLeaveTheAssetsFolderAreRefusedWithOneLine) {
+    // A good picture beside the assets folder, reachable by climbing out or by its absolute
+    // name: neither may be opened. Names that stay inside the folder still load.
+    const std::filesystem::path outside = root_.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    writePicture("a.png", 4, 4, {255, 0, 0, 255});
+    writePicture("sub/b.png", 4, 4, {0, 255, 0, 255});
+    std::filesystem::copy_file(root_ / "a.png", outside / "x.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sibling = "../" + outside.filename().string() + "/x.png";
+    struct Case {
+        std::string name;
+        bool loads;
+    };
+    const Case cases[] = {
+        {sibling, false},
+        {(outside / "x.png").string(), false},
+        {"sub/../" + sibling, false},
+        {"./../" + outside.filename().string() + "/x.png", false},
+        {"sub/../a.png", true},
+        {"./a.png", true},
+    };
+    engine::Assets& assets = engine_->assets();
+    for (const Case& c : cases) {
+        const int before = logLinesWith(c.name);
+        EXPECT_EQ(assets.texture(c.name) != nullptr, c.loads) << c.name;
+        EXPECT_EQ(assets.texture(c.name) != nullptr, c.loads) << c.name;
+        EXPECT_EQ(assets.exists(c.name), c.loads) << c.name;
+        EXPECT_EQ(logLinesWith(c.name) - before, c.loads ? 0 : 1) << c.name;
+    }
+    // Files are confined the same way, and a name is reported once whatever asks for it.
+    const std::string plist = "../" + outside.filename().string() + "/x.plist";
+    EXPECT_FALSE(assets.readFile(plist));
+    EXPECT_FALSE(assets.readFile(plist));
+    EXPECT_FALSE(assets.exists(plist));
+    EXPECT_EQ(logLinesWith(plist), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
+}
+
 TEST_F(GraphTest, MissingOrCorruptPictureLogsOnceAndLeavesAnEmptySprite) {
     auto a = Sprite::create("nothere.png");
     auto b = Sprite::create("nothere.png");

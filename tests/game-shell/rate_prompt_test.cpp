@@ -3,7 +3,7 @@
 // backdrop that keeps taps from the screen beneath, the back key, and a missing review method.
 // One test draws the prompt with the software renderer and writes the picture for a look.
 // Depends on: game_fixture.h, host/rate_us_custom.h, app/ (globals, keys); with FROSTLARK_SIM
-// the offscreen platform (software renderer) and engine/sdl_renderer.h (PNG writing).
+// the offscreen platform (software renderer) and engine/sdl_image_decode.h (PNG writing).
 #include <filesystem>
 #include <string>
 
@@ -16,7 +16,7 @@
 
 #ifdef FROSTLARK_SIM
 #include "engine/render.h"
-#include "engine/sdl_renderer.h"
+#include "engine/sdl_image_decode.h"
 #include "platforms/offscreen/offscreen_platform.h"
 #endif
 

@@ -236,9 +236,9 @@ TEST_F(BadAssetsTest, EveryBrokenFileIsNamedOnceAndTheGameStaysPlayable) {
             named += line.find(farm.path(name).string()) != std::string::npos;
         EXPECT_EQ(named, 1) << name;
     }
-    // Nothing else is said, but for the decoders' own lines: the picture decoder's about
-    // the one picture that got as far as decoding (the one cut short), the sound decoder's
-    // when the runner reads the garbage sound's length.
+    // Nothing else is said: no decoder speaks for itself (a picture that is not whole never
+    // reaches its decoder), but for the sound decoder's notes when the runner reads the
+    // garbage sound's length.
     int decoderLines = 0;
     for (const std::string& line : lines) {
         if (line.rfind("libpng", 0) == 0) {
@@ -251,29 +251,76 @@ TEST_F(BadAssetsTest, EveryBrokenFileIsNamedOnceAndTheGameStaysPlayable) {
             named = named || line.find(farm.path(b.name).string()) != std::string::npos;
         EXPECT_TRUE(named) << "a line about no broken file: " << line;
     }
-    EXPECT_LE(decoderLines, 1) << "a bad picture was decoded again and again";
+    EXPECT_EQ(decoderLines, 0) << "a damaged picture reached its decoder";
 }
 
-TEST_F(BadAssetsTest, SoundsMissingOrGarbageAreNamedOnceAndOthersPlay) {
+TEST_F(BadAssetsTest, FilesCutShortAreRefusedWithOneLineBeforeTheirDecodersSeeThem) {
+    // Each of these decodes or opens "fine" by itself: the scene with its lower half grey, the
+    // font with blank glyphs (the clock and the hint count), the pictures with the decoder's
+    // own complaint beside ours. Each must be refused with one line naming it, and nothing
+    // else may be said.
+    AssetFarm farm(dir_ / "assets");
+    auto half = [&](const char* name) {
+        const std::string whole = farm.original(name);
+        return whole.substr(0, whole.size() / 2);
+    };
+    struct Cut {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Cut> cuts = {
+        {"PA_LvlBG_1.jpg", half("PA_LvlBG_1.jpg")},                     // the scene of level 1
+        {"ARLRDBD.TTF", half("ARLRDBD.TTF")},                           // the clock's font
+        {"MS_Title.png", half("MS_Title.png")},                         // a picture, half
+        {"MS_Share.png", farm.original("MS_Share.png").substr(0, 10)},  // a picture, 10 bytes
+        {"PA_TimeP.png", farm.original("PA_TimeP.png").substr(0, 40)},  // its header only
+    };
+    for (const Cut& c : cuts) farm.replace(c.name, c.bytes);
+
+    StderrCapture capture(dir_ / "stderr");
+    std::vector<std::string> lines;
+    {
+        GameDriver game(dir_ / "settings.store", 12, dayNumber(5), {1024, 768}, farm.root());
+        ASSERT_TRUE(game.lastError().empty()) << game.lastError();
+        game.wait(1.5);
+        const bool completed = game.completeLevel(1);
+        lines = capture.stop();
+        ASSERT_TRUE(completed) << game.lastError();
+    }
+    for (const Cut& c : cuts) {
+        int named = 0;
+        for (const std::string& line : lines)
+            named += line.find(farm.path(c.name).string()) != std::string::npos;
+        EXPECT_EQ(named, 1) << c.name;
+    }
+    EXPECT_EQ(lines.size(), cuts.size()) << "lines about nothing that was cut";
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+}
+
+TEST_F(BadAssetsTest, SoundsMissingGarbageOrCutShortAreNamedOnceAndOthersPlay) {
     AssetFarm farm(dir_ / "assets");
     farm.replace("ButtonTapSFX.mp3", garbage(4000, 4));
     farm.remove("HO_RightTapSnd.mp3");
+    // Cut short: its first bytes only (the mixer's loader leaked on it), and mid-frame.
+    farm.replace("HO_WrongTapSnd.mp3", farm.original("HO_WrongTapSnd.mp3").substr(0, 10));
+    farm.replace("EntrySFX.mp3", farm.original("EntrySFX.mp3").substr(0, 200));
     engine::Log log;
     log.keepLines(50);
     log.setSink([](const std::string&) {});
     auto audio = engine::createSdlAudio(farm.root(), log);
+    const char* const bad[] = {"ButtonTapSFX.mp3", "HO_RightTapSnd.mp3", "HO_WrongTapSnd.mp3",
+                               "EntrySFX.mp3"};
     for (int i = 0; i < 3; ++i) {
-        audio->play("ButtonTapSFX.mp3", false, 1.0f);
-        audio->play("HO_RightTapSnd.mp3", false, 1.0f);
+        for (const char* name : bad) EXPECT_LT(audio->play(name, false, 1.0f), 0) << name;
         audio->update(0.1);
     }
     const int good = audio->play("GameWon.mp3", false, 1.0f);
     audio->update(0.1);
     if (log.lines().size() == 1 && log.lines()[0].find("audio:") != std::string::npos)
         GTEST_SKIP() << "no audio device here: " << log.lines()[0];
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.lines()[0].find(farm.path("ButtonTapSFX.mp3").string()), std::string::npos);
-    EXPECT_NE(log.lines()[1].find(farm.path("HO_RightTapSnd.mp3").string()), std::string::npos);
+    ASSERT_EQ(log.lines().size(), std::size(bad));
+    for (size_t i = 0; i < std::size(bad); ++i)
+        EXPECT_NE(log.lines()[i].find(farm.path(bad[i]).string()), std::string::npos) << bad[i];
     EXPECT_GT(good, 0);
 }
 

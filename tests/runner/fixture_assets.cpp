@@ -1,5 +1,5 @@
 // fixture_assets.cpp: solid pictures as PNG and silent 16-bit mono WAV files.
-// Depends on: fixture_assets.h, engine/sdl_renderer.h (writePng).
+// Depends on: fixture_assets.h, engine/sdl_image_decode.h (writePng).
 #include "tests/runner/fixture_assets.h"
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render.h"
-#include "engine/sdl_renderer.h"
+#include "engine/sdl_image_decode.h"
 
 namespace runner_test {
 

@@ -1,11 +1,16 @@
-// runner_parse_test.cpp: the runner's parsers on their own: script lines (good and bad),
-// options, frame sizes, calendar dates, and host call arguments typed by signature.
-// Depends on: platforms/offscreen (sim_script, sim_options, sim_date, sim_host), GoogleTest.
+// runner_parse_test.cpp: the runner's parsers on their own: script lines (good and bad, long
+// words cut in the message), options, frame sizes, calendar dates, host call arguments typed
+// by signature; and the store dump of a very large store.
+// Depends on: platforms/offscreen (sim_script, sim_options, sim_date, sim_host, sim_dump),
+// GoogleTest.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "platforms/offscreen/sim_date.h"
+#include "platforms/offscreen/sim_dump.h"
 #include "platforms/offscreen/sim_host.h"
 #include "platforms/offscreen/sim_options.h"
 #include "platforms/offscreen/sim_script.h"
@@ -108,6 +113,60 @@ TEST(RunnerScript, BadLinesSayWhatIsWrong) {
         EXPECT_NE(message->find(c.mentions), std::string::npos)
             << "line: " << c.line << "\nmessage: " << *message;
     }
+}
+
+TEST(RunnerScript, ALongBadWordIsCutInTheMessage) {
+    // A 10 MB word must not come back whole; short words are echoed as they are.
+    const std::string huge(10'000'000, 'x');
+    const std::string eighty(80, 'y');
+    // 79 ASCII bytes, then a two-byte character across the cut: it is left out whole.
+    const std::string accented = std::string(79, 'z') + "\xC3\xA9" + std::string(50, 'z');
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string echoed;  // what the message quotes
+    };
+    const Case cases[] = {
+        {"a huge unknown command", huge, "\"" + huge.substr(0, 80) + "...\""},
+        {"a huge coordinate", "tap " + huge + " 20", "\"" + huge.substr(0, 80) + "...\""},
+        {"a huge dump name", "dump " + huge, "\"" + huge.substr(0, 80) + "...\""},
+        {"exactly 80 characters", "net " + eighty, "\"" + eighty + "\""},
+        {"a character across the cut", "key " + accented, "\"" + accented.substr(0, 79) + "...\""},
+    };
+    for (const Case& c : cases) {
+        auto parsed = offscreen::parseSimLine(c.line);
+        const auto* message = std::get_if<std::string>(&parsed);
+        ASSERT_NE(message, nullptr) << c.name;
+        EXPECT_NE(message->find(c.echoed), std::string::npos) << c.name << ": " << *message;
+        EXPECT_LT(message->size(), 200u) << c.name;
+    }
+}
+
+TEST(RunnerDump, AStoreOfSevenHundredThousandKeysDumpsInOrderWithEveryValue) {
+    // A dump of this size took minutes while each key was looked up among those before it.
+    std::map<std::string, engine::StoreValue, std::less<>> entries;
+    constexpr int kKeys = 700'000;
+    for (int i = 0; i < kKeys; ++i) {
+        entries.emplace("STARCOUNT" + std::to_string(i), static_cast<int32_t>(i % 4));
+    }
+    entries.emplace("ISRATEACTIVE", true);
+    const nlohmann::ordered_json j = offscreen::storeJson(entries);
+    ASSERT_EQ(j.size(), entries.size());
+    auto it = entries.begin();
+    size_t checked = 0;
+    for (const auto& [key, value] : j.items()) {
+        ASSERT_EQ(key, it->first);
+        if (const bool* b = std::get_if<bool>(&it->second)) {
+            ASSERT_EQ(value, *b) << key;
+        } else {
+            ASSERT_EQ(value, std::get<int32_t>(it->second)) << key;
+        }
+        ++it;
+        ++checked;
+    }
+    EXPECT_EQ(checked, entries.size());
+    EXPECT_EQ(j.at("STARCOUNT699999"), 699999 % 4);
+    EXPECT_EQ(j.at("ISRATEACTIVE"), true);
 }
 
 TEST(RunnerScript, WholeScriptNumbersLinesFromOne) {

@@ -1,0 +1,230 @@
+// sdl_image_decode.cpp: picture files: header sizes, the whole-file checks of PNG and JPEG,
+// decoding through SDL_image and the PNG writer.
+// Depends on: sdl_image_decode.h, SDL2 and SDL2_image; zlib's checksum where the build has it.
+#include "engine/sdl_image_decode.h"
+
+#include <SDL.h>        // surfaces, pixel conversion
+#include <SDL_image.h>  // IMG_Load_RW, IMG_SavePNG
+
+#include <array>
+#include <cstring>  // memcmp of PNG chunk types, memcpy of surface rows
+#include <fstream>  // picture headers and whole files
+#if FROSTLARK_HAVE_ZLIB
+#include <zlib.h>  // crc32_z of PNG chunks
+#endif
+
+namespace engine {
+
+namespace {
+
+uint32_t bigEndian(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+uint32_t crc32(const unsigned char* p, size_t n) {
+#if FROSTLARK_HAVE_ZLIB
+    return static_cast<uint32_t>(::crc32_z(0, p, n));
+#else
+    // Byte at a time (the web build has no zlib of its own).
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+#endif
+}
+
+bool isPng(const std::string& bytes) {
+    return bytes.size() >= 4 && static_cast<unsigned char>(bytes[0]) == 0x89 &&
+           bytes.compare(1, 3, "PNG") == 0;
+}
+
+bool isJpeg(const std::string& bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff end = in.tellg();
+    if (end < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(end), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), end)) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<PictureSize> announcedPictureSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), 4)) return std::nullopt;
+    if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') {
+        // Signature (8 bytes), then the IHDR chunk: length, type, width, height.
+        if (!in.read(reinterpret_cast<char*>(head.data()) + 4, 20)) return std::nullopt;
+        return PictureSize{bigEndian(&head[16], 4), bigEndian(&head[20], 4)};
+    }
+    if (head[0] != 0xFF || head[1] != 0xD8) return std::nullopt;
+    // JPEG: walk the segments to the first start-of-frame marker.
+    in.seekg(2);
+    for (int segments = 0; segments < 10000; ++segments) {
+        int c = in.get();
+        while (c == 0xFF) c = in.get();  // fill bytes before the marker
+        if (c == EOF) return std::nullopt;
+        const int marker = c;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the data
+        if (!in.read(reinterpret_cast<char*>(head.data()), 2)) return std::nullopt;
+        const uint32_t length = bigEndian(head.data(), 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            // Precision, height, width.
+            if (!in.read(reinterpret_cast<char*>(head.data()), 5)) return std::nullopt;
+            return PictureSize{bigEndian(&head[3], 2), bigEndian(&head[1], 2)};
+        }
+        if (length < 2) return std::nullopt;
+        in.seekg(length - 2, std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+bool pngIntact(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n < 8 || std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
+    bool header = false, data = false;
+    for (size_t at = 8; at + 12 <= n;) {
+        const uint32_t length = bigEndian(p + at, 4);
+        if (length > n - at - 12) return false;
+        const unsigned char* type = p + at + 4;
+        const uint32_t stored = bigEndian(type + 4 + length, 4);
+        if (crc32(type, size_t{length} + 4) != stored) return false;
+        if (std::memcmp(type, "IHDR", 4) == 0) header = at == 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) data = true;
+        if (std::memcmp(type, "IEND", 4) == 0) return header && data;
+        at += size_t{length} + 12;
+    }
+    return false;
+}
+
+bool pngFileIntact(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = readWhole(file);
+    return bytes && pngIntact(*bytes);
+}
+
+bool jpegComplete(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (!isJpeg(bytes)) return false;
+    bool scanned = false;  // an image scan has begun
+    size_t at = 2;
+    while (at + 1 < n) {
+        if (p[at] != 0xFF) {
+            if (!scanned) return false;  // between segments only markers may stand
+            ++at;                        // entropy-coded data of a scan
+            continue;
+        }
+        size_t m = at + 1;
+        while (m < n && p[m] == 0xFF) ++m;  // fill bytes
+        if (m >= n) return false;
+        const unsigned char marker = p[m];
+        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at = m + 1;  // a stuffed byte or a restart marker inside the scan
+            continue;
+        }
+        if (marker == 0xD9) return scanned;
+        if (m + 2 >= n) return false;
+        const size_t length = bigEndian(p + m + 1, 2);
+        if (length < 2 || m + 1 + length > n) return false;
+        if (marker == 0xDA) scanned = true;
+        at = m + 1 + length;
+    }
+    return false;
+}
+
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = readWhole(file);
+    if (!bytes) {
+        if (error) *error = "cannot be read";
+        return std::nullopt;
+    }
+    if (isPng(*bytes) && !pngIntact(*bytes)) {
+        if (error) *error = "damaged or cut short (its chunks do not run whole to the end chunk)";
+        return std::nullopt;
+    }
+    if (isJpeg(*bytes) && !jpegComplete(*bytes)) {
+        if (error) *error = "damaged or cut short (no end marker after its image data)";
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
+        return std::nullopt;
+    }
+    Image img;
+    img.width = loaded->w;
+    img.height = loaded->h;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    // Straight into the picture's pixels; a palette picture goes through a converted copy.
+    SDL_LockSurface(loaded);
+    bool ok = SDL_ConvertPixels(img.width, img.height, loaded->format->format, loaded->pixels,
+                                loaded->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                                img.width * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    if (!ok) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba) {
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < img.height; ++y)
+                std::memcpy(img.rgba.data() + static_cast<size_t>(y) * img.width * 4,
+                            static_cast<const uint8_t*>(rgba->pixels) +
+                                static_cast<size_t>(y) * rgba->pitch,
+                            static_cast<size_t>(img.width) * 4);
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            ok = true;
+        } else if (error) {
+            *error = std::string("cannot convert: ") + SDL_GetError();
+        }
+    }
+    SDL_FreeSurface(loaded);
+    if (!ok) return std::nullopt;
+    if (img.width <= 0 || img.height <= 0) {
+        if (error) *error = "empty picture";
+        return std::nullopt;
+    }
+    return img;
+}
+
+bool writePng(const std::filesystem::path& file, const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+        return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
+                                                        image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

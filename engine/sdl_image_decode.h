@@ -1,0 +1,45 @@
+// sdl_image_decode.h: picture files: what a PNG or JPEG header announces, whether the file
+// is whole, decoding into RGBA (through SDL_image, the picture seam: only its .cpp includes
+// SDL) and writing RGBA as a PNG.
+// Depends on: render.h (Image).
+//
+// A file is checked before the decoder sees it: a PNG must run whole from its signature to
+// its end chunk with every chunk's checksum right, a JPEG must reach its end marker after its
+// image data. The decoders themselves print their complaints to the standard error stream
+// or, for a JPEG cut short, quietly fill the missing rows with grey; checked first, a damaged
+// picture is refused with one reason that the caller reports.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/render.h"
+
+namespace engine {
+
+/// The size a picture header announces, in pixels.
+struct PictureSize {
+    uint32_t width = 0, height = 0;
+};
+
+/// The size a PNG or JPEG header announces; empty for other files or a header cut short.
+std::optional<PictureSize> announcedPictureSize(const std::filesystem::path& file);
+
+/// True when the bytes are a PNG whose chunks run whole, each with its right checksum, from
+/// the header chunk through image data to the end chunk.
+bool pngIntact(const std::string& bytes);
+/// pngIntact of a file's bytes (false when it cannot be read).
+bool pngFileIntact(const std::filesystem::path& file);
+
+/// True when the bytes are a JPEG that reaches its end marker after its first scan.
+bool jpegComplete(const std::string& bytes);
+
+/// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not (a file
+/// that is not whole is refused before it is decoded).
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);
+/// Writes RGBA pixels as a PNG.
+bool writePng(const std::filesystem::path& file, const Image& image);
+
+}  // namespace engine
