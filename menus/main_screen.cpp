@@ -69,6 +69,8 @@ constexpr float kPulseMaxSeconds = 1.5f;
 constexpr float kHopHeight = 20;
 
 constexpr int kTitleTapOpacity = 254;
+/// The title's whoosh, as it drops in and when it is tapped.
+constexpr const char* kTitleSound = "MS_TitleVac.mp3";
 constexpr int kMessageTitleFitWidth = 210;
 constexpr int kOkLabelFitWidth = 125;
 
@@ -133,7 +135,7 @@ bool MainScreen::init() {
 
     // 5. The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
     title_ = SH.GetSprite(this, kTitleScale, "MS_Title.png", kTitleStart);
-    title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect("MS_TitleVac.mp3"); }),
+    title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect(kTitleSound); }),
                           easeBackOut(moveBy(kEntrySeconds, kTitleDrop))));
     SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
 
@@ -314,7 +316,7 @@ void MainScreen::onTitleTapped() {
     title_->runAction(seq(scaleTo(0.1f, 0.85f), scaleTo(0.1f, kTitleScale)));
     title_->setOpacity(kTitleTapOpacity);
     SH.PlaySimpleEffect(asset_names::kToolTapSound);
-    SH.PlaySimpleEffect("MS_TitleVac.mp3");
+    SH.PlaySimpleEffect(kTitleSound);
     title_->runAction(seq(delay(kWaitSeconds), fadeTo(kFadeSeconds, 255)));
 }
 

@@ -28,6 +28,8 @@ constexpr engine::Vec2 kTabletClosePosition{840, 594};
 constexpr int kPhonePictureSize = 1;
 constexpr int kTabletPictureSize = 2;
 constexpr int kPromotedTitles = 4;
+/// The popup's sound as it grows in and as it closes.
+constexpr const char* kZoomSound = "ZoomInSFX.mp3";
 
 constexpr float kHopStartDelay = 0.35f;
 constexpr float kHopSeconds = 0.8f;
@@ -81,7 +83,7 @@ void PromoPopup::open() {
     SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     *touchLock_ = true;
 
-    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    SH.PlaySimpleEffect(kZoomSound);
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeIn(kOpenSeconds));
     bool* lock = touchLock_;
@@ -92,7 +94,7 @@ void PromoPopup::open() {
 
 void PromoPopup::hide(float seconds) {
     using namespace engine::act;
-    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    SH.PlaySimpleEffect(kZoomSound);
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeOut(seconds));
     bool* lock = touchLock_;
