@@ -102,22 +102,40 @@ bool MainScreen::init() {
          [this](engine::Touch& t) { onTouchMoved(t); },
          [this](engine::Touch& t) { onTouchEnded(t); }, [this](int key) { onKeyReleased(key); }});
 
-    using namespace engine::act;
+    scaleForAspect();
+    buildBackground();
+    buildHintCounter();
+    SH.GetSprite(this, 1.0f, asset_names::kButtonBar, kButtonBarPosition);
+    buildTitle();
+    buildPlayButton();
+    buildSmallButtons();
+    startTitlePulse();
+    buildFreeHintButton();
+    promoPopup_.build(this, &touchLock_);
+    setsetting();
 
-    // 1. Layer scale from the aspect class (the exact fit stretches phones sideways).
+    scheduleUpdate();
+    return true;
+}
+
+void MainScreen::scaleForAspect() {
+    // The exact fit stretches phones sideways; the layer scales back about its centre.
     if (IPhone10) {
         setScale(kTallScaleX, kPhoneScaleY);
     } else if (IPhone5) {
         setScale(kPhoneScaleX, kPhoneScaleY);
     }
+}
 
-    // 2. Background and snowfall.
+void MainScreen::buildBackground() {
     SH.GetSprite(this, 1.0f, asset_names::kMenuBackground, design::kCentre);
     auto snow = engine::ParticleEmitter::create(asset_names::kSnowParticles);
     snow->setPosition(kSnowfallPosition);
     addChild(std::move(snow));
+}
 
-    // 3. Hint counter, from the store.
+void MainScreen::buildHintCounter() {
+    // The store is the authority for hints: reloaded.
     HINTCOUNT = engine::Engine::current().store().getInteger(keys::kHintCount);
     hintCounter_ =
         SH.GetSprite(this, 1.0f, "MS_HintB.png",
@@ -129,48 +147,41 @@ bool MainScreen::init() {
     hintLabel->setPosition(kHintCountPosition);
     hintCountLabel_ = hintCounter_->addChild(std::move(hintLabel));
     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
+}
 
-    // 4. Button bar.
-    SH.GetSprite(this, 1.0f, asset_names::kButtonBar, kButtonBarPosition);
-
-    // 5. The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
+void MainScreen::buildTitle() {
+    // The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
+    using namespace engine::act;
     title_ = SH.GetSprite(this, kTitleScale, "MS_Title.png", kTitleStart);
     title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect(kTitleSound); }),
                           easeBackOut(moveBy(kEntrySeconds, kTitleDrop))));
     SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
+}
 
-    // 6. The play button grows in after 0.5 s, then pulses; it sways from the start.
+void MainScreen::buildPlayButton() {
+    // It grows in after 0.5 s, then pulses; it sways from the start.
+    using namespace engine::act;
     playButton_ = SH.GetSprite(this, 0.0f, "MS_Play.png", kPlayPosition);
     playButton_->runAction(
         seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect("EntrySFX.mp3"); }),
             easeBackOut(scaleTo(kEntrySeconds, 1.0f)), call([this] { startPlayPulse(); })));
     playButton_->runAction(
         repeatForever(seq(rotateTo(1.0f, 5.0f), rotateTo(2.0f, -10.0f), rotateTo(1.0f, 0.0f))));
+}
 
-    // 7. The small buttons.
+void MainScreen::buildSmallButtons() {
     shareButton_ = SH.GetSprite(this, 1.0f, "MS_Share.png", kSharePosition);
     rateButton_ = SH.GetSprite(this, 1.0f, "MS_Rate.png", kRatePosition);
     settingButton_ = SH.GetSprite(this, 1.0f, "MS_Setting.png", kSettingPosition);
+}
 
-    // 8. The title's pulse.
-    startTitlePulse();
-
-    // 9. The free-hint button grows in with a hop, then hops and squashes for ever.
+void MainScreen::buildFreeHintButton() {
+    // It grows in with a hop, then hops and squashes for ever.
     freeHintButton_ =
         SH.GetSprite(this, 0.0f, asset_names::kFreeHintButton,
                      {kFreeHintX, design::phoneShaped() ? kFreeHintPhoneY : kFreeHintTabletY});
     freeHintButton_->setAnchorPoint({0.5f, 0.2f});
     startFreeHintHop();
-
-    // 10. Cross-promotion.
-    promoPopup_.build(this, &touchLock_);
-
-    // 11. Settings popup, then the message popup above it.
-    setsetting();
-
-    // 12. Per-frame update, last.
-    scheduleUpdate();
-    return true;
 }
 
 void MainScreen::startTitlePulse() {

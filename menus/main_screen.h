@@ -58,6 +58,15 @@ class MainScreen : public engine::Layer {
     engine::Sprite* freeHintButton() const { return freeHintButton_; }
 
   private:
+    // Building steps, in the order the screen is built.
+    void scaleForAspect();
+    void buildBackground();
+    void buildHintCounter();
+    void buildTitle();
+    void buildPlayButton();
+    void buildSmallButtons();
+    void buildFreeHintButton();
+
     void startTitlePulse();
     void startPlayPulse();
     void startFreeHintHop();
