@@ -227,25 +227,23 @@ TEST_F(BadAssetsTest, EveryBrokenFileIsNamedOnceAndTheGameStaysPlayable) {
     }
 
     // Pictures, fonts and particle files are the game's to read; sounds belong to the audio
-    // engine, which the runner replaces with a silent one (checked below on the real one).
+    // engine, which the runner replaces with a silent one that says the same about them (the
+    // real one is checked below).
     for (const Broken& b : broken) {
         const std::string name = b.name;
-        if (name.ends_with(".mp3")) continue;
         int named = 0;
         for (const std::string& line : lines)
             named += line.find(farm.path(name).string()) != std::string::npos;
         EXPECT_EQ(named, 1) << name;
     }
     // Nothing else is said: no decoder speaks for itself (a picture that is not whole never
-    // reaches its decoder), but for the sound decoder's notes when the runner reads the
-    // garbage sound's length.
+    // reaches its decoder, nor a sound that is no MP3 the sound decoder).
     int decoderLines = 0;
     for (const std::string& line : lines) {
         if (line.rfind("libpng", 0) == 0) {
             ++decoderLines;
             continue;
         }
-        if (line.rfind("Note: ", 0) == 0) continue;
         bool named = false;
         for (const Broken& b : broken)
             named = named || line.find(farm.path(b.name).string()) != std::string::npos;
@@ -257,8 +255,8 @@ TEST_F(BadAssetsTest, EveryBrokenFileIsNamedOnceAndTheGameStaysPlayable) {
 TEST_F(BadAssetsTest, FilesCutShortAreRefusedWithOneLineBeforeTheirDecodersSeeThem) {
     // Each of these decodes or opens "fine" by itself: the scene with its lower half grey, the
     // font with blank glyphs (the clock and the hint count), the pictures with the decoder's
-    // own complaint beside ours. Each must be refused with one line naming it, and nothing
-    // else may be said.
+    // own complaint beside ours, the sound with a leak in the mixer's loader (when the runner
+    // times it). Each must be refused with one line naming it, and nothing else may be said.
     AssetFarm farm(dir_ / "assets");
     auto half = [&](const char* name) {
         const std::string whole = farm.original(name);
@@ -274,6 +272,7 @@ TEST_F(BadAssetsTest, FilesCutShortAreRefusedWithOneLineBeforeTheirDecodersSeeTh
         {"MS_Title.png", half("MS_Title.png")},                         // a picture, half
         {"MS_Share.png", farm.original("MS_Share.png").substr(0, 10)},  // a picture, 10 bytes
         {"PA_TimeP.png", farm.original("PA_TimeP.png").substr(0, 40)},  // its header only
+        {"HO_RightTapSnd.mp3", farm.original("HO_RightTapSnd.mp3").substr(0, 10)},  // timed
     };
     for (const Cut& c : cuts) farm.replace(c.name, c.bytes);
 
