@@ -38,14 +38,14 @@ constexpr int kMaxMixChannels = 256;
 /// The "channel" of the one track streamed through SDL_mixer's music stream.
 constexpr int kStreamChannel = -2;
 
-bool endsWithMp3(const std::string& name) {
+}  // namespace
+
+bool isMp3Name(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ext = name.substr(name.size() - 4);
     for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return ext == ".mp3";
 }
-
-}  // namespace
 
 std::string mp3FileProblem(const std::filesystem::path& file) {
     std::error_code ec;
@@ -265,8 +265,7 @@ class SdlAudio : public Audio {
                            file.c_str(), root_.c_str(), outside.c_str());
                 return false;
             }
-            it = problems_.emplace(file, endsWithMp3(file) ? mp3FileProblem(root_ / file) : "")
-                     .first;
+            it = problems_.emplace(file, isMp3Name(file) ? mp3FileProblem(root_ / file) : "").first;
             if (!it->second.empty())
                 log_.error("sound %s: cannot be played (%s)", (root_ / file).c_str(),
                            it->second.c_str());
@@ -361,7 +360,7 @@ SoundMeter::~SoundMeter() {
 
 double SoundMeter::secondsOf(const std::filesystem::path& file) const {
     if (!ready_) return -1;
-    if (endsWithMp3(file.string()) && !mp3FileProblem(file).empty()) return -1;
+    if (isMp3Name(file.string()) && !mp3FileProblem(file).empty()) return -1;
     double seconds = -1;
     // The music decoders take the length from the file's headers and frames, so a long track
     // (the background music) is not decoded whole just to be timed; what they cannot time is.

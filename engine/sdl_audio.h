@@ -28,6 +28,8 @@ std::unique_ptr<Audio> createSdlAudio(const std::filesystem::path& assetsRoot, L
 /// or of its first audio frame, or with no frame header after its tag. The mixer's loaders
 /// are given only files that pass (they leak on some that do not).
 std::string mp3FileProblem(const std::filesystem::path& file);
+/// True when the file name ends in ".mp3", in any case.
+bool isMp3Name(const std::string& name);
 
 /// Times sound files with SDL_mixer (the music decoders' length where they give one, else the
 /// whole file decoded). Decoding needs the mixer open: it opens it if nobody has and closes it

@@ -17,8 +17,7 @@ double SoundDurations::secondsOf(const std::string& file) {
     std::string problem = engine::assetNameProblem(file);
     if (problem.empty()) {
         std::error_code ec;
-        const bool mp3 = file.size() >= 4 && (file.ends_with(".mp3") || file.ends_with(".MP3"));
-        if (mp3) {
+        if (engine::isMp3Name(file)) {
             problem = engine::mp3FileProblem(root_ / file);
         } else if (!std::filesystem::is_regular_file(root_ / file, ec)) {
             problem = "no such file";
