@@ -1,14 +1,18 @@
 // app_delegate.cpp: the launch sequence (the menu background decoded ahead, window, frame
 // interval, first-run keys, one-time star limit, settings loaded into the globals, daily
 // reset, design resolution, aspect classes, ads, music, promotion links, first scene), the
-// background and foreground sequences, and PlaySoundBG.
+// background and foreground sequences.
 // Depends on: engine (assets, director, platform, store, audio), app/globals.h,
-// app/stored_keys.h, app/build_settings.h, host/ad_helper.h, host/host_activity.h,
-// menus/main_screen.h.
+// app/stored_keys.h, app/build_settings.h, app/design.h, app/background_music.h,
+// app/asset_names.h, app/screens.h (the first scene), host/ad_helper.h, host/host_activity.h.
 #include "app/app_delegate.h"
 
+#include "app/asset_names.h"
+#include "app/background_music.h"
 #include "app/build_settings.h"
+#include "app/design.h"
 #include "app/globals.h"
+#include "app/screens.h"
 #include "app/stored_keys.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -19,11 +23,8 @@
 #include "engine/store.h"
 #include "host/ad_helper.h"
 #include "host/host_activity.h"
-#include "menus/main_screen.h"
 
 namespace {
-
-constexpr const char* kBackgroundMusic = "BGSound.mp3";
 
 /// First run: the defaults of every stored key, then the three per-level keys of levels
 /// 1 to 50, then one flush.
@@ -87,7 +88,7 @@ bool AppDelegate::didFinishLaunching() {
 
     // The menu's background takes longest to decode of its first frame's pictures: decoded
     // while the window and its renderer are made.
-    e.assets().prefetch(MainScreen::kBackgroundPicture);
+    e.assets().prefetch(asset_names::kMenuBackground);
     director.ensureWindow(kWindowTitle);
     director.setAnimationInterval(kFrameInterval);
 
@@ -104,7 +105,8 @@ bool AppDelegate::didFinishLaunching() {
     applyDailyReset(store, today);
 
     const engine::Size frame = director.frameSize();
-    director.setDesignResolution({kDesignWidth, kDesignHeight}, engine::ResolutionPolicy::ExactFit);
+    director.setDesignResolution({design::kWidth, design::kHeight},
+                                 engine::ResolutionPolicy::ExactFit);
     classifyAspect(frame.width, frame.height);
 
     CustomClass::init();
@@ -113,7 +115,7 @@ bool AppDelegate::didFinishLaunching() {
     for (int title = 1; title <= 4; ++title)
         PromoUrl[title] = build_settings::kPromoUrls[title - 1];
 
-    director.runWithScene(MainScreen::createScene());
+    director.runWithScene(screens::mainMenuScene());
     return true;
 }
 
@@ -149,14 +151,5 @@ std::string AppDelegate::describeState() const {
 }
 
 void AppDelegate::ShareAppNow() {
-    host::ShareApp();
-}
-
-void PlaySoundBG() {
-    if (MUSIC != 1) return;
-    engine::Audio& audio = engine::Engine::current().audio();
-    BGSNDVAL = audio.play(kBackgroundMusic, false, 1.0f);
-    audio.setLoop(BGSNDVAL, true);
-    // Restarts a track that ends by itself; stopping a track never calls this.
-    audio.setFinishCallback(BGSNDVAL, [](int, const std::string&) { PlaySoundBG(); });
+    host::shareApp();
 }

@@ -1,6 +1,6 @@
 // app_delegate.h: the application shell: what the framework calls at launch and when the
-// app goes to the background or returns, and PlaySoundBG, the one way the background music
-// is started.
+// app goes to the background or returns. The background music's start is
+// app/background_music.h, the design resolution app/design.h.
 // Depends on: engine/application.h (the entry points), app/globals.h (the state it sets).
 #pragma once
 
@@ -14,9 +14,6 @@ class AppDelegate : public engine::Application {
     static constexpr const char* kWindowTitle = "Frostlark";
     /// Seconds per frame (1/120 s).
     static constexpr double kFrameInterval = 0.008333334;
-    /// Design resolution (exact fit).
-    static constexpr float kDesignWidth = 1024;
-    static constexpr float kDesignHeight = 768;
     /// Aspect-class thresholds (long side / short side).
     static constexpr double kTallThreshold = 1.9;
     static constexpr float kPhoneThreshold = 1.5f;
@@ -36,7 +33,3 @@ class AppDelegate : public engine::Application {
     /// Launch steps, exposed for tests: the aspect classes of a frame of w x h pixels.
     static void classifyAspect(float w, float h);
 };
-
-/// Starts the background music when MUSIC is 1: "BGSound.mp3", looped, restarted by its
-/// completion handler. Does not stop a track that already plays (callers stop BGSNDVAL).
-void PlaySoundBG();

@@ -6,6 +6,6 @@
 namespace host {
 
 /// The host's answer; false when the host has no such method.
-bool IsConnectedToInternet();
+bool isConnectedToInternet();
 
 }  // namespace host

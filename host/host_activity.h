@@ -6,7 +6,7 @@
 namespace host {
 
 /// "ShareApp" ()V: lets the player share the game.
-void ShareApp();
+void shareApp();
 /// "showReview" ()V: lets the player review the game.
 void showReview();
 

@@ -18,13 +18,13 @@ engine::Bridge& bridge() {
 
 namespace host {
 
-bool IsConnectedToInternet() {
+bool isConnectedToInternet() {
     // A failed lookup answers false: a missing method counts as offline.
     return bridge().callStaticBool(host_names::kConnectivityClass,
                                    host_names::kIsConnectedToInternet, host_names::kBoolSignature);
 }
 
-void ShareApp() {
+void shareApp() {
     bridge().callStaticVoid(host_names::kActivityClass, host_names::kShareApp,
                             host_names::kVoidSignature);
 }

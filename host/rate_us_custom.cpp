@@ -4,6 +4,8 @@
 // host/host_activity.h (showReview), app/globals.h, app/stored_keys.h.
 #include "host/rate_us_custom.h"
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
 #include "app/stored_keys.h"
 #include "engine/action.h"
@@ -19,7 +21,6 @@ namespace {
 using engine::Vec2;
 
 constexpr Vec2 kPanelStart{0, 1500};
-constexpr Vec2 kCentre{512, 384};
 constexpr float kFrameScale = 1.3f;
 constexpr Vec2 kHeadingPosition{512, 590};
 constexpr Vec2 kTextPosition{511, 420};
@@ -87,40 +88,40 @@ void RateUsCustom::RatePopupCall() {
     panel_ = addChild(std::move(panel), kPromptZOrder);
 
     // The backdrop is a button without an action: it keeps taps from the screen beneath.
-    auto backdrop = makeButton("MsgBG.png");
-    backdrop->setPosition(kCentre);
+    auto backdrop = makeButton(asset_names::kPopupBackdrop);
+    backdrop->setPosition(design::kCentre);
     backdrop->setOpacity(0);
     backdrop_ = panel_->addChild(std::move(backdrop));
 
-    auto frame = engine::Sprite::create("MsgPop.png");
-    frame->setPosition(kCentre);
+    auto frame = engine::Sprite::create(asset_names::kMessageFrame);
+    frame->setPosition(design::kCentre);
     frame->setScale(kFrameScale);
-    frame_ = panel_->addChild(std::move(frame));
+    panel_->addChild(std::move(frame));
 
     auto heading = engine::Sprite::create("RatePopupLbl.png");
     heading->setPosition(kHeadingPosition);
-    heading_ = panel_->addChild(std::move(heading));
+    panel_->addChild(std::move(heading));
 
     auto text =
-        engine::Label::createWithTTF(kPromptText, "ARLRDBD.TTF", kTextFontSize, engine::Size{},
-                                     engine::HAlign::Center, engine::VAlign::Top);
+        engine::Label::createWithTTF(kPromptText, asset_names::kFontRounded, kTextFontSize,
+                                     engine::Size{}, engine::HAlign::Center, engine::VAlign::Top);
     text->setTextColor(kTextColour);
     text->setPosition(kTextPosition);
-    text_ = panel_->addChild(std::move(text), 1);
+    panel_->addChild(std::move(text), 1);
 
     auto rate = makeButton("RatePopupRateUsBtn.png");
     rate->setPosition(kRatePosition);
     rate->setScale(kButtonScale);
     rate->setTag(kRateTag);
     rate->addTouchEventListener(onClick);
-    rateButton_ = panel_->addChild(std::move(rate));
+    panel_->addChild(std::move(rate));
 
     auto no = makeButton("RatePopupNoBtn.png");
     no->setPosition(kNoPosition);
     no->setScale(kButtonScale);
     no->setTag(kNoTag);
     no->addTouchEventListener(onClick);
-    noButton_ = panel_->addChild(std::move(no));
+    panel_->addChild(std::move(no));
 
     // Hidden for the first second, then the panel drops in and the backdrop darkens at once.
     panel_->runAction(seq(delay(kDropDelay), moveTo(kDropSeconds, {0, 0})));

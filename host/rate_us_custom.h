@@ -12,8 +12,6 @@
 #include "engine/widgets.h"  // Button, TouchEventType
 
 namespace engine {
-class Label;
-class Sprite;
 struct Touch;
 }  // namespace engine
 
@@ -46,10 +44,5 @@ class RateUsCustom : public engine::Layer {
 
     engine::Node* panel_ = nullptr;
     engine::Button* backdrop_ = nullptr;
-    engine::Sprite* frame_ = nullptr;
-    engine::Label* text_ = nullptr;
-    engine::Button* rateButton_ = nullptr;
-    engine::Button* noButton_ = nullptr;
-    engine::Sprite* heading_ = nullptr;
     bool closing_ = false;
 };

@@ -1,8 +1,9 @@
 // level_screen.cpp: the level select: building the screen, the start page, tapping a tile,
 // the back button, and turning pages with the arrows and by swiping.
 // Depends on: engine (engine context, store, input, actions, sprite, label, widgets),
-// ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h (listeners, host poll,
-// bounce, fade), app/globals.h, app/stored_keys.h, play/play_area.h, menus/main_screen.h.
+// ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h (listeners, bounce,
+// fade), host/host_poll.h, app/globals.h, app/stored_keys.h, app/design.h, app/asset_names.h,
+// app/screens.h (the scenes it leaves for).
 #include "menus/level_screen.h"
 
 #include <charconv>  // to_chars for the per-level keys
@@ -11,7 +12,10 @@
 #include <string>
 #include <utility>
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
+#include "app/screens.h"
 #include "app/stored_keys.h"
 #include "engine/action.h"
 #include "engine/engine.h"
@@ -19,8 +23,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
-#include "menus/main_screen.h"
-#include "play/play_area.h"
+#include "host/host_poll.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sprite_helper.h"
 
@@ -40,7 +43,6 @@ constexpr float kColumnStep = 165;
 constexpr float kFirstRowY = 545;
 constexpr float kRowStep = 115;
 
-constexpr Vec2 kCentre{512, 384};
 constexpr float kBackgroundScale = 1.25f;
 
 // A level tile.
@@ -72,7 +74,7 @@ constexpr engine::Color4 kTitleOutline{255, 255, 0, 255};
 constexpr int kTitleOutlineWidth = 2;
 constexpr Vec2 kTitlePosition{505, 715};
 constexpr float kTitleFontSize = 50;
-constexpr const char* kBoxPicture = "MS_BtnB.png";
+constexpr const char* kBoxPicture = asset_names::kButtonBar;
 constexpr float kBoxScale = 0.6f;
 constexpr engine::Color4 kBoxTextColour{213, 27, 40, 255};
 constexpr int kBoxFontSize = 48;
@@ -192,7 +194,7 @@ bool LevelScreen::init() {
     squeezeForAspect();
     fillTilePositions();
 
-    background_ = SH.GetSprite(this, kBackgroundScale, "LS_BG.png", kCentre, 0);
+    background_ = SH.GetSprite(this, kBackgroundScale, "LS_BG.png", design::kCentre, 0);
     background_->setName("background");
 
     startPageIndex_ = findStartPageIndex(engine::Engine::current().store(), TOTALLEVELVAL);
@@ -286,19 +288,20 @@ void LevelScreen::showStars(int i, int level) {
 }
 
 void LevelScreen::buildHeader() {
-    auto title = engine::Label::createWithTTF("SELECT LEVEL", "COOPBL.TTF", kTitleFontSize);
+    auto title =
+        engine::Label::createWithTTF("SELECT LEVEL", asset_names::kFontCooper, kTitleFontSize);
     title->setTextColor(kTitleRed);
     title->enableShadow(kTitleShadow, kTitleShadowOffset);
     title->enableOutline(kTitleOutline, kTitleOutlineWidth);
     title->setPosition(kTitlePosition);
     title->setName("title");
-    title_ = addChild(std::move(title), 0);
+    addChild(std::move(title), 0);
 
     // The store is the authority for hints and points: reload both.
     engine::Store& store = engine::Engine::current().store();
     HINTCOUNT = store.getInteger(keys::kHintCount);
     hintBox_ = SH.GetSprite(this, kBoxScale, kBoxPicture, kHintBoxPosition);
-    hintIcon_ = SH.GetSprite(hintBox_, 1.0f, "LS_Hint.png", kHintIconPosition);
+    SH.GetSprite(hintBox_, 1.0f, asset_names::kHintIcon, kHintIconPosition);
     hintLabel_ = SH.GetLabel(hintBox_, "Hints: " + std::to_string(HINTCOUNT), kBoxTextColour,
                              kHintLabelPosition, kBoxFontSize, SpriteHelper::kFontCooper);
     SH.SetFontScale(hintLabel_, kHintLabelWidth, SpriteHelper::kAxisWidth);
@@ -331,7 +334,7 @@ void LevelScreen::setsetting() {
 
 void LevelScreen::buildMessagePopup() {
     MessagePopup::Style style;
-    style.textFont = "COOPBL.TTF";
+    style.textFont = asset_names::kFontCooper;
     style.okLabelFitWidth = 0;  // not fitted on this screen
     style.titleFitWidth = 0;    // the title as set
     popup_.build(this, style, [this](engine::Node* sender, engine::TouchEventType type) {
@@ -355,7 +358,7 @@ void LevelScreen::update(float /*dt*/) {
     }
 
     // The level select asks for no video: a reported reward is consumed and dropped.
-    screen::pollHost(nullptr, nullptr);
+    host::pollHost(nullptr, nullptr);
 }
 
 void LevelScreen::onKeyReleased(int /*keyCode*/) {}
@@ -377,13 +380,13 @@ void LevelScreen::event(engine::Node* sender, engine::TouchEventType type) {
     const float x = layerOfTile(i)->position().x;
     if (!(x > kRestX - kRestTolerance && x < kRestX + kRestTolerance)) return;
 
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     sender->runAction(screen::bounce(kTilePressed, kTileReleased));
 
     if (ISNETWORK) {
         engine::Engine::current().events().setEnabled(false);
         LEVELNO = sender->tag();
-        PlayArea::GoToPlay();
+        screens::leaveForPlay();
     } else {
         touchLock_ = true;
         popup_.show("NO INTERNET", "Please Connect to Internet!", [this] { touchLock_ = false; });
@@ -412,11 +415,11 @@ bool LevelScreen::tapBackButton(Vec2 p) {
     if (!backButton_->boundingBox().contains(p) || touchLock_ || !popup_.isIdle()) return false;
 
     backButton_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     touchLock_ = true;  // stays set until the screen is gone: a second tap does nothing
     background_->runAction(engine::act::seq(
         engine::act::delay(kBackDelaySeconds),
-        engine::act::call([] { screen::replaceWithFade(MainScreen::createScene()); })));
+        engine::act::call([] { screen::replaceWithFade(screens::mainMenuScene()); })));
     return true;
 }
 
@@ -425,7 +428,7 @@ bool LevelScreen::tapRightArrow(Vec2 p) {
         anyPageLayerMoving()) {
         return false;
     }
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     if (pageNumber_ == lastPage()) return true;
 
     busy_ = true;
@@ -454,7 +457,7 @@ bool LevelScreen::tapLeftArrow(Vec2 p) {
         anyPageLayerMoving()) {
         return false;
     }
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     if (pageNumber_ == 1) return true;
 
     busy_ = true;

@@ -4,8 +4,8 @@
 // arrows or by a horizontal swipe; a tile starts the play screen, the back button returns
 // to the main menu.
 // Depends on: engine (layer, sprite, label, widgets, input, store), ui/message_popup.h,
-// ui/screen_skeleton.h, ui/sprite_helper.h, app/globals.h; play/play_area.h and
-// menus/main_screen.h for the screens it leaves for.
+// ui/screen_skeleton.h, ui/sprite_helper.h, app/globals.h, app/design.h; app/screens.h for
+// the screens it leaves for.
 //
 // Coordinates: the whole screen is squeezed horizontally about its centre on phone-shaped
 // screens; every position here (touch points included) is in the squeezed layer's space.
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/design.h"
 #include "engine/geometry.h"
 #include "engine/layer.h"
 #include "engine/widgets.h"  // ImageWidget, TouchEventType
@@ -40,7 +41,7 @@ class LevelScreen : public engine::Layer {
     static constexpr int kPreviousPage = 2;
     /// Page layer geometry (the layer's x is its left edge, in design units).
     static constexpr float kLayerWidth = 1400;
-    static constexpr float kLayerHeight = 768;
+    static constexpr float kLayerHeight = design::kHeight;
     static constexpr float kRestX = -188;                   // the current page at rest
     static constexpr float kRightX = kRestX + kLayerWidth;  // 1212, waiting right of it
     static constexpr float kLeftX = kRestX - kLayerWidth;   // -1588, waiting left of it
@@ -101,7 +102,6 @@ class LevelScreen : public engine::Layer {
     engine::ImageWidget* tile(int i) const { return tiles_[i].button; }
     engine::Label* tileLabel(int i) const { return tiles_[i].number; }
     engine::Sprite* tileStar(int i, int s) const { return tiles_[i].stars[s]; }
-    engine::Vec2 tilePosition(int position) const { return tilePositions_[position]; }
     engine::Sprite* rightArrow() const { return rightArrow_; }
     engine::Sprite* leftArrow() const { return leftArrow_; }
     engine::Sprite* backButton() const { return backButton_; }
@@ -160,11 +160,9 @@ class LevelScreen : public engine::Layer {
     std::array<engine::Vec2, kTilesPerPage + 1> tilePositions_{};  // 1-25
 
     engine::Sprite* hintBox_ = nullptr;
-    engine::Sprite* hintIcon_ = nullptr;
     engine::Label* hintLabel_ = nullptr;
     engine::Sprite* scoreBox_ = nullptr;
     engine::Label* scoreLabel_ = nullptr;
-    engine::Label* title_ = nullptr;
     engine::Sprite* rightArrow_ = nullptr;
     engine::Sprite* leftArrow_ = nullptr;
     engine::Sprite* backButton_ = nullptr;

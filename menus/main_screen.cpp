@@ -2,16 +2,20 @@
 // order, the buttons' actions, the free-hint reward, the per-frame host poll and the back key.
 // Depends on: engine (layer, sprite, label, particles, actions, input, store, random,
 // director), ui/sprite_helper.h, ui/message_popup.h, ui/screen_skeleton.h,
-// menus/settings_popup.h, menus/promo_popup.h, menus/level_screen.h (play),
-// host/ad_helper.h, host/local_notification.h, app/ (globals, keys, build settings, share).
+// menus/settings_popup.h, menus/promo_popup.h, app/screens.h (the level select's scene),
+// host/ad_helper.h, host/local_notification.h, app/ (globals, keys, build settings, design,
+// asset names; app_delegate.h for ShareAppNow only).
 #include "menus/main_screen.h"
 
 #include <cstdint>
 #include <string>
 
 #include "app/app_delegate.h"
+#include "app/asset_names.h"
 #include "app/build_settings.h"
+#include "app/design.h"
 #include "app/globals.h"
+#include "app/screens.h"
 #include "app/stored_keys.h"
 #include "app/stored_totals.h"  // the granted hints stop at their limit
 #include "engine/action.h"
@@ -25,8 +29,8 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "host/ad_helper.h"
+#include "host/host_poll.h"
 #include "host/local_notification.h"
-#include "menus/level_screen.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sprite_helper.h"
 
@@ -39,7 +43,6 @@ constexpr float kPhoneScaleX = 0.93f;
 constexpr float kTallScaleX = 0.78f;
 constexpr float kPhoneScaleY = 1.23f;
 
-constexpr Vec2 kBackgroundPosition{512, 384};
 constexpr Vec2 kSnowfallPosition{512, 800};
 constexpr Vec2 kHintCountPosition{112, 25};
 constexpr int kHintLabelFitWidth = 50;
@@ -66,12 +69,10 @@ constexpr float kPulseMaxSeconds = 1.5f;
 constexpr float kHopHeight = 20;
 
 constexpr int kTitleTapOpacity = 254;
+/// The title's whoosh, as it drops in and when it is tapped.
+constexpr const char* kTitleSound = "MS_TitleVac.mp3";
 constexpr int kMessageTitleFitWidth = 210;
 constexpr int kOkLabelFitWidth = 125;
-
-bool phoneShaped() {
-    return IPhone5 || IPhone10;
-}
 
 /// Two pulse durations drawn from the shared generator, uniform in [1.0, 1.5) seconds.
 std::pair<float, float> pulseDurations() {
@@ -101,75 +102,86 @@ bool MainScreen::init() {
          [this](engine::Touch& t) { onTouchMoved(t); },
          [this](engine::Touch& t) { onTouchEnded(t); }, [this](int key) { onKeyReleased(key); }});
 
-    using namespace engine::act;
+    scaleForAspect();
+    buildBackground();
+    buildHintCounter();
+    SH.GetSprite(this, 1.0f, asset_names::kButtonBar, kButtonBarPosition);
+    buildTitle();
+    buildPlayButton();
+    buildSmallButtons();
+    startTitlePulse();
+    buildFreeHintButton();
+    promoPopup_.build(this, &touchLock_);
+    setsetting();
 
-    // 1. Layer scale from the aspect class (the exact fit stretches phones sideways).
+    scheduleUpdate();
+    return true;
+}
+
+void MainScreen::scaleForAspect() {
+    // The exact fit stretches phones sideways; the layer scales back about its centre.
     if (IPhone10) {
         setScale(kTallScaleX, kPhoneScaleY);
     } else if (IPhone5) {
         setScale(kPhoneScaleX, kPhoneScaleY);
     }
+}
 
-    // 2. Background and snowfall.
-    background_ = SH.GetSprite(this, 1.0f, kBackgroundPicture, kBackgroundPosition);
-    auto snow = engine::ParticleEmitter::create("SnowPar.plist");
+void MainScreen::buildBackground() {
+    SH.GetSprite(this, 1.0f, asset_names::kMenuBackground, design::kCentre);
+    auto snow = engine::ParticleEmitter::create(asset_names::kSnowParticles);
     snow->setPosition(kSnowfallPosition);
-    snowfall_ = addChild(std::move(snow));
+    addChild(std::move(snow));
+}
 
-    // 3. Hint counter, from the store.
+void MainScreen::buildHintCounter() {
+    // The store is the authority for hints: reloaded.
     HINTCOUNT = engine::Engine::current().store().getInteger(keys::kHintCount);
-    hintCounter_ = SH.GetSprite(this, 1.0f, "MS_HintB.png",
-                                {IPhone10 ? -25.0f : 100.0f, phoneShaped() ? 649.0f : 625.0f});
-    auto hintLabel =
-        engine::Label::createWithTTF(std::to_string(HINTCOUNT), "ARLRDBD.TTF", kHintCountFontSize);
+    hintCounter_ =
+        SH.GetSprite(this, 1.0f, "MS_HintB.png",
+                     {IPhone10 ? -25.0f : 100.0f, design::phoneShaped() ? 649.0f : 625.0f});
+    auto hintLabel = engine::Label::createWithTTF(std::to_string(HINTCOUNT),
+                                                  asset_names::kFontRounded, kHintCountFontSize);
     hintLabel->enableBold();
     hintLabel->setColor(kHintCountColour);
     hintLabel->setPosition(kHintCountPosition);
     hintCountLabel_ = hintCounter_->addChild(std::move(hintLabel));
     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
+}
 
-    // 4. Button bar.
-    buttonBar_ = SH.GetSprite(this, 1.0f, "MS_BtnB.png", kButtonBarPosition);
-
-    // 5. The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
+void MainScreen::buildTitle() {
+    // The title drops in after 0.5 s and rests at (512, 440); the magnifier rides behind it.
+    using namespace engine::act;
     title_ = SH.GetSprite(this, kTitleScale, "MS_Title.png", kTitleStart);
-    title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect("MS_TitleVac.mp3"); }),
+    title_->runAction(seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect(kTitleSound); }),
                           easeBackOut(moveBy(kEntrySeconds, kTitleDrop))));
-    magnifier_ =
-        SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
+    SH.GetSprite(title_, 1.0f, "MS_Magnify.png", SH.GetMid(title_) + kMagnifierOffset, -1);
+}
 
-    // 6. The play button grows in after 0.5 s, then pulses; it sways from the start.
+void MainScreen::buildPlayButton() {
+    // It grows in after 0.5 s, then pulses; it sways from the start.
+    using namespace engine::act;
     playButton_ = SH.GetSprite(this, 0.0f, "MS_Play.png", kPlayPosition);
     playButton_->runAction(
         seq(delay(kEntryDelay), call([] { SH.PlaySimpleEffect("EntrySFX.mp3"); }),
             easeBackOut(scaleTo(kEntrySeconds, 1.0f)), call([this] { startPlayPulse(); })));
     playButton_->runAction(
         repeatForever(seq(rotateTo(1.0f, 5.0f), rotateTo(2.0f, -10.0f), rotateTo(1.0f, 0.0f))));
+}
 
-    // 7. The small buttons.
+void MainScreen::buildSmallButtons() {
     shareButton_ = SH.GetSprite(this, 1.0f, "MS_Share.png", kSharePosition);
     rateButton_ = SH.GetSprite(this, 1.0f, "MS_Rate.png", kRatePosition);
     settingButton_ = SH.GetSprite(this, 1.0f, "MS_Setting.png", kSettingPosition);
+}
 
-    // 8. The title's pulse.
-    startTitlePulse();
-
-    // 9. The free-hint button grows in with a hop, then hops and squashes for ever.
+void MainScreen::buildFreeHintButton() {
+    // It grows in with a hop, then hops and squashes for ever.
     freeHintButton_ =
-        SH.GetSprite(this, 0.0f, "ShopPanBtn8.png",
-                     {kFreeHintX, phoneShaped() ? kFreeHintPhoneY : kFreeHintTabletY});
+        SH.GetSprite(this, 0.0f, asset_names::kFreeHintButton,
+                     {kFreeHintX, design::phoneShaped() ? kFreeHintPhoneY : kFreeHintTabletY});
     freeHintButton_->setAnchorPoint({0.5f, 0.2f});
     startFreeHintHop();
-
-    // 10. Cross-promotion.
-    promoPopup_.build(this, &touchLock_);
-
-    // 11. Settings popup, then the message popup above it.
-    setsetting();
-
-    // 12. Per-frame update, last.
-    scheduleUpdate();
-    return true;
 }
 
 void MainScreen::startTitlePulse() {
@@ -205,7 +217,7 @@ void MainScreen::startFreeHintHop() {
 void MainScreen::setsetting() {
     settingsPopup_.build(this);
     MessagePopup::Style style;
-    style.textFont = "ARLRDBD.TTF";
+    style.textFont = asset_names::kFontRounded;
     style.okLabelFitWidth = kOkLabelFitWidth;
     style.titleFitWidth = kMessageTitleFitWidth;
     messagePopup_.build(this, style, [this](engine::Node* sender, engine::TouchEventType type) {
@@ -222,8 +234,8 @@ void MainScreen::AllTouchManager() {
 }
 
 void MainScreen::update(float /*dt*/) {
-    screen::pollHost(&rewardMarker_, [this] {
-        rewardMarker_ = kNoRequest;
+    host::pollHost(&rewardMarker_, [this] {
+        rewardMarker_ = host::kRewardNone;
         grantFreeHints();
     });
 }
@@ -266,24 +278,24 @@ void MainScreen::onTouchEnded(engine::Touch& /*touch*/) {}
 void MainScreen::onFreeHintTapped() {
     using namespace engine::act;
     freeHintButton_->runAction(seq(scaleTo(0.1f, 0.83f), scaleTo(0.1f, kFreeHintRestScale)));
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     if (!ISNETWORK) {
         messagePopup_.show("NO NETWORK", "Please Connect to the Internet!");
     } else if (!ISREWARDLOADED) {
-        rewardMarker_ = kNoVideo;
+        rewardMarker_ = host::kRewardCleared;
         messagePopup_.show("NO VIDEO", "Video not Available,Try Again!");
     } else {
-        rewardMarker_ = kRequested;
+        rewardMarker_ = host::kRewardPending;
         CustomClass::ShowAdmobRewarded();
     }
 }
 
 void MainScreen::onPlayTapped() {
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     playButton_->runAction(screen::bounce());
     touchLock_ = true;
     if (ISNETWORK) {
-        screen::replaceWithFade(LevelScreen::createScene());
+        screen::replaceWithFade(screens::levelSelectScene());
     } else {
         messagePopup_.show("NO NETWORK", "Please Connect to the Internet!",
                            [this] { touchLock_ = false; });
@@ -292,19 +304,19 @@ void MainScreen::onPlayTapped() {
 
 void MainScreen::onSettingTapped() {
     settingButton_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     settingsPopup_.open();
 }
 
 void MainScreen::onShareTapped() {
     shareButton_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     AppDelegate::ShareAppNow();
 }
 
 void MainScreen::onRateTapped() {
     rateButton_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     engine::Engine::current().director().openURL(build_settings::kStoreUrl);
 }
 
@@ -314,8 +326,8 @@ void MainScreen::onTitleTapped() {
     constexpr float kFadeSeconds = 0.5f;
     title_->runAction(seq(scaleTo(0.1f, 0.85f), scaleTo(0.1f, kTitleScale)));
     title_->setOpacity(kTitleTapOpacity);
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
-    SH.PlaySimpleEffect("MS_TitleVac.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
+    SH.PlaySimpleEffect(kTitleSound);
     title_->runAction(seq(delay(kWaitSeconds), fadeTo(kFadeSeconds, 255)));
 }
 
@@ -324,7 +336,7 @@ void MainScreen::grantFreeHints() {
     engine::Store& store = engine::Engine::current().store();
     const int held = store.getInteger(keys::kHintCount);
     displayedHintCount_ = held;
-    store.setInteger(keys::kHintCount, addUpToLimit(held, kRewardHints));
+    store.setInteger(keys::kHintCount, addUpToLimit(held, host::kRewardHints));
     store.flush();
 
     constexpr float kIconStagger = 0.25f;
@@ -338,9 +350,9 @@ void MainScreen::grantFreeHints() {
     const Vec2 to = hintCounter_->position();
     const Vec2 secondControl = to + Vec2{100, -100};
 
-    for (int i = 1; i <= kRewardHints; ++i) {
+    for (int i = 1; i <= host::kRewardHints; ++i) {
         const float wait = kIconStagger * static_cast<float>(i);
-        engine::Sprite* icon = SH.GetSprite(this, 0.0f, "LS_Hint.png", from);
+        engine::Sprite* icon = SH.GetSprite(this, 0.0f, asset_names::kHintIcon, from);
         icon->setOpacity(0);
         icon->runAction(
             seq(delay(wait),
@@ -353,10 +365,11 @@ void MainScreen::grantFreeHints() {
                     SH.SetFontScale(hintCountLabel_, kHintLabelFitWidth, SpriteHelper::kAxisWidth);
                 })));
 
-        hintCounter_->runAction(seq(delay(wait + kArrivalSeconds),
-                                    scaleTo(kCounterBeatSeconds, phoneShaped() ? 1.3f : 1.1f),
-                                    call([] { SH.PlaySimpleEffect("HO_Hint_Gain.mp3"); }),
-                                    scaleTo(kCounterBeatSeconds, phoneShaped() ? 1.25f : 1.0f)));
+        hintCounter_->runAction(
+            seq(delay(wait + kArrivalSeconds),
+                scaleTo(kCounterBeatSeconds, design::phoneShaped() ? 1.3f : 1.1f),
+                call([] { SH.PlaySimpleEffect(asset_names::kHintGainSound); }),
+                scaleTo(kCounterBeatSeconds, design::phoneShaped() ? 1.25f : 1.0f)));
     }
 }
 

@@ -4,7 +4,7 @@
 // The back key asks the host for the reminder and ends the game.
 // Depends on: engine (layer, sprite, label, particles, actions, input, store, director),
 // ui/ (sprite helper, message popup, screen skeleton), menus/settings_popup.h,
-// menus/promo_popup.h, host/ (ads, reminder, share), app/globals.h.
+// menus/promo_popup.h, host/ (ads, reminder, share, the per-frame poll), app/globals.h.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,6 @@
 
 namespace engine {
 class Label;
-class ParticleEmitter;
 class Sprite;
 struct Touch;
 }  // namespace engine
@@ -45,7 +44,6 @@ class MainScreen : public engine::Layer {
     // --- state, for inspection ------------------------------------------------------------
     bool touchLock() const { return touchLock_; }
     int rewardMarker() const { return rewardMarker_; }
-    int displayedHintCount() const { return displayedHintCount_; }
     const MessagePopup& messagePopup() const { return messagePopup_; }
     const SettingsPopup& settingsPopup() const { return settingsPopup_; }
     const PromoPopup& promoPopup() const { return promoPopup_; }
@@ -59,16 +57,16 @@ class MainScreen : public engine::Layer {
     engine::Sprite* settingButton() const { return settingButton_; }
     engine::Sprite* freeHintButton() const { return freeHintButton_; }
 
-    /// The background, the largest picture of the menu's first frame.
-    static constexpr const char* kBackgroundPicture = "MS_BG.png";
-    /// Reward-pending marker values.
-    static constexpr int kNoRequest = 0;
-    static constexpr int kRequested = 1;
-    static constexpr int kNoVideo = 100;
-    /// Hints granted by one rewarded video.
-    static constexpr int kRewardHints = 2;
-
   private:
+    // Building steps, in the order the screen is built.
+    void scaleForAspect();
+    void buildBackground();
+    void buildHintCounter();
+    void buildTitle();
+    void buildPlayButton();
+    void buildSmallButtons();
+    void buildFreeHintButton();
+
     void startTitlePulse();
     void startPlayPulse();
     void startFreeHintHop();
@@ -85,17 +83,13 @@ class MainScreen : public engine::Layer {
     // Screen state.
     bool touchLock_ = false;
     bool busy_ = false;
-    int rewardMarker_ = kNoRequest;
+    int rewardMarker_ = 0;  // a host::kReward... value
     int displayedHintCount_ = 0;
 
     // Content, in the order it is built.
-    engine::Sprite* background_ = nullptr;
-    engine::ParticleEmitter* snowfall_ = nullptr;
     engine::Sprite* hintCounter_ = nullptr;
     engine::Label* hintCountLabel_ = nullptr;
-    engine::Sprite* buttonBar_ = nullptr;
     engine::Sprite* title_ = nullptr;
-    engine::Sprite* magnifier_ = nullptr;
     engine::Sprite* playButton_ = nullptr;
     engine::Sprite* shareButton_ = nullptr;
     engine::Sprite* rateButton_ = nullptr;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kPhoneButtonPosition{95, 171};
 constexpr engine::Vec2 kTabletButtonPosition{95, 130};
 constexpr engine::Vec2 kPhoneClosePosition{940, 444};
@@ -27,6 +28,8 @@ constexpr engine::Vec2 kTabletClosePosition{840, 594};
 constexpr int kPhonePictureSize = 1;
 constexpr int kTabletPictureSize = 2;
 constexpr int kPromotedTitles = 4;
+/// The popup's sound as it grows in and as it closes.
+constexpr const char* kZoomSound = "ZoomInSFX.mp3";
 
 constexpr float kHopStartDelay = 0.35f;
 constexpr float kHopSeconds = 0.8f;
@@ -51,11 +54,11 @@ void PromoPopup::build(engine::Node* screen, bool* touchLock) {
                            phoneShaped() ? kPhoneButtonPosition : kTabletButtonPosition);
     button_->setAnchorPoint({0.5f, 0.0f});
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
     const int size = phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
     picture_ = SH.GetSprite(screen, 0.0f, "P" + title + "_Size" + std::to_string(size) + ".png",
-                            kCentre, kZOrder);
+                            design::kCentre, kZOrder);
     closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
                                 phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
 
@@ -77,10 +80,10 @@ bool PromoPopup::isShown() const {
 void PromoPopup::open() {
     using namespace engine::act;
     button_->runAction(screen::bounce());
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     *touchLock_ = true;
 
-    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    SH.PlaySimpleEffect(kZoomSound);
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeIn(kOpenSeconds));
     bool* lock = touchLock_;
@@ -91,7 +94,7 @@ void PromoPopup::open() {
 
 void PromoPopup::hide(float seconds) {
     using namespace engine::act;
-    SH.PlaySimpleEffect("ZoomInSFX.mp3");
+    SH.PlaySimpleEffect(kZoomSound);
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeOut(seconds));
     bool* lock = touchLock_;
@@ -105,7 +108,7 @@ void PromoPopup::handleTouch(const engine::Touch& touch) {
     if (closeButton_->boundingBox().contains(picture_->convertTouchToNodeSpace(touch))) {
         closeButton_->runAction(screen::bounce());
         *touchLock_ = true;
-        SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kButtonTapSound);
         hide(kOpenSeconds);
     } else if (picture_->boundingBox().contains(screen_->convertTouchToNodeSpace(touch))) {
         *touchLock_ = true;

@@ -3,6 +3,8 @@
 // ui/sound_toggles.h, app/globals.h.
 #include "menus/settings_popup.h"
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/input.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kClosePosition{285, 200};
 constexpr float kCloseScale = 1.1f;
 constexpr engine::Vec2 kUpperLabelPosition{105, 170};
@@ -22,12 +23,11 @@ constexpr engine::Vec2 kUpperTogglePosition{210, 170};
 constexpr engine::Vec2 kLowerTogglePosition{210, 110};
 constexpr float kToggleScale = 0.9f;
 constexpr float kLabelFontSize = 25;
-constexpr engine::Color4 kRed{215, 29, 39, 255};
 
 engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 position) {
-    auto label = engine::Label::createWithTTF(text, "COOPBL.TTF", kLabelFontSize);
+    auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, kLabelFontSize);
     label->enableBold();
-    label->setTextColor(kRed);
+    label->setTextColor(design::kTextRed);
     label->setPosition(position);
     return panel->addChild(std::move(label));
 }
@@ -35,15 +35,15 @@ engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 p
 }  // namespace
 
 void SettingsPopup::build(engine::Node* screen) {
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
-    panel_ = SH.GetSprite(screen, 0.0f, "SettingPop.png", kCentre, kZOrder);
+    panel_ = SH.GetSprite(screen, 0.0f, asset_names::kSettingsPanel, design::kCentre, kZOrder);
 
     closeButton_ = SH.GetSprite(panel_, kCloseScale, "LC_Close.png", kClosePosition);
     // The upper row's label reads "SOUND" beside the music switch, the lower "MUSIC" beside
     // the sound-effect switch, as on the play screen's pause popup.
-    upperLabel_ = addRowLabel(panel_, "SOUND", kUpperLabelPosition);
-    lowerLabel_ = addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
+    addRowLabel(panel_, "SOUND", kUpperLabelPosition);
+    addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
     musicToggle_ =
         SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(MUSIC), kUpperTogglePosition);
     soundToggle_ =
@@ -73,11 +73,11 @@ void SettingsPopup::close() {
 void SettingsPopup::handleTouch(const engine::Touch& touch) {
     const engine::Vec2 p = panel_->convertTouchToNodeSpace(touch);
     if (closeButton_->boundingBox().contains(p)) {
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);
         close();
     } else if (musicToggle_->boundingBox().contains(p)) {
-        toggles::ToggleMusic(musicToggle_);
+        toggles::toggleMusic(musicToggle_);
     } else if (soundToggle_->boundingBox().contains(p)) {
-        toggles::ToggleEffects(soundToggle_);
+        toggles::toggleEffects(soundToggle_);
     }
 }

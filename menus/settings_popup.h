@@ -6,7 +6,6 @@
 #pragma once
 
 namespace engine {
-class Label;
 class Node;
 class Sprite;
 struct Touch;
@@ -41,8 +40,6 @@ class SettingsPopup {
     engine::Sprite* backdrop_ = nullptr;
     engine::Sprite* panel_ = nullptr;
     engine::Sprite* closeButton_ = nullptr;
-    engine::Label* upperLabel_ = nullptr;
-    engine::Label* lowerLabel_ = nullptr;
     engine::Sprite* musicToggle_ = nullptr;
     engine::Sprite* soundToggle_ = nullptr;
 };

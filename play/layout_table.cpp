@@ -11,17 +11,17 @@
 
 namespace play {
 
-int SceneOfLevel(int level) {
+int sceneOfLevel(int level) {
     if (level % kSceneCount == 0) return kSceneCount;
     if (level <= kSceneCount) return level;
     return level % kSceneCount;
 }
 
-int SetKindOfScene(int scene) {
+int setKindOfScene(int scene) {
     return scene <= kLastSmallScene ? 1 : 2;
 }
 
-int ObjectCountOfKind(int kind) {
+int objectCountOfKind(int kind) {
     return kind == 1 ? kSmallSetObjects : kLargeSetObjects;
 }
 
@@ -89,7 +89,7 @@ bool LayoutTable::parse(std::string_view text, const std::string& fileName, std:
             error = where + "scene " + std::to_string(scene) + " is not 1 to 35";
             return false;
         }
-        const int count = ObjectCountOfKind(SetKindOfScene(scene));
+        const int count = objectCountOfKind(setKindOfScene(scene));
         if (object < 1 || object > count) {
             error = where + "scene " + std::to_string(scene) + " has no object " +
                     std::to_string(object);

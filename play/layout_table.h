@@ -25,11 +25,11 @@ constexpr int kMaxObjects = kLargeSetObjects;
 inline constexpr const char* kLayoutFile = "layout.csv";
 
 /// Scene number (1 to 35) of a level (counted from 1): levels 1, 36, 71 ... play scene 1.
-int SceneOfLevel(int level);
+int sceneOfLevel(int level);
 /// Set kind of a scene: 1 (15 objects) or 2 (30 objects).
-int SetKindOfScene(int scene);
+int setKindOfScene(int scene);
 /// Number of objects of a set kind: 15 for kind 1, 30 otherwise.
-int ObjectCountOfKind(int kind);
+int objectCountOfKind(int kind);
 
 class LayoutTable {
   public:

@@ -1,15 +1,16 @@
 // play_area.h: PlayArea, the play screen: one scene picture with its hidden objects inside
 // the pan-zoom layer, the bottom panel (pause button, five slots, clock, hint button), and
-// the popups a play opens (notice panel, result popup, message popup, pause popup).
-// Depends on: engine (layer, nodes, input), play/layout_table.h (scenes and the layout
-// table), ui/pan_zoom_layer.h, ui/message_popup.h, host/rate_us_custom.h; the behaviour is in
-// play_area.cpp (building, finding, clock, hints, result, pause popup).
+// the popups a play opens (the notice, the result popup, the message popup, the pause popup).
+// Depends on: engine (layer, nodes, input), play/layout_table.h (scenes and objects),
+// play/pause_popup.h, play/result_popup.h, play/notice_panel.h, ui/message_popup.h; the
+// behaviour is in play_area.cpp (building, touches, finding, wrong taps, clock, hints,
+// completing the level).
 //
 // Small states live in node opacities and are tested by exact value:
 //   object sprite   255 listed (findable), 254 unlisted, 253 found
 //   hint button     255 no hint active, 254 a hint is active
 //   bottom panel    255 wrong taps answered, 254 a wrong-tap pause runs
-//   free-hint btn   255 offered, 253 used up
+//   free-hint btn   255 offered, 253 used up (result_popup.h)
 #pragma once
 
 #include <array>
@@ -20,6 +21,9 @@
 #include "engine/layer.h"
 #include "engine/widgets.h"  // TouchEventType for event()
 #include "play/layout_table.h"
+#include "play/notice_panel.h"
+#include "play/pause_popup.h"
+#include "play/result_popup.h"
 #include "ui/message_popup.h"
 
 namespace engine {
@@ -42,8 +46,6 @@ class PlayArea : public engine::Layer {
     static constexpr uint8_t kIdle = 255;
     static constexpr uint8_t kHintActive = 254;
     static constexpr uint8_t kWrongTapPause = 254;
-    static constexpr uint8_t kFreeHintOffered = 255;
-    static constexpr uint8_t kFreeHintUsed = 253;
 
     static constexpr int kFindListSize = 10;
     static constexpr int kSlotCount = 5;
@@ -55,9 +57,6 @@ class PlayArea : public engine::Layer {
 
     /// A new scene holding a new play screen for the level LEVELNO.
     static std::unique_ptr<engine::Scene> createScene();
-    /// Leaves for a new play screen for the level LEVELNO (from the level select, a replay or
-    /// the next level) through the fade, once the level's scene files are on hand.
-    static void GoToPlay();
 
     // --- the framework's virtual operations -------------------------------------------------
     void update(float dt) override;
@@ -79,43 +78,66 @@ class PlayArea : public engine::Layer {
     /// Clears the busy flag.
     void AllTouchManager();
 
-    // --- inspection (tests and the runner's dumps) ------------------------------------------
+    // --- inspection (tests and benchmarks) ---------------------------------------------------
     int sceneNumber() const { return sceneNo_; }
-    int setKind() const { return setKind_; }
-    int objectCount() const { return play::ObjectCountOfKind(setKind_); }
-    const std::array<int, kFindListSize>& findList() const { return findList_; }
+    int objectCount() const { return play::objectCountOfKind(setKind_); }
     int foundCount() const { return foundCount_; }
     int clockMinutes() const { return clockMinutes_; }
     int clockSeconds() const { return clockSeconds_; }
-    bool touchLocked() const { return touchLock_; }
-    bool busy() const { return busy_; }
+    const std::array<int, kFindListSize>& findList() const { return findList_; }
     engine::Sprite* objectSprite(int n) const { return objects_[n - 1]; }
     engine::Sprite* hitArea(int n) const { return hitAreas_[n - 1]; }
-    engine::Sprite* scenePicture() const { return scenePicture_; }
     PanZoomLayer* panZoomLayer() const { return panZoom_; }
+    engine::Sprite* scenePicture() const { return scenePicture_; }
     RateUsCustom* ratePrompt() const { return ratePrompt_; }
 
-    /// Shows the slide-in notice with a title and a text (2 s, no tap needed).
-    void ShowNotice(const std::string& title, const std::string& text);
-
   private:
-    // Touch handling in the order of routing.
-    void OpenPausePopup();
-    void PausePopupTouch(engine::Vec2 location);
-    void UseHint();
-    void EndHint();
-    void ResultPopupTouch(engine::Vec2 location);
-    void FreeHintTouch();
-    void GrantReward();
-    void RightTap(int n);
-    void WrongTap(engine::Vec2 q);
-    void CompleteLevel();
-    /// Leaves for the level select through the fade.
-    static void GoToLevelSelect();
-    void StartClock();
-    void StopClock();
+    // Building steps, in the order the screen is built.
+    void addInput();
+    void chooseScene();
+    std::unique_ptr<engine::Sprite> buildScenePicture();
+    void fitToAspect();
+    void buildViewport();
+    void buildPanZoomLayer(std::unique_ptr<engine::Sprite> picture);
+    void buildObjects();
+    void buildBottomPanel();
+    void buildSlots();
+    void buildClock();
+    void buildHintButton();
+    void buildHintCount();
+    void buildNoHintsMarker();
+    void reloadPoints();
+    void buildHintCircle();
+    void fillPanel();
+    void buildMessagePopup();
+    void startClockAtZero();
 
-    // Members, in the order of the screen's design.
+    // Touches on the running play, in the order of routing.
+    void openPausePopup();
+    void pausePopupTouch(engine::Vec2 location);
+    void useHint();
+    void endHint();
+    void resultPopupTouch(engine::Vec2 location);
+    void freeHintTouch();
+    void grantReward();
+    void rightTap(int n);
+    void wrongTap(engine::Vec2 q);
+    void completeLevel();
+    void showNotice(const std::string& title, const std::string& text);
+
+    /// The start of a tap on a button that leaves the screen: false (nothing happens) when the
+    /// screen is already leaving, else the button's sound and bounce.
+    bool pressLeavingButton(engine::Sprite* button, const char* sound);
+    /// Leaves for the scene that go() builds after delay seconds (at once for 0); further
+    /// leaving taps are dropped from now on.
+    void leave(float delay, void (*go)());
+    /// Leaves for a new play screen (replay or next) or the level select, through the fade.
+    static void goToPlay();
+    static void goToLevelSelect();
+    void startClock();
+    void stopClock();
+
+    // The screen's members, in the order of its design (the popups' nodes are theirs).
     engine::Sprite* scenePicture_ = nullptr;
     RateUsCustom* ratePrompt_ = nullptr;
     int sceneNo_ = 0;
@@ -123,16 +145,11 @@ class PlayArea : public engine::Layer {
     bool touchLock_ = false;
     bool busy_ = false;
     engine::Sprite* pauseBtn_ = nullptr;
-    engine::Sprite* pausePopup_ = nullptr;
-    engine::Sprite* pauseReplayBtn_ = nullptr;
-    engine::Sprite* pauseResumeBtn_ = nullptr;
-    engine::Sprite* pauseMenuBtn_ = nullptr;
+    PausePopup pause_;
     std::array<engine::Sprite*, play::kMaxObjects> objects_{};
     engine::Sprite* bottomPanel_ = nullptr;
     std::array<engine::Sprite*, kSlotCount> slots_{};
     std::array<engine::Sprite*, kSlotCount> items_{};
-    engine::Sprite* musicToggle_ = nullptr;
-    engine::Sprite* soundToggle_ = nullptr;
     MessagePopup message_;
     PanZoomLayer* panZoom_ = nullptr;
     int rewardPending_ = 0;
@@ -141,20 +158,8 @@ class PlayArea : public engine::Layer {
     engine::Sprite* clockPanel_ = nullptr;
     engine::Label* hintCountLabel_ = nullptr;
     engine::Label* clockLabel_ = nullptr;
-    engine::Sprite* resultBackdrop_ = nullptr;
-    engine::Sprite* resultPopup_ = nullptr;
-    std::array<engine::Sprite*, 3> starFrames_{};
-    engine::Sprite* nextBtn_ = nullptr;
-    engine::Sprite* replayBtn_ = nullptr;
-    engine::Sprite* pointsBox_ = nullptr;
-    engine::Sprite* menuBtn_ = nullptr;
-    std::array<engine::ProgressSprite*, 3> starFills_{};
-    engine::Sprite* freeHintBtn_ = nullptr;
-    engine::Label* pointsTitle_ = nullptr;
-    engine::Label* pointsLabel_ = nullptr;
-    engine::Sprite* noticePanel_ = nullptr;
-    engine::Label* noticeTitle_ = nullptr;
-    engine::Label* noticeText_ = nullptr;
+    ResultPopup result_;
+    NoticePanel notice_;
     std::array<engine::Sprite*, play::kMaxObjects> hitAreas_{};
     engine::ScrollView* viewport_ = nullptr;
     int clockMinutes_ = 0;
@@ -169,5 +174,4 @@ class PlayArea : public engine::Layer {
 
     /// A scene change is on its way: further leaving taps are dropped.
     bool leaving_ = false;
-    play::LayoutTable layout_;
 };

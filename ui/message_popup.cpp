@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "app/asset_names.h"
+#include "app/design.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -13,12 +15,10 @@
 
 namespace {
 
-constexpr engine::Vec2 kCentre{512, 384};
 constexpr engine::Vec2 kOkPosition{250, 70};
 constexpr engine::Vec2 kTitlePosition{250, 270};
 constexpr engine::Vec2 kTextPosition{250, 180};
 constexpr engine::Size kTextDimensions{430, 130};
-constexpr engine::Color4 kRed{215, 29, 39, 255};
 constexpr engine::Color4 kWhite{255, 255, 255, 255};
 constexpr float kOkFontSize = 35;
 constexpr float kTitleFontSize = 50;
@@ -31,10 +31,10 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
                          engine::Widget::Callback okHandler) {
     style_ = style;
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, "MsgBG.png", kCentre, kZOrder);
+    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
     backdrop_->setOpacity(0);
 
-    frame_ = SH.GetSprite(screen, 0.0f, "MsgPop.png", kCentre, kZOrder);
+    frame_ = SH.GetSprite(screen, 0.0f, asset_names::kMessageFrame, design::kCentre, kZOrder);
     frame_->setTag(kIdle);
 
     auto ok = engine::Button::create("MsgOkay.png");
@@ -43,23 +43,23 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
     ok->addTouchEventListener(std::move(okHandler));
     okButton_ = frame_->addChild(std::move(ok));
 
-    auto okLabel = engine::Label::createWithTTF("OKAY", "COOPBL.TTF", kOkFontSize);
-    okLabel->setTextColor(kRed);
+    auto okLabel = engine::Label::createWithTTF("OKAY", asset_names::kFontCooper, kOkFontSize);
+    okLabel->setTextColor(design::kTextRed);
     okLabel->setPosition(SH.GetMid(okButton_));
     okLabel_ = okButton_->addChild(std::move(okLabel));
     if (style_.okLabelFitWidth > 0) {
         SH.SetFontScale(okLabel_, style_.okLabelFitWidth, SpriteHelper::kAxisWidth);
     }
 
-    auto title = engine::Label::createWithTTF("MESSAGE", "COOPBL.TTF", kTitleFontSize);
-    title->setTextColor(kRed);
+    auto title = engine::Label::createWithTTF("MESSAGE", asset_names::kFontCooper, kTitleFontSize);
+    title->setTextColor(design::kTextRed);
     title->enableOutline(kWhite, kTitleOutlineWidth);
     title->setPosition(kTitlePosition);
     titleLabel_ = frame_->addChild(std::move(title));
 
     auto text = engine::Label::createWithTTF("", style_.textFont, kTextFontSize, kTextDimensions,
                                              engine::HAlign::Center, engine::VAlign::Center);
-    text->setTextColor(kRed);
+    text->setTextColor(design::kTextRed);
     text->enableBold();
     text->setPosition(kTextPosition);
     textLabel_ = frame_->addChild(std::move(text));
@@ -98,7 +98,7 @@ bool MessagePopup::handleEvent(engine::Node* sender, engine::TouchEventType type
     if (okButton_ == nullptr || sender != okButton_) return false;
     if (type != engine::TouchEventType::Ended || state() != kOpen) return true;
 
-    SH.PlaySimpleEffect("ButtonTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     frame_->setTag(kChanging);
     okButton_->runAction(screen::bounce());
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/asset_names.h"
 #include "engine/widgets.h"  // Button, TouchEventType
 
 namespace engine {
@@ -28,7 +29,7 @@ class MessagePopup {
 
     struct Style {
         /// Font of the text label ("ARLRDBD.TTF" or "COOPBL.TTF").
-        std::string textFont = "ARLRDBD.TTF";
+        std::string textFont = asset_names::kFontRounded;
         /// Fit the OK label to this width (units); 0 = not fitted.
         int okLabelFitWidth = 0;
         /// Fit the title to this width on every show; 0 = as set.

@@ -107,13 +107,12 @@ void PanZoomLayer::onEnter() {
     listener.onBegan = [this](const TouchList& t) { onTouchesBegan(t); };
     listener.onMoved = [this](const TouchList& t) { onTouchesMoved(t); };
     listener.onEnded = [this](const TouchList& t) { onTouchesEnded(t); };
-    listenerId_ = Engine::current().events().addMultiTouchListener(this, std::move(listener));
+    Engine::current().events().addMultiTouchListener(this, std::move(listener));
 }
 
 void PanZoomLayer::onExit() {
     unscheduleAllCallbacks();
     ColorLayer::onExit();  // also removes this node's listeners
-    listenerId_ = 0;
     dropTouches();
 }
 

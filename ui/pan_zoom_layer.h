@@ -49,7 +49,7 @@ class PanZoomLayer : public engine::ColorLayer {
     // --- bounds and scale limits ----------------------------------------------------------
     /// Stores the pan bounds and sets the minimum scale so the bounds cover the visible area.
     void SetPanBoundsRect(engine::Rect rect);
-    engine::Rect GetPanBoundsRect() const { return panBounds_; }
+    engine::Rect panBoundsRect() const { return panBounds_; }
     void SetMinScale(float s) { minScale_ = s; }
     void SetMaxScale(float s) { maxScale_ = s; }
     float GetMinScale() const { return minScale_; }
@@ -63,7 +63,6 @@ class PanZoomLayer : public engine::ColorLayer {
     // --- inspection (tests, dumps) ----------------------------------------------------------
     size_t heldTouchCount() const { return touches_.size(); }
     double glideFactor() const { return glideFactor_; }
-    engine::Vec2 deltaSum() const { return deltaSum_; }
 
   private:
     void dropTouches() { touches_.clear(); }
@@ -76,5 +75,4 @@ class PanZoomLayer : public engine::ColorLayer {
     float maxScale_ = 8.0f;
     float minScale_ = 0.1f;
     bool holding_ = false;
-    int listenerId_ = 0;
 };

@@ -1,17 +1,13 @@
-// screen_skeleton.cpp: the screens' listeners, the per-frame host poll, the tap bounce and
-// the fade to the next screen.
-// Depends on: engine (engine context, input, director, actions), host/ad_helper.h,
-// host/connectivity.h, app/globals.h.
+// screen_skeleton.cpp: the screens' listeners, the tap bounce and the fade to the next
+// screen.
+// Depends on: engine (engine context, input, director, actions).
 #include "ui/screen_skeleton.h"
 
 #include <utility>
 
-#include "app/globals.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
-#include "host/ad_helper.h"
-#include "host/connectivity.h"
 
 namespace screen {
 
@@ -31,21 +27,6 @@ void addListeners(engine::Node* screen, bool swallowTouches, Handlers handlers) 
 
     // The screen that was left may have switched input off for its fade.
     events.setEnabled(true);
-}
-
-bool collectReward(const int* marker) {
-    if (!AdHelper::GetReward()) return false;
-    return marker != nullptr && *marker == kRewardPending;
-}
-
-void pollNetworkAndVideo() {
-    ISNETWORK = host::IsConnectedToInternet();
-    ISREWARDLOADED = CustomClass::ISVIDEOLOADED();
-}
-
-void pollHost(int* marker, const std::function<void()>& grant) {
-    if (collectReward(marker) && grant) grant();
-    pollNetworkAndVideo();
 }
 
 void replaceWithFade(std::unique_ptr<engine::Scene> next) {

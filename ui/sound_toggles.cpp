@@ -1,9 +1,10 @@
 // sound_toggles.cpp: the music and sound-effect switches.
-// Depends on: engine (sprite, audio, store), app/globals.h, app/app_delegate.h
-// (PlaySoundBG), app/stored_keys.h, ui/sprite_helper.h.
+// Depends on: engine (sprite, audio, store), app/globals.h,
+// app/background_music.h (PlaySoundBG), app/stored_keys.h, ui/sprite_helper.h.
 #include "ui/sound_toggles.h"
 
-#include "app/app_delegate.h"
+#include "app/asset_names.h"
+#include "app/background_music.h"
 #include "app/globals.h"
 #include "app/stored_keys.h"
 #include "engine/audio.h"
@@ -18,9 +19,9 @@ const char* pictureFor(int setting) {
     return setting == 1 ? kOnPicture : kOffPicture;
 }
 
-void ToggleMusic(engine::Sprite* toggle) {
+void toggleMusic(engine::Sprite* toggle) {
     engine::Engine& e = engine::Engine::current();
-    SH.PlaySimpleEffect("ToolTapSFX.mp3");
+    SH.PlaySimpleEffect(asset_names::kToolTapSound);
     if (MUSIC == 1) {
         MUSIC = 0;
         toggle->setPicture(kOffPicture);
@@ -34,10 +35,10 @@ void ToggleMusic(engine::Sprite* toggle) {
     e.store().flush();
 }
 
-void ToggleEffects(engine::Sprite* toggle) {
+void toggleEffects(engine::Sprite* toggle) {
     engine::Engine& e = engine::Engine::current();
     if (EFFECTFLAG == 1) {
-        SH.PlaySimpleEffect("ToolTapSFX.mp3");  // the last effect before silence
+        SH.PlaySimpleEffect(asset_names::kToolTapSound);  // the last effect before silence
         EFFECTFLAG = 0;
         toggle->setPicture(kOffPicture);
     } else {

@@ -1,8 +1,8 @@
 // sound_toggles.h: the music and sound-effect switches shared by the main menu's settings
 // popup and the play screen's pause popup: flip the global, show the switch's new picture,
 // start or stop the music, store the setting and flush.
-// Depends on: engine (sprite, audio, store), app/globals.h, app/app_delegate.h
-// (PlaySoundBG), ui/sprite_helper.h (PlaySimpleEffect).
+// Depends on: engine (sprite, audio, store), app/globals.h,
+// app/background_music.h (PlaySoundBG), ui/sprite_helper.h (PlaySimpleEffect).
 #pragma once
 
 namespace engine {
@@ -18,9 +18,9 @@ inline constexpr const char* kOffPicture = "Pause_Off.png";
 const char* pictureFor(int setting);
 /// The music switch: "ToolTapSFX.mp3"; MUSIC 1 -> 0 (stop BGSNDVAL) or -> 1 (PlaySoundBG);
 /// the new picture on toggle; "MUSIC" stored and flushed.
-void ToggleMusic(engine::Sprite* toggle);
+void toggleMusic(engine::Sprite* toggle);
 /// The sound switch: when on, "ToolTapSFX.mp3" then off; when off, on silently; the new
 /// picture on toggle; "EFFECTFLAG" stored and flushed.
-void ToggleEffects(engine::Sprite* toggle);
+void toggleEffects(engine::Sprite* toggle);
 
 }  // namespace toggles

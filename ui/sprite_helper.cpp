@@ -1,10 +1,11 @@
 // sprite_helper.cpp: the members of SpriteHelper and the global SH.
 // Depends on: engine (sprite, label, particles, audio, random through Engine::current()),
-// app/globals.h (EFFECTFLAG).
+// app/globals.h (EFFECTFLAG), app/asset_names.h (the font files).
 #include "ui/sprite_helper.h"
 
 #include <string>
 
+#include "app/asset_names.h"
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -38,11 +39,11 @@ engine::Vec2 SpriteHelper::GetMid(const engine::Node* node) const {
 const char* SpriteHelper::fontFile(int fontSelector) {
     switch (fontSelector) {
         case kFontCooper:
-            return "COOPBL.TTF";
+            return asset_names::kFontCooper;
         case kFontRounded:
-            return "ARLRDBD.TTF";
+            return asset_names::kFontRounded;
         default:
-            return "fonts/arial.ttf";
+            return asset_names::kFontArial;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "app/background_music.h"
 #include "app/globals.h"
 #include "engine/audio.h"
 #include "engine/bridge.h"

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "game_fixture.h"
 #include "ui/message_popup.h"
+#include "host/host_poll.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sound_toggles.h"
 #include "ui/sprite_helper.h"
@@ -259,29 +260,29 @@ TEST(HostPoll, RewardsGoOnlyToAPendingRequestAndConnectivityFollowsTheHost) {
     };
 
     s.game.host.rewards = 1;
-    screen::pollHost(&marker, grant);  // marker 0: consumed, nothing granted
+    host::pollHost(&marker, grant);  // marker 0: consumed, nothing granted
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(s.game.host.rewards, 0);
 
     marker = 100;
     s.game.host.rewards = 1;
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(s.game.host.rewards, 0);
 
     s.game.host.rewards = 1;
-    screen::pollHost(nullptr, grant);  // a screen without a marker drops it
+    host::pollHost(nullptr, grant);  // a screen without a marker drops it
     EXPECT_EQ(s.game.host.rewards, 0);
 
     marker = 1;
     s.game.host.rewards = 2;
-    screen::pollHost(&marker, grant);
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_EQ(granted, 1);  // the second reward needs a second request
 
     s.game.host.online = true;
     s.game.host.videoReady = true;
-    screen::pollHost(&marker, grant);
+    host::pollHost(&marker, grant);
     EXPECT_TRUE(ISNETWORK);
     EXPECT_TRUE(ISREWARDLOADED);
 
@@ -293,7 +294,7 @@ TEST(HostPoll, RewardsGoOnlyToAPendingRequestAndConnectivityFollowsTheHost) {
                                                "IsRewardedLoaded"}));
 
     s.game.engine->bridge().removeMethod("Connectivity", "isConnectedToInternet");
-    screen::pollNetworkAndVideo();
+    host::pollNetworkAndVideo();
     EXPECT_FALSE(ISNETWORK);
 }
 
@@ -306,7 +307,7 @@ TEST(SoundToggles, FlipShowStoreAndFlushWithTheTapSoundOnlyOnTheWayOff) {
     engine::Sprite* sound = SH.GetSprite(s.layer, 0.9f, toggles::pictureFor(EFFECTFLAG), {0, 0});
     EXPECT_EQ(music->pictureName(), "Pause_On.png");
 
-    toggles::ToggleMusic(music);
+    toggles::toggleMusic(music);
     EXPECT_EQ(MUSIC, 0);
     EXPECT_EQ(music->pictureName(), "Pause_Off.png");
     EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 0);
@@ -314,22 +315,22 @@ TEST(SoundToggles, FlipShowStoreAndFlushWithTheTapSoundOnlyOnTheWayOff) {
 
     // On and off several times: never two music tracks.
     for (int i = 0; i < 3; ++i) {
-        toggles::ToggleMusic(music);
+        toggles::toggleMusic(music);
         EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 1);
-        toggles::ToggleMusic(music);
+        toggles::toggleMusic(music);
         EXPECT_EQ(s.game.audio->playing("BGSound.mp3"), 0);
     }
-    toggles::ToggleMusic(music);
+    toggles::toggleMusic(music);
     EXPECT_EQ(MUSIC, 1);
     EXPECT_EQ(music->pictureName(), "Pause_On.png");
     EXPECT_EQ(s.game.audio->ops.back().op, "loop");  // restarted from the beginning, looped
 
     const int tapsBefore = s.game.audio->plays("ToolTapSFX.mp3");
-    toggles::ToggleEffects(sound);  // off: the last tap sound
+    toggles::toggleEffects(sound);  // off: the last tap sound
     EXPECT_EQ(EFFECTFLAG, 0);
     EXPECT_EQ(sound->pictureName(), "Pause_Off.png");
     EXPECT_EQ(s.game.audio->plays("ToolTapSFX.mp3"), tapsBefore + 1);
-    toggles::ToggleEffects(sound);  // on: silent
+    toggles::toggleEffects(sound);  // on: silent
     EXPECT_EQ(EFFECTFLAG, 1);
     EXPECT_EQ(s.game.audio->plays("ToolTapSFX.mp3"), tapsBefore + 1);
     EXPECT_EQ(std::get<int32_t>(s.game.store->durableEntries().at("EFFECTFLAG")), 1);

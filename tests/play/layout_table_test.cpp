@@ -32,12 +32,12 @@ TEST(SceneMapping, LevelsCycleThroughThe35Scenes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        EXPECT_EQ(play::SceneOfLevel(c.level), c.scene);
-        EXPECT_EQ(play::SetKindOfScene(c.scene), c.kind);
-        EXPECT_EQ(play::ObjectCountOfKind(c.kind), c.objects);
+        EXPECT_EQ(play::sceneOfLevel(c.level), c.scene);
+        EXPECT_EQ(play::setKindOfScene(c.scene), c.kind);
+        EXPECT_EQ(play::objectCountOfKind(c.kind), c.objects);
     }
     for (int level = 1; level <= 3500; ++level) {
-        ASSERT_EQ(play::SceneOfLevel(level), (level - 1) % 35 + 1) << level;
+        ASSERT_EQ(play::sceneOfLevel(level), (level - 1) % 35 + 1) << level;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(ShippedLayoutTable, CoversEveryObjectInsideThePictureWithTheFixedRows) {
     ASSERT_TRUE(t.parse(text.str(), "layout.csv", error)) << error;
     EXPECT_EQ(t.rowCount(), 25 * 15 + 10 * 30);
     for (int scene = 1; scene <= 35; ++scene) {
-        const int n = play::ObjectCountOfKind(play::SetKindOfScene(scene));
+        const int n = play::objectCountOfKind(play::setKindOfScene(scene));
         for (int object = 1; object <= n; ++object) {
             const auto p = t.position(scene, object);
             ASSERT_TRUE(p.has_value()) << scene << "/" << object;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/screens.h"
 #include "engine/asset_gate.h"
 #include "play/level_files.h"
 #include "play/play_area.h"
@@ -42,7 +43,7 @@ class LevelGateTest : public playtest::PlayFixture {
     void openLevel(int level) {
         engine_->director().runWithScene(engine::Scene::create());
         LEVELNO = level;
-        PlayArea::GoToPlay();
+        screens::leaveForPlay();
     }
 
     ScriptedGate gate_;
@@ -58,7 +59,7 @@ TEST(LevelFiles, NameTheSceneOfTheLevelWithEachOfItsObjects) {
     const Case cases[] = {{1, 1, 15},  {25, 25, 15}, {26, 26, 30}, {35, 35, 30},
                           {36, 1, 15}, {70, 35, 30}, {71, 1, 15}};
     for (const Case& c : cases) {
-        const std::vector<std::string> files = play::LevelFiles(c.level);
+        const std::vector<std::string> files = play::levelFiles(c.level);
         ASSERT_EQ(files.size(), c.objects + 2) << "level " << c.level;
         EXPECT_EQ(files.front(), "PA_LvlBG_" + std::to_string(c.scene) + ".jpg");
         EXPECT_EQ(files[1], "Level" + std::to_string(c.scene) + "_obj_1.png");
@@ -66,14 +67,14 @@ TEST(LevelFiles, NameTheSceneOfTheLevelWithEachOfItsObjects) {
                   "Level" + std::to_string(c.scene) + "_obj_" + std::to_string(c.objects) + ".png");
         EXPECT_EQ(files.back(), play::kHitAreaPicture);
     }
-    EXPECT_TRUE(play::LevelFiles(0).empty());
-    EXPECT_TRUE(play::LevelFiles(-3).empty());
+    EXPECT_TRUE(play::levelFiles(0).empty());
+    EXPECT_TRUE(play::levelFiles(-3).empty());
 }
 
 TEST_F(LevelGateTest, WaitsOnABlackSceneUntilTheFilesArriveThenFadesToTheWholePlayScreen) {
     openLevel(2);
     ASSERT_FALSE(gate_.asked.empty());
-    EXPECT_EQ(gate_.asked.front().files, play::LevelFiles(2));
+    EXPECT_EQ(gate_.asked.front().files, play::levelFiles(2));
     EXPECT_TRUE(gate_.asked.front().waiting);
 
     // However long the files take, only the waiting scene runs: nothing of a play screen.
@@ -97,7 +98,7 @@ TEST_F(LevelGateTest, WaitsOnABlackSceneUntilTheFilesArriveThenFadesToTheWholePl
     EXPECT_FALSE(engine_->director().isInTransition());
     // The next level's scene was asked for, quietly, once the play screen was built.
     ASSERT_FALSE(gate_.asked.empty());
-    EXPECT_EQ(gate_.asked.back().files, play::LevelFiles(3));
+    EXPECT_EQ(gate_.asked.back().files, play::levelFiles(3));
     EXPECT_FALSE(gate_.asked.back().waiting);
 }
 
@@ -108,15 +109,15 @@ TEST_F(LevelGateTest, FilesOnHandGoStraightToThePlayScreen) {
     ASSERT_NE(play(), nullptr);
     EXPECT_TRUE(engine_->director().isInTransition());
     ASSERT_EQ(gate_.asked.size(), 2u);
-    EXPECT_EQ(gate_.asked[0].files, play::LevelFiles(1));
+    EXPECT_EQ(gate_.asked[0].files, play::levelFiles(1));
     EXPECT_TRUE(gate_.asked[0].waiting);
-    EXPECT_EQ(gate_.asked[1].files, play::LevelFiles(2));
+    EXPECT_EQ(gate_.asked[1].files, play::levelFiles(2));
     EXPECT_FALSE(gate_.asked[1].waiting);
 }
 
 TEST_F(LevelGateTest, WithoutAnInstalledGateEveryFileIsOnHand) {
     engine::setAssetGate(nullptr);
-    EXPECT_TRUE(engine::assetGate().request(play::LevelFiles(1), true));
+    EXPECT_TRUE(engine::assetGate().request(play::levelFiles(1), true));
     EXPECT_TRUE(engine::assetGate().request({"no-such-file.png"}, false));
     openLevel(1);
     EXPECT_NE(play(), nullptr);

@@ -100,7 +100,7 @@ TEST_F(PlayAreaTest, BuildsInEachAspectClass) {
 
         PanZoomLayer* pz = pa->panZoomLayer();
         EXPECT_EQ(pz->contentSize(), (engine::Size{c.W, 768}));
-        EXPECT_EQ(pz->GetPanBoundsRect(), (engine::Rect{-c.W, -768, c.W, 768}));
+        EXPECT_EQ(pz->panBoundsRect(), (engine::Rect{-c.W, -768, c.W, 768}));
         EXPECT_FLOAT_EQ(pz->GetMinScale(), 1.0f);
         EXPECT_FLOAT_EQ(pz->GetMaxScale(), 2.0f);
         EXPECT_EQ(pz->position(), (Vec2{0, 0}));
@@ -679,7 +679,7 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     frames(2);
     EXPECT_EQ(HINTCOUNT, 8);
     EXPECT_EQ(stored("HINTCOUNT"), 8);
-    EXPECT_EQ(freeHint->opacity(), PlayArea::kFreeHintUsed);
+    EXPECT_EQ(freeHint->opacity(), ResultPopup::kFreeHintUsed);
     EXPECT_EQ(byName(resultPopup(), "hintsEarned")->text(), "2 Hints\nEarned");
     EXPECT_EQ(byName(hintButton(), "hintCount")->text(), "8");
     run(0.5);

@@ -1,0 +1,20 @@
+// background_music.cpp: PlaySoundBG.
+// Depends on: engine (audio through the engine context), app/globals.h (MUSIC, BGSNDVAL),
+// app/asset_names.h.
+#include "app/background_music.h"
+
+#include <string>
+
+#include "app/asset_names.h"
+#include "app/globals.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+
+void PlaySoundBG() {
+    if (MUSIC != 1) return;
+    engine::Audio& audio = engine::Engine::current().audio();
+    BGSNDVAL = audio.play(asset_names::kBackgroundMusic, false, 1.0f);
+    audio.setLoop(BGSNDVAL, true);
+    // Restarts a track that ends by itself; stopping a track never calls this.
+    audio.setFinishCallback(BGSNDVAL, [](int, const std::string&) { PlaySoundBG(); });
+}

@@ -1,0 +1,36 @@
+// screens.cpp: the three screens' scene factories behind app/screens.h.
+// Depends on: menus/main_screen.h, menus/level_screen.h, play/play_area.h,
+// play/level_files.h (what a level loads), ui/scene_gate.h (the fade that waits for it).
+#include "app/screens.h"
+
+#include "app/globals.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "play/level_files.h"
+#include "play/play_area.h"
+#include "ui/scene_gate.h"
+
+namespace screens {
+
+std::unique_ptr<engine::Scene> mainMenuScene() {
+    return MainScreen::createScene();
+}
+
+std::unique_ptr<engine::Scene> levelSelectScene() {
+    return LevelScreen::createScene();
+}
+
+std::unique_ptr<engine::Scene> playScene() {
+    return PlayArea::createScene();
+}
+
+void leaveForPlay() {
+    // Where the scene's files come in later (the browser), the fade waits for them.
+    screen::replaceWithFadeWhenReady(play::levelFiles(LEVELNO), [] {
+        auto scene = PlayArea::createScene();
+        screen::prefetch(play::levelFiles(LEVELNO + 1));
+        return scene;
+    });
+}
+
+}  // namespace screens
