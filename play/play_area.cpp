@@ -240,9 +240,7 @@ void PlayArea::buildViewport() {
     const AspectLayout& aspect = aspectLayout();
     const float w = aspect.playfieldWidth;
     auto viewport = engine::ScrollView::create();
-    viewport->setBounceEnabled(true);
     viewport->setTouchEnabled(false);
-    viewport->setScrollBarEnabled(false);
     viewport->setDirection(engine::ScrollView::Direction::Both);
     viewport->setPosition(aspect.viewportPosition);
     viewport->setViewSize({w, kPlayfieldHeight});
