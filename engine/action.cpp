@@ -6,21 +6,20 @@
 // Time: frame deltas arrive in seconds as double. Durations are given as float; they are
 // widened through their shortest decimal form (0.1f becomes the double 0.1) so that a sum
 // of frame deltas such as 0.05 + 0.05 reaches a step's end in the frame a reader expects.
-// A step also counts as ended when it is within kEndSlack of its end, to absorb the rounding
-// of long sums of deltas.
+// A step also counts as ended when it is within kTimeSlackSeconds of its end, to absorb the
+// rounding of long sums of deltas.
 #include "engine/action.h"
 
 #include <algorithm>  // min/max of durations and progress
 #include <cmath>      // pow, cos, floor/ceil, fmod
 #include <limits>     // infinity for repeat-forever
 
-#include "engine/shortest_decimal.h"  // the decimal widening of float seconds
+#include "engine/shortest_decimal.h"  // the decimal widening of float seconds, the time slack
 
 namespace engine {
 
 namespace {
 
-constexpr double kEndSlack = 1e-9;  // seconds
 constexpr float kBackOvershoot = 1.70158f;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -472,7 +471,7 @@ double IntervalAction::step(double dt) {
         done_ = true;
         return dt;
     }
-    if (elapsed_ + kEndSlack >= duration_) {
+    if (elapsed_ + kTimeSlackSeconds >= duration_) {
         update(1.0f);
         done_ = true;
         return std::max(0.0, elapsed_ - duration_);

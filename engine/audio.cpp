@@ -1,16 +1,17 @@
 // audio.cpp: the silent virtual audio engine (tracks end on a virtual clock) and the
 // recording decorator that logs every operation with a timestamp.
-// Depends on: audio.h.
+// Depends on: audio.h, shortest_decimal.h (the time slack).
 #include "engine/audio.h"
 
 #include <algorithm>  // find_if over the small track tables
 #include <map>
 
+#include "engine/shortest_decimal.h"  // kTimeSlackSeconds, where a track ends
+
 namespace engine {
 
 namespace {
 constexpr double kUnknownDurationSeconds = 1.0;
-constexpr double kEndSlack = 1e-9;  // seconds
 }  // namespace
 
 // --- VirtualAudio ---------------------------------------------------------------------
@@ -91,12 +92,12 @@ void VirtualAudio::update(double dt) {
         if (!t.paused) {
             t.remaining -= dt;
             if (t.loop && t.duration > 0) {
-                while (t.remaining <= kEndSlack) t.remaining += t.duration;
+                while (t.remaining <= kTimeSlackSeconds) t.remaining += t.duration;
             } else if (t.loop) {
                 t.remaining = 0;
             }
         }
-        if (!t.paused && !t.loop && t.remaining <= kEndSlack) {
+        if (!t.paused && !t.loop && t.remaining <= kTimeSlackSeconds) {
             ended.emplace_back(it->first, std::move(t));
             it = impl_->tracks.erase(it);
         } else {

@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/draw_context.h"
+#include "engine/shortest_decimal.h"  // kTimeSlackSeconds, where a fade ends
 
 namespace engine {
 
@@ -147,7 +148,7 @@ void Director::tick(double dt) {
     Impl& m = *impl_;
     if (!m.outgoing) return;
     m.fadeElapsed += dt;
-    if (m.fadeElapsed + 1e-9 >= m.fadeSeconds) m.finishTransition();
+    if (m.fadeElapsed + kTimeSlackSeconds >= m.fadeSeconds) m.finishTransition();
 }
 
 void Director::draw(DrawContext& ctx) {

@@ -24,6 +24,9 @@ class Platform;
 
 enum class ResolutionPolicy { ExactFit };
 
+/// The design resolution (design units) until the game sets its own.
+inline constexpr Size kDefaultDesignSize{1024, 768};
+
 class Director {
   public:
     Director(Platform& platform, Assets& assets);
@@ -85,7 +88,7 @@ class Director {
     std::unique_ptr<Impl> impl_;
     Platform& platform_;
     Assets& assets_;
-    Size design_{1024, 768};
+    Size design_ = kDefaultDesignSize;
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool ended_ = false;

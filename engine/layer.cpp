@@ -3,7 +3,7 @@
 // draw_context.h for the colour layer's untextured quad.
 #include "engine/layer.h"
 
-#include "engine/director.h"      // Director::designSize
+#include "engine/director.h"      // Director::designSize, kDefaultDesignSize
 #include "engine/engine.h"        // Engine::current()
 #include "engine/draw_context.h"  // DrawContext::drawQuad
 
@@ -11,9 +11,9 @@ namespace engine {
 
 namespace {
 
-// The design size a full-window container takes (1024 x 768 before the director is told).
+// The design size a full-window container takes (the default one without an engine).
 Size designSizeNow() {
-    return Engine::exists() ? Engine::current().director().designSize() : Size{1024, 768};
+    return Engine::exists() ? Engine::current().director().designSize() : kDefaultDesignSize;
 }
 
 }  // namespace

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "engine/node.h"
-#include "engine/shortest_decimal.h"  // shortest decimal of float seconds
+#include "engine/shortest_decimal.h"  // shortest decimal of float seconds, the time slack
 
 namespace engine {
 
 namespace {
-
-constexpr double kDueSlack = 1e-9;  // seconds; absorbs the rounding of long sums of deltas
 
 /// Seconds that arrive as a widened float (a node's float interval) are read through their
 /// shortest decimal spelling, so 0.1f means 0.1 s; other doubles are kept as they are.
@@ -144,7 +142,7 @@ void Scheduler::tick(double dt) {
         if (t->removed || t->bornFrame >= now || !t->target->isRunning()) continue;
         t->elapsed += dt;
         const double due = (!t->called && t->delay > 0) ? t->delay : t->interval;
-        if (t->elapsed + kDueSlack < due) continue;
+        if (t->elapsed + kTimeSlackSeconds < due) continue;
         const float sinceLast = static_cast<float>(t->elapsed);
         t->elapsed = t->elapsed > due ? t->elapsed - due : 0;
         t->called = true;

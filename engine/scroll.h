@@ -23,9 +23,7 @@ class ScrollView : public Layer {
     void setInnerContainerSize(Size s);
     Node* innerContainer() const { return inner_; }
     void setDirection(Direction d) { direction_ = d; }
-    void setBounceEnabled(bool on) { bounce_ = on; }
     void setTouchEnabled(bool on);
-    void setScrollBarEnabled(bool on) { scrollBars_ = on; }
     void setClippingEnabled(bool on) { clipping_ = on; }
 
     void addChildNode(std::unique_ptr<Node> child, int z) override;
@@ -35,7 +33,7 @@ class ScrollView : public Layer {
   private:
     Node* inner_ = nullptr;
     Direction direction_ = Direction::Vertical;
-    bool bounce_ = false, touch_ = false, scrollBars_ = true, clipping_ = true;
+    bool touch_ = false, clipping_ = true;
     int listenerId_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // sdl_image_decode.cpp: picture files: header sizes, the whole-file checks of PNG and JPEG,
 // decoding through SDL_image and the PNG writer.
-// Depends on: sdl_image_decode.h, SDL2 and SDL2_image; zlib's checksum where the build has it.
+// Depends on: sdl_image_decode.h, big_endian.h (header fields), SDL2 and SDL2_image; zlib's
+// checksum where the build has it.
 #include "engine/sdl_image_decode.h"
 
 #include <SDL.h>        // surfaces, pixel conversion
@@ -13,15 +14,11 @@
 #include <zlib.h>  // crc32_z of PNG chunks
 #endif
 
+#include "engine/big_endian.h"  // the files' header fields
+
 namespace engine {
 
 namespace {
-
-uint32_t bigEndian(const unsigned char* p, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
-    return v;
-}
 
 uint32_t crc32(const unsigned char* p, size_t n) {
 #if FROSTLARK_HAVE_ZLIB

@@ -1,5 +1,5 @@
 // sdl_text.cpp: SDL_ttf behind the text rasteriser seam (fonts, metrics, line coverage).
-// Depends on: sdl_text.h, log.h, SDL2_ttf.
+// Depends on: sdl_text.h, log.h, big_endian.h (the table directory), SDL2_ttf.
 #include "engine/sdl_text.h"
 
 #include <SDL.h>      // surfaces
@@ -16,19 +16,10 @@
 #include <sys/stat.h>  // its size
 #include <unistd.h>    // close
 
-#include "engine/log.h"  // error line for a font that cannot be opened
+#include "engine/big_endian.h"  // the font's table directory
+#include "engine/log.h"         // error line for a font that cannot be opened
 
 namespace engine {
-
-namespace {
-
-uint32_t bigEndian(const unsigned char* p, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
-    return v;
-}
-
-}  // namespace
 
 /// Why a TrueType or OpenType file cannot be whole, or empty when its table directory and
 /// every table it lists lie within the file. The rasteriser opens a file cut short without

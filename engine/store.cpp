@@ -34,22 +34,18 @@ bool Store::getBool(std::string_view key) const {
 }
 
 void Store::setInteger(std::string_view key, int32_t value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
-    } else if (it->second == StoreValue(value)) {
-        return;
-    } else {
-        it->second = value;
-    }
-    dirty_ = true;
+    setValue(key, value);
 }
 
 void Store::setBool(std::string_view key, bool value) {
+    setValue(key, value);
+}
+
+void Store::setValue(std::string_view key, StoreValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-    } else if (it->second == StoreValue(value)) {
+    } else if (it->second == value) {
         return;
     } else {
         it->second = value;

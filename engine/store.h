@@ -67,6 +67,10 @@ class Store {
     virtual bool persist(const std::string& bytes) = 0;
     std::map<std::string, StoreValue, std::less<>> values_;
     bool dirty_ = false;
+
+  private:
+    /// Stores value under key; marks the store dirty only when that changes what it holds.
+    void setValue(std::string_view key, StoreValue value);
 };
 
 /// A store kept only in memory (flush always succeeds).

@@ -1,7 +1,8 @@
 // promo_popup.cpp: the cross-promotion button, its hop, and the popup's opening, closing and
 // tap tests.
-// Depends on: engine (sprite, actions, random, director), ui/sprite_helper.h,
-// ui/screen_skeleton.h, app/globals.h.
+// Depends on: engine (sprite, actions, random, director), ui/popup_panel.h (backdrop, grow,
+// shrink), ui/sprite_helper.h, ui/screen_skeleton.h, app/globals.h, app/design.h (the centre,
+// the aspect class).
 #include "menus/promo_popup.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sprite_helper.h"
 
@@ -36,10 +38,6 @@ constexpr float kHopSeconds = 0.8f;
 constexpr float kHopHeight = 20;
 constexpr float kSquashSeconds = 0.4f;
 
-bool phoneShaped() {
-    return IPhone5 || IPhone10;
-}
-
 }  // namespace
 
 void PromoPopup::build(engine::Node* screen, bool* touchLock) {
@@ -51,16 +49,15 @@ void PromoPopup::build(engine::Node* screen, bool* touchLock) {
 
     const std::string title = std::to_string(PROMOVAL);
     button_ = SH.GetSprite(screen, 1.0f, "P" + title + "_Btn.png",
-                           phoneShaped() ? kPhoneButtonPosition : kTabletButtonPosition);
+                           design::phoneShaped() ? kPhoneButtonPosition : kTabletButtonPosition);
     button_->setAnchorPoint({0.5f, 0.0f});
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
-    backdrop_->setOpacity(0);
-    const int size = phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
+    backdrop_ = popup::addBackdrop(screen, kZOrder);
+    const int size = design::phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
     picture_ = SH.GetSprite(screen, 0.0f, "P" + title + "_Size" + std::to_string(size) + ".png",
                             design::kCentre, kZOrder);
     closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
-                                phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
+                                design::phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
 
     using namespace engine::act;
     // One cycle of 1.6 s: a hop with a squash, then a stretch and back.
@@ -88,8 +85,7 @@ void PromoPopup::open() {
     backdrop_->runAction(fadeIn(kOpenSeconds));
     bool* lock = touchLock_;
     picture_->stopAllActions();
-    picture_->runAction(
-        seq(easeBackOut(scaleTo(kOpenSeconds, 1.0f)), call([lock] { *lock = false; })));
+    picture_->runAction(seq(popup::growTo(kOpenSeconds, 1.0f), call([lock] { *lock = false; })));
 }
 
 void PromoPopup::hide(float seconds) {
@@ -99,7 +95,7 @@ void PromoPopup::hide(float seconds) {
     backdrop_->runAction(fadeOut(seconds));
     bool* lock = touchLock_;
     picture_->stopAllActions();
-    picture_->runAction(seq(easeBackIn(scaleTo(seconds, 0.0f)), call([lock] { *lock = false; })));
+    picture_->runAction(seq(popup::shrinkAway(seconds), call([lock] { *lock = false; })));
 }
 
 void PromoPopup::handleTouch(const engine::Touch& touch) {

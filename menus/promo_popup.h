@@ -3,7 +3,7 @@
 // store page (PromoUrl[PROMOVAL]); a close button inside the picture dismisses it. Shown
 // while the backdrop is fully opaque (255).
 // Depends on: engine (sprite, actions, random, director's URL opener), ui/sprite_helper.h,
-// ui/screen_skeleton.h (bounce), app/globals.h (PROMOVAL, PromoUrl, IPhone5, IPhone10).
+// ui/screen_skeleton.h (bounce), app/globals.h (PROMOVAL, PromoUrl), app/design.h (phoneShaped).
 #pragma once
 
 namespace engine {

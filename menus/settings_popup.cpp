@@ -1,6 +1,6 @@
 // settings_popup.cpp: building, opening, closing and the tap tests of the settings popup.
-// Depends on: engine (sprite, label, actions, input), ui/sprite_helper.h,
-// ui/sound_toggles.h, app/globals.h.
+// Depends on: engine (sprite, actions, input), ui/popup_panel.h (backdrop, rows, grow, shrink),
+// ui/sprite_helper.h, ui/sound_toggles.h, app/globals.h.
 #include "menus/settings_popup.h"
 
 #include "app/asset_names.h"
@@ -8,8 +8,8 @@
 #include "app/globals.h"
 #include "engine/action.h"
 #include "engine/input.h"
-#include "engine/label.h"
 #include "engine/sprite.h"
+#include "ui/popup_panel.h"
 #include "ui/sound_toggles.h"
 #include "ui/sprite_helper.h"
 
@@ -22,28 +22,18 @@ constexpr engine::Vec2 kLowerLabelPosition{105, 110};
 constexpr engine::Vec2 kUpperTogglePosition{210, 170};
 constexpr engine::Vec2 kLowerTogglePosition{210, 110};
 constexpr float kToggleScale = 0.9f;
-constexpr float kLabelFontSize = 25;
-
-engine::Label* addRowLabel(engine::Node* panel, const char* text, engine::Vec2 position) {
-    auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, kLabelFontSize);
-    label->enableBold();
-    label->setTextColor(design::kTextRed);
-    label->setPosition(position);
-    return panel->addChild(std::move(label));
-}
 
 }  // namespace
 
 void SettingsPopup::build(engine::Node* screen) {
-    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
-    backdrop_->setOpacity(0);
+    backdrop_ = popup::addBackdrop(screen, kZOrder);
     panel_ = SH.GetSprite(screen, 0.0f, asset_names::kSettingsPanel, design::kCentre, kZOrder);
 
     closeButton_ = SH.GetSprite(panel_, kCloseScale, "LC_Close.png", kClosePosition);
     // The upper row's label reads "SOUND" beside the music switch, the lower "MUSIC" beside
     // the sound-effect switch, as on the play screen's pause popup.
-    addRowLabel(panel_, "SOUND", kUpperLabelPosition);
-    addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
+    popup::addRowLabel(panel_, "SOUND", kUpperLabelPosition);
+    popup::addRowLabel(panel_, "MUSIC", kLowerLabelPosition);
     musicToggle_ =
         SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(MUSIC), kUpperTogglePosition);
     soundToggle_ =
@@ -51,7 +41,7 @@ void SettingsPopup::build(engine::Node* screen) {
 }
 
 bool SettingsPopup::isOpen() const {
-    return panel_ && panel_->scale() >= kOpenThreshold;
+    return panel_ && popup::isLive(*panel_);
 }
 
 void SettingsPopup::open() {
@@ -59,15 +49,14 @@ void SettingsPopup::open() {
     backdrop_->stopAllActions();
     panel_->stopAllActions();
     backdrop_->runAction(engine::act::fadeIn(kAnimationSeconds));
-    panel_->runAction(
-        engine::act::easeBackOut(engine::act::scaleTo(kAnimationSeconds, kOpenScale)));
+    panel_->runAction(popup::growTo(kAnimationSeconds, kOpenScale));
 }
 
 void SettingsPopup::close() {
     backdrop_->stopAllActions();
     panel_->stopAllActions();
     backdrop_->runAction(engine::act::fadeOut(kAnimationSeconds));
-    panel_->runAction(engine::act::easeBackIn(engine::act::scaleTo(kAnimationSeconds, 0.0f)));
+    panel_->runAction(popup::shrinkAway(kAnimationSeconds));
 }
 
 void SettingsPopup::handleTouch(const engine::Touch& touch) {

@@ -15,9 +15,8 @@ class SettingsPopup {
   public:
     /// z-order of the backdrop and the panel on the main menu.
     static constexpr int kZOrder = 10;
-    /// The panel's scale when open, and the scale from which it counts as open.
+    /// The panel's scale when open; it counts as open from popup::kLiveScale.
     static constexpr float kOpenScale = 1.5f;
-    static constexpr float kOpenThreshold = 1.0f;
     static constexpr float kAnimationSeconds = 0.25f;
 
     /// Creates the popup closed on screen, the switches showing MUSIC and EFFECTFLAG.

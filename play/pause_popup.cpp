@@ -1,29 +1,22 @@
 // pause_popup.cpp: building, opening, closing and the tap test of the pause popup.
-// Depends on: engine (sprite, label, actions), ui/sprite_helper.h, ui/sound_toggles.h,
-// app/globals.h, app/design.h, app/asset_names.h.
+// Depends on: engine (sprite, label), ui/popup_panel.h (rows, grow, shrink, tap test),
+// ui/sprite_helper.h, ui/sound_toggles.h, app/globals.h, app/design.h, app/asset_names.h.
 #include "play/pause_popup.h"
-
-#include <utility>
 
 #include "app/asset_names.h"
 #include "app/design.h"
 #include "app/globals.h"
-#include "engine/action.h"
-#include "engine/label.h"
 #include "engine/sprite.h"
+#include "ui/popup_panel.h"
 #include "ui/sound_toggles.h"
 #include "ui/sprite_helper.h"
 
 namespace {
 
-namespace act = engine::act;
-
 constexpr engine::Vec2 kMenuPosition{220, 50};
 constexpr engine::Vec2 kReplayPosition{145, 50};
 constexpr engine::Vec2 kResumePosition{70, 50};
-constexpr int kLabelFontSize = 25;
 constexpr float kToggleScale = 0.9f;
-constexpr float kLiveScale = 1.0f;
 
 }  // namespace
 
@@ -37,15 +30,8 @@ void PausePopup::build(engine::Node* screen) {
     resumeButton_ = SH.GetSprite(panel_, 1.0f, "UI_Resume.png", kResumePosition);
     resumeButton_->setName("pauseResumeButton");
 
-    const auto addSwitchLabel = [this](const char* text, engine::Vec2 at) {
-        auto label = engine::Label::createWithTTF(text, asset_names::kFontCooper, kLabelFontSize);
-        label->setTextColor(design::kTextRed);
-        label->enableBold();
-        label->setPosition(at);
-        panel_->addChild(std::move(label));
-    };
-    addSwitchLabel("SOUND", {105, 165});
-    addSwitchLabel("MUSIC", {105, 105});
+    popup::addRowLabel(panel_, "SOUND", {105, 165});
+    popup::addRowLabel(panel_, "MUSIC", {105, 105});
     // The upper switch (beside "SOUND") is the music's, the lower (beside "MUSIC") the sound's.
     soundToggle_ = SH.GetSprite(panel_, kToggleScale, toggles::pictureFor(EFFECTFLAG), {210, 110});
     soundToggle_->setName("soundToggle");
@@ -54,23 +40,23 @@ void PausePopup::build(engine::Node* screen) {
 }
 
 void PausePopup::open() {
-    panel_->runAction(act::easeBackOut(act::scaleTo(kAnimationSeconds, kOpenScale)));
+    panel_->runAction(popup::growTo(kAnimationSeconds, kOpenScale));
 }
 
 void PausePopup::close() {
-    panel_->runAction(act::easeBackIn(act::scaleTo(kAnimationSeconds, 0)));
+    panel_->runAction(popup::shrinkAway(kAnimationSeconds));
 }
 
 bool PausePopup::isLive() const {
-    return panel_->scale() >= kLiveScale;
+    return popup::isLive(*panel_);
 }
 
 PausePopup::Hit PausePopup::hitAt(engine::Vec2 location) const {
-    const engine::Vec2 p = panel_->convertToNodeSpace(location);
-    if (resumeButton_->boundingBox().contains(p)) return Hit::Resume;
-    if (replayButton_->boundingBox().contains(p)) return Hit::Replay;
-    if (menuButton_->boundingBox().contains(p)) return Hit::Menu;
-    if (musicToggle_->boundingBox().contains(p)) return Hit::MusicToggle;
-    if (soundToggle_->boundingBox().contains(p)) return Hit::SoundToggle;
-    return Hit::Nothing;
+    return popup::firstHit<Hit>(panel_->convertToNodeSpace(location),
+                                {{resumeButton_, Hit::Resume},
+                                 {replayButton_, Hit::Replay},
+                                 {menuButton_, Hit::Menu},
+                                 {musicToggle_, Hit::MusicToggle},
+                                 {soundToggle_, Hit::SoundToggle}},
+                                Hit::Nothing);
 }

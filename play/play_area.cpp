@@ -240,9 +240,7 @@ void PlayArea::buildViewport() {
     const AspectLayout& aspect = aspectLayout();
     const float w = aspect.playfieldWidth;
     auto viewport = engine::ScrollView::create();
-    viewport->setBounceEnabled(true);
     viewport->setTouchEnabled(false);
-    viewport->setScrollBarEnabled(false);
     viewport->setDirection(engine::ScrollView::Direction::Both);
     viewport->setPosition(aspect.viewportPosition);
     viewport->setViewSize({w, kPlayfieldHeight});
@@ -421,7 +419,7 @@ void PlayArea::setsetting() {
 // === per frame ===============================================================================
 
 void PlayArea::update(float /*dt*/) {
-    host::pollHost(&rewardPending_, [this] { grantReward(); });
+    host::pollHost(&rewardMarker_, [this] { grantReward(); });
 }
 
 void PlayArea::event(engine::Node* sender, engine::TouchEventType type) {
@@ -648,14 +646,14 @@ void PlayArea::freeHintTouch() {
         showNotice("NO VIDEO", "Video not available, Try again");
         return;
     }
-    rewardPending_ = host::kRewardPending;
+    rewardMarker_ = host::kRewardPending;
     CustomClass::ShowAdmobRewarded();
 }
 
 void PlayArea::grantReward() {
     engine::Engine& e = currentEngine();
     // Granted once.
-    rewardPending_ = host::kRewardCleared;
+    rewardMarker_ = host::kRewardCleared;
     // Two more hints, from the stored value.
     HINTCOUNT = addUpToLimit(e.store().getInteger(keys::kHintCount), host::kRewardHints);
     e.store().setInteger(keys::kHintCount, HINTCOUNT);

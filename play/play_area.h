@@ -152,7 +152,7 @@ class PlayArea : public engine::Layer {
     std::array<engine::Sprite*, kSlotCount> items_{};
     MessagePopup message_;
     PanZoomLayer* panZoom_ = nullptr;
-    int rewardPending_ = 0;
+    int rewardMarker_ = 0;  // a host::kReward... value
     engine::Sprite* hintBtn_ = nullptr;
     engine::Sprite* hintPicture_ = nullptr;
     engine::Sprite* clockPanel_ = nullptr;

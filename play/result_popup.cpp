@@ -1,7 +1,7 @@
 // result_popup.cpp: building the result popup, showing the grade, its entrance, the tap test
 // and the free hints' "earned" label.
-// Depends on: engine (sprite, label, progress sprite, particles, actions), ui/sprite_helper.h,
-// app/design.h, app/asset_names.h.
+// Depends on: engine (sprite, label, progress sprite, particles, actions), ui/popup_panel.h
+// (backdrop, grow, live test, tap test), ui/sprite_helper.h, app/design.h, app/asset_names.h.
 #include "play/result_popup.h"
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/particles.h"
 #include "engine/progress.h"
 #include "engine/sprite.h"
+#include "ui/popup_panel.h"
 #include "ui/sprite_helper.h"
 
 namespace {
@@ -31,7 +32,6 @@ constexpr float kAppearDelay = 1.0f;
 constexpr float kBackdropFade = 0.5f;
 constexpr float kGrowSeconds = 0.75f;
 constexpr float kShownScale = 1.2f;
-constexpr float kLiveScale = 1.0f;
 constexpr int kParticleZ = 100;
 
 constexpr float kUsedFreeHintY = 85;  // drops 5 units as it shrinks away
@@ -40,9 +40,8 @@ constexpr float kSwapSeconds = 0.25f;
 }  // namespace
 
 void ResultPopup::buildBackdrop(engine::Node* screen) {
-    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
+    backdrop_ = popup::addBackdrop(screen, kZOrder);
     backdrop_->setName("resultBackdrop");
-    backdrop_->setOpacity(0);
 }
 
 void ResultPopup::build(engine::Node* screen) {
@@ -96,12 +95,11 @@ void ResultPopup::appear() {
                      burst->setName("resultParticles");
                      popup->addChild(std::move(burst), kParticleZ);
                  })));
-    popup_->runAction(act::seq(act::delay(kAppearDelay),
-                               act::easeBackOut(act::scaleTo(kGrowSeconds, kShownScale))));
+    popup_->runAction(act::seq(act::delay(kAppearDelay), popup::growTo(kGrowSeconds, kShownScale)));
 }
 
 bool ResultPopup::isLive() const {
-    return popup_->scale() >= kLiveScale;
+    return popup::isLive(*popup_);
 }
 
 ResultPopup::Hit ResultPopup::hitAt(engine::Vec2 location) const {
@@ -110,10 +108,9 @@ ResultPopup::Hit ResultPopup::hitAt(engine::Vec2 location) const {
         freeHintButton_->opacity() == kFreeHintOffered) {
         return Hit::FreeHint;
     }
-    if (replayButton_->boundingBox().contains(p)) return Hit::Replay;
-    if (menuButton_->boundingBox().contains(p)) return Hit::Menu;
-    if (nextButton_->boundingBox().contains(p)) return Hit::Next;
-    return Hit::Nothing;
+    return popup::firstHit<Hit>(
+        p, {{replayButton_, Hit::Replay}, {menuButton_, Hit::Menu}, {nextButton_, Hit::Next}},
+        Hit::Nothing);
 }
 
 void ResultPopup::showHintsEarned() {

@@ -1,6 +1,7 @@
 // message_popup.cpp: building, showing and closing the message popup.
-// Depends on: engine (sprite, label, widgets, actions), ui/sprite_helper.h (GetSprite,
-// GetMid, SetFontScale, PlaySimpleEffect), ui/screen_skeleton.h (the tap bounce).
+// Depends on: engine (sprite, label, widgets, actions), ui/popup_panel.h (backdrop, grow,
+// shrink), ui/sprite_helper.h (GetSprite, GetMid, SetFontScale, PlaySimpleEffect),
+// ui/screen_skeleton.h (the tap bounce).
 #include "ui/message_popup.h"
 
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sprite_helper.h"
 
@@ -31,8 +33,7 @@ void MessagePopup::build(engine::Node* screen, const Style& style,
                          engine::Widget::Callback okHandler) {
     style_ = style;
 
-    backdrop_ = SH.GetSprite(screen, 1.0f, asset_names::kPopupBackdrop, design::kCentre, kZOrder);
-    backdrop_->setOpacity(0);
+    backdrop_ = popup::addBackdrop(screen, kZOrder);
 
     frame_ = SH.GetSprite(screen, 0.0f, asset_names::kMessageFrame, design::kCentre, kZOrder);
     frame_->setTag(kIdle);
@@ -86,12 +87,11 @@ void MessagePopup::show(const std::string& title, const std::string& text,
     backdrop_->runAction(engine::act::fadeIn(kShowSeconds));
     frame_->setScale(0);
     engine::Sprite* frame = frame_;
-    frame_->runAction(
-        engine::act::seq(engine::act::easeBackOut(engine::act::scaleTo(kShowSeconds, 1.0f)),
-                         engine::act::call([frame, onOpened = std::move(onOpened)] {
-                             frame->setTag(kOpen);
-                             if (onOpened) onOpened();
-                         })));
+    frame_->runAction(engine::act::seq(popup::growTo(kShowSeconds, 1.0f),
+                                       engine::act::call([frame, onOpened = std::move(onOpened)] {
+                                           frame->setTag(kOpen);
+                                           if (onOpened) onOpened();
+                                       })));
 }
 
 bool MessagePopup::handleEvent(engine::Node* sender, engine::TouchEventType type) {
@@ -105,6 +105,6 @@ bool MessagePopup::handleEvent(engine::Node* sender, engine::TouchEventType type
     engine::Sprite* frame = frame_;
     backdrop_->runAction(engine::act::seq(engine::act::fadeOut(kShowSeconds),
                                           engine::act::call([frame] { frame->setTag(kIdle); })));
-    frame_->runAction(engine::act::easeBackIn(engine::act::scaleTo(kShowSeconds, 0.0f)));
+    frame_->runAction(popup::shrinkAway(kShowSeconds));
     return true;
 }

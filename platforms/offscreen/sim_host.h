@@ -36,7 +36,6 @@ class SimHost {
     void setVideoReady(bool ready) { videoReady_ = ready; }
     /// One earned reward: ADActivity.ISREWARDGRANT answers true once for it.
     void addReward() { ++pendingRewards_; }
-    int pendingRewards() const { return pendingRewards_; }
     /// The method's lookup fails from now on, on this bridge and after every install.
     void removeMethod(engine::Bridge& bridge, const std::string& cls, const std::string& method);
     /// Records a URL the game opened (class "url", method "open").

@@ -56,9 +56,10 @@ void SimSession::advanceFrame() {
 }
 
 engine::Vec2 SimSession::designToWindow(engine::Vec2 design) const {
+    // The script's coordinates refer to the design area the game set on the director.
     const engine::Size px = platform_.frameSize();
-    return {design.x * px.width / kDesignWidth,
-            (kDesignHeight - design.y) * px.height / kDesignHeight};
+    const engine::Size area = engine_->director().designSize();
+    return {design.x * px.width / area.width, (area.height - design.y) * px.height / area.height};
 }
 
 void SimSession::touchDown(int id, engine::Vec2 design) {

@@ -32,10 +32,6 @@ struct SimLaunchConfig {
     std::filesystem::path storeFile;
 };
 
-/// The design area the script's coordinates refer to.
-constexpr float kDesignWidth = 1024;
-constexpr float kDesignHeight = 768;
-
 class SimSession {
   public:
     SimSession(const SimLaunchConfig& config, engine::LocalDate today, SimHost& host,

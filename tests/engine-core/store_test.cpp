@@ -92,6 +92,49 @@ TEST(Store, TypesCrossReadAsNumbersAndTruth) {
     EXPECT_EQ(std::get<int32_t>(s->entries().at("FLAG")), 7);
 }
 
+/// A store that counts the times it is asked to write its bytes.
+class CountingStore : public engine::Store {
+  public:
+    int writes = 0;
+
+  protected:
+    bool persist(const std::string&) override {
+        ++writes;
+        return true;
+    }
+};
+
+TEST(Store, OnlyAWriteThatChangesAValueOrItsTypeIsWrittenOut) {
+    struct Case {
+        const char* name;
+        engine::StoreValue before, after;
+        bool writtenAgain;
+    };
+    const Case cases[] = {
+        {"the same number", 5, 5, false},           {"another number", 5, 6, true},
+        {"the same truth", true, true, false},      {"the other truth", true, false, true},
+        {"true after the number 1", 1, true, true}, {"the number 0 after false", false, 0, true},
+    };
+    const auto set = [](engine::Store& s, const engine::StoreValue& v) {
+        if (const bool* b = std::get_if<bool>(&v)) {
+            s.setBool("KEY", *b);
+        } else {
+            s.setInteger("KEY", std::get<int32_t>(v));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingStore s;
+        set(s, c.before);
+        ASSERT_TRUE(s.flush());
+        ASSERT_EQ(s.writes, 1);
+        set(s, c.after);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(s.writes, c.writtenAgain ? 2 : 1);
+        EXPECT_EQ(s.entries().at("KEY"), c.after);
+    }
+}
+
 // --- the format --------------------------------------------------------------------------
 
 TEST(StoreFormat, RoundTripsEveryValueAndKey) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/shortest_decimal.h"  // kTimeSlackSeconds
+
 namespace playtest {
 
 PlayFixture::PlayFixture() {
@@ -49,7 +51,7 @@ PlayArea* PlayFixture::play() const {
 }
 
 void PlayFixture::run(double seconds, double dt) {
-    for (double t = 0; t < seconds - 1e-9; t += dt) engine_->frame(dt);
+    for (double t = 0; t < seconds - engine::kTimeSlackSeconds; t += dt) engine_->frame(dt);
 }
 
 void PlayFixture::frames(int n, double dt) {
