@@ -14,7 +14,8 @@
 #include <cmath>      // pow, cos, floor/ceil, fmod
 #include <limits>     // infinity for repeat-forever
 
-#include "engine/shortest_decimal.h"  // the decimal widening of float seconds, the time slack
+#include "engine/shortest_decimal.h"  // the decimal widening of float seconds
+#include "engine/time_slack.h"        // kTimeSlackSeconds, where a step ends
 
 namespace engine {
 

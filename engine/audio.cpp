@@ -6,7 +6,7 @@
 #include <algorithm>  // find_if over the small track tables
 #include <map>
 
-#include "engine/shortest_decimal.h"  // kTimeSlackSeconds, where a track ends
+#include "engine/time_slack.h"  // kTimeSlackSeconds, where a track ends
 
 namespace engine {
 

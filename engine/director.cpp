@@ -13,7 +13,7 @@
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/draw_context.h"
-#include "engine/shortest_decimal.h"  // kTimeSlackSeconds, where a fade ends
+#include "engine/time_slack.h"  // kTimeSlackSeconds, where a fade ends
 
 namespace engine {
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/node.h"
-#include "engine/shortest_decimal.h"  // shortest decimal of float seconds, the time slack
+#include "engine/shortest_decimal.h"  // shortest decimal of float seconds
+#include "engine/time_slack.h"        // kTimeSlackSeconds, when a timed call is due
 
 namespace engine {
 

@@ -3,8 +3,6 @@
 // Depends on: <charconv> (floating-point to_chars), or, where the standard library has none
 // (the emscripten toolchain's), the shortest "%.*g" spelling that reads back as the same
 // float: the same digits, so the web and native builds time every action alike.
-// Also the one slack within which the engine's clocks (actions, timed calls, fades, virtual
-// sound tracks) count a sum of frame deltas as having reached a time.
 #pragma once
 
 #include <cstdio>
@@ -14,10 +12,6 @@
 #endif
 
 namespace engine {
-
-/// Seconds: a running sum of frame deltas within this of a time counts as having reached it,
-/// which absorbs the rounding of long sums.
-inline constexpr double kTimeSlackSeconds = 1e-9;
 
 /// f through the fewest "%.*g" digits (1 to 9) that read back as f.
 inline double widenThroughPrintedDecimal(float f) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/shortest_decimal.h"  // kTimeSlackSeconds
+#include "engine/time_slack.h"  // kTimeSlackSeconds
 
 namespace playtest {
 
