@@ -441,15 +441,24 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         Picture lit;
         double contrast = 0;
         double used = 1.0;
-        for (const double strength : {1.0, 0.6, 0.3, 0.0}) {
+        double gradeUsed = 1.0;
+        // Less of the local light first, keeping the grade every decoy has; less of the grade
+        // only where that is not enough.
+        struct Step {
+            double light, grade;
+        };
+        for (const Step step : {Step{1.0, 1.0}, Step{0.6, 1.0}, Step{0.3, 1.0}, Step{0.0, 1.0},
+                                Step{0.0, 0.6}, Step{0.0, 0.3}, Step{0.0, 0.0}}) {
             lit = p.sprite;
-            used = strength;
-            spriteLight(lit, local, tone, frame.ambient, strength);
+            used = std::min(step.light, step.grade);
+            gradeUsed = step.grade;
+            spriteLight(lit, local, tone, frame.ambient, step.light, step.grade);
             contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
             if (contrast >= kFairDeltaE) break;
         }
         result.dimmedLight.push_back(used < 1.0);
         result.keptBright += used < 1.0;
+        result.keptUngraded += gradeUsed < 1.0;
         result.lowestContrast = std::min(result.lowestContrast, contrast);
         result.objects.push_back(std::move(lit));
     }
