@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "emoji_atlas.hpp"
 #include "placement.hpp"
+#include "scene_catalog.hpp"
 #include "scene_light.hpp"
 
 using namespace frostlark::scenes;
@@ -188,6 +190,25 @@ TEST(SceneLight, ThingsTakeTheColourAndSaturationOfWhereTheySit) {
     spriteLight(edge, local, tone, 1.0, 1.0);
     EXPECT_EQ(edge.pixels[0], 0u);
     EXPECT_EQ(edge.pixels[1] >> 24, 0x80u);
+}
+
+TEST(SceneCatalog, ThingsOnAFloorAreNeverAnObjectOfTheirScene) {
+    // A decoy drawn as one of the scene's objects would be a second copy of what the player
+    // is asked to find.
+    int withFloor = 0;
+    for (const SceneEntry& e : sceneCatalog()) {
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::vector<char32_t> things = codepointsOf(floorThingsOf(e.number));
+        withFloor += !things.empty();
+        for (const char32_t c : things) {
+            EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)
+                << "scene " << e.number << " has U+" << std::hex << static_cast<unsigned>(c)
+                << " both on its floor and among its objects";
+        }
+    }
+    EXPECT_GE(withFloor, 2) << "the station and the barn keep their own floors";
+    EXPECT_TRUE(floorThingsOf(0).empty());
+    EXPECT_TRUE(floorThingsOf(36).empty());
 }
 
 TEST(SceneLight, TheGradeNarrowsAThingsRangeAndIsAppliedApartFromTheLight) {

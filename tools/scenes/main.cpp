@@ -65,7 +65,8 @@ bool makeDir(const std::string& path) {
 bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     for (const SceneEntry& e : sceneCatalog()) {
         const std::vector<char32_t> objects = codepointsOf(e.objects);
-        const std::vector<char32_t> decoys = codepointsOf(e.decoys);
+        // The scene's decoys and the things on its floor, which must not be objects either.
+        const std::vector<char32_t> decoys = codepointsOf(e.decoys + floorThingsOf(e.number));
         if (static_cast<int>(objects.size()) != objectCountOf(e.number)) {
             error = "scene " + std::to_string(e.number) + ": has " +
                     std::to_string(objects.size()) + " objects, needs " +
@@ -79,7 +80,8 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
         }
         for (char32_t d : decoys) {
             if (seen.count(d)) {
-                error = "scene " + std::to_string(e.number) + ": a decoy is also an object";
+                error = "scene " + std::to_string(e.number) +
+                        ": a decoy or floor thing is also an object";
                 return false;
             }
         }

@@ -324,6 +324,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             clutter.push_back(c);
         }
     }
+    const std::vector<char32_t> floorThings = codepointsOf(floorThingsOf(n));
     struct Decoy {
         double cx, rest;
         Support kind;
@@ -344,10 +345,13 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
         const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
         sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
-        const std::vector<char32_t>& from =
-            drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
+        const bool own = drng.chance(0.6);
+        // A floor with things of its own takes those and the scene's decoys, no general clutter.
+        const bool floorOwn = f.kind == Support::Floor && !floorThings.empty();
+        const std::vector<char32_t>* from = own || clutter.empty() ? &ownDecoys : &clutter;
+        if (floorOwn) from = own ? &ownDecoys : &floorThings;
         const char32_t cp =
-            from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
+            (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         if (beside) {
             const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
