@@ -23,9 +23,9 @@ constexpr double kLightFollow = 0.45;
 constexpr double kLeastSaturation = 0.3;
 // How much of a thing's own light-to-dark range is kept at strength 1: sprites are drawn with
 // more contrast than the painting around them.
-constexpr double kKeptRange = 0.6;
+constexpr double kKeptRange = 0.55;
 // The scene's own colourfulness a thing is brought to, as a share of it.
-constexpr double kSceneChroma = 0.7;
+constexpr double kSceneChroma = 0.6;
 
 }  // namespace
 
