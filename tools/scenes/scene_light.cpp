@@ -18,7 +18,7 @@ double lumOf(double r, double g, double b) {
 // How far toward the local colour a thing is tinted, and how far its brightness follows the
 // local light, at strength 1.
 constexpr double kTint = 0.6;
-constexpr double kLightFollow = 0.45;
+constexpr double kLightFollow = 0.6;
 // The saturation of a thing is never cut to less than this share of its own.
 constexpr double kLeastSaturation = 0.3;
 // How much of a thing's own light-to-dark range is kept at strength 1: sprites are drawn with
