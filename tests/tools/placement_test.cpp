@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "emoji_atlas.hpp"
 #include "placement.hpp"
+#include "scene_catalog.hpp"
 #include "scene_light.hpp"
 
 using namespace frostlark::scenes;
@@ -188,6 +190,57 @@ TEST(SceneLight, ThingsTakeTheColourAndSaturationOfWhereTheySit) {
     spriteLight(edge, local, tone, 1.0, 1.0);
     EXPECT_EQ(edge.pixels[0], 0u);
     EXPECT_EQ(edge.pixels[1] >> 24, 0x80u);
+}
+
+TEST(SceneCatalog, ThingsOnAFloorAreNeverAnObjectOfTheirScene) {
+    // A decoy drawn as one of the scene's objects would be a second copy of what the player
+    // is asked to find.
+    int withFloor = 0;
+    for (const SceneEntry& e : sceneCatalog()) {
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::vector<char32_t> things = codepointsOf(floorThingsOf(e.number));
+        withFloor += !things.empty();
+        for (const char32_t c : things) {
+            EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)
+                << "scene " << e.number << " has U+" << std::hex << static_cast<unsigned>(c)
+                << " both on its floor and among its objects";
+        }
+    }
+    EXPECT_GE(withFloor, 2) << "the station and the barn keep their own floors";
+    EXPECT_TRUE(floorThingsOf(0).empty());
+    EXPECT_TRUE(floorThingsOf(36).empty());
+}
+
+TEST(SceneLight, TheGradeNarrowsAThingsRangeAndIsAppliedApartFromTheLight) {
+    // A thing half near-black, half near-white, in a dull room much darker than it.
+    Picture sprite = filled(2, 1, 0xFF101010);
+    sprite.pixels[1] = 0xFFF0F0F0;
+    const Picture room = filled(64, 64, 0xFF303848);
+    const LocalLight local = lightAround(room, 32, 32, 20);
+    const SceneTone tone = toneOf(room);
+    const auto grey = [](std::uint32_t p) { return static_cast<int>((p >> 8) & 255); };
+    const auto range = [&](const Picture& p) { return grey(p.pixels[1]) - grey(p.pixels[0]); };
+    const auto middle = [&](const Picture& p) {
+        return (grey(p.pixels[1]) + grey(p.pixels[0])) / 2.0;
+    };
+
+    Picture graded = sprite;
+    spriteLight(graded, local, tone, 1.0, 0.0, 1.0);
+    EXPECT_LT(range(graded), range(sprite) * 0.8) << "the grade narrows dark to light";
+    EXPECT_GT(range(graded), range(sprite) * 0.4) << "but keeps the thing readable";
+    EXPECT_NEAR(middle(graded), middle(sprite), 3) << "the grade alone leaves its brightness";
+
+    Picture lit = sprite;
+    spriteLight(lit, local, tone, 1.0, 1.0, 0.0);
+    EXPECT_NEAR(range(lit) / static_cast<double>(range(sprite)), middle(lit) / middle(sprite), 0.02)
+        << "the light alone scales brightness, it does not narrow the range";
+    EXPECT_LT(middle(lit), middle(sprite)) << "the dark room darkens it";
+
+    Picture both = sprite;
+    spriteLight(both, local, tone, 1.0, 1.0);
+    Picture apart = sprite;
+    spriteLight(apart, local, tone, 1.0, 1.0, 1.0);
+    EXPECT_EQ(both.pixels, apart.pixels) << "one strength is both halves at that strength";
 }
 
 TEST(SceneLight, ThePlankUnderAThingIsToldFromTheWallBeyondItsEnd) {

@@ -65,7 +65,8 @@ bool makeDir(const std::string& path) {
 bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     for (const SceneEntry& e : sceneCatalog()) {
         const std::vector<char32_t> objects = codepointsOf(e.objects);
-        const std::vector<char32_t> decoys = codepointsOf(e.decoys);
+        // The scene's decoys and the things on its floor, which must not be objects either.
+        const std::vector<char32_t> decoys = codepointsOf(e.decoys + floorThingsOf(e.number));
         if (static_cast<int>(objects.size()) != objectCountOf(e.number)) {
             error = "scene " + std::to_string(e.number) + ": has " +
                     std::to_string(objects.size()) + " objects, needs " +
@@ -79,7 +80,8 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
         }
         for (char32_t d : decoys) {
             if (seen.count(d)) {
-                error = "scene " + std::to_string(e.number) + ": a decoy is also an object";
+                error = "scene " + std::to_string(e.number) +
+                        ": a decoy or floor thing is also an object";
                 return false;
             }
         }
@@ -320,7 +322,7 @@ int main(int argc, char** argv) {
     }
     const HidingFigures hiding = hidingOverall(results);
     long bytes = 0, biggest = 0;
-    int objects = 0, keptBright = 0, decoys = 0;
+    int objects = 0, keptBright = 0, keptUngraded = 0, decoys = 0;
     double lowest = 1e9;
     for (const SceneResult& r : results) {
         bytes += r.jpegBytes;
@@ -328,6 +330,7 @@ int main(int argc, char** argv) {
         objects += static_cast<int>(r.objects.size());
         lowest = std::min(lowest, r.lowestContrast);
         keptBright += r.keptBright;
+        keptUngraded += r.keptUngraded;
         decoys += r.decoys;
     }
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
@@ -337,11 +340,12 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "%sscenes: %zu/%zu pictures, %d objects, %d decoys, %.1f MB (largest %.0f KB), lowest "
-        "contrast %.1f Delta E (%d objects kept brighter), object saliency %.2f x the mean, %.0f "
+        "contrast %.1f Delta E (%d objects kept brighter, %d of them less graded), object saliency "
+        "%.2f x the mean, %.0f "
         "%% above the 90th percentile, "
         "%.1f s on %u threads\n",
         tty ? "\r" : "", todo.size(), todo.size(), objects, decoys, bytes / 1e6, biggest / 1e3,
-        lowest, keptBright, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        lowest, keptBright, keptUngraded, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
         std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

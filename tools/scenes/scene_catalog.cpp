@@ -66,6 +66,13 @@ const std::string& clutterPool() {
     return pool;
 }
 
+const std::string& floorThingsOf(int scene) {
+    static const std::string none;
+    static const std::string station = "📦💼👜🧰📦🛍💼📦🧺";
+    static const std::string barn = "🌾🌾📦🥔🌽🪚🔨🧰🌾🍂";
+    return scene == 11 ? station : scene == 17 ? barn : none;
+}
+
 // clang-format on
 
 }  // namespace frostlark::scenes

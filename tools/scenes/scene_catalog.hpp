@@ -23,4 +23,9 @@ const std::vector<SceneEntry>& sceneCatalog();
 /// are not among the scene's objects.
 const std::string& clutterPool();
 
+/// UTF-8 emoji of the things a scene keeps on its floor (the barn's hay and tools, the
+/// station's cases and parcels), used there instead of general clutter; empty where the floor
+/// takes the scene's decoys and clutter like every other surface.
+const std::string& floorThingsOf(int scene);
+
 }  // namespace frostlark::scenes

@@ -324,6 +324,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             clutter.push_back(c);
         }
     }
+    const std::vector<char32_t> floorThings = codepointsOf(floorThingsOf(n));
     struct Decoy {
         double cx, rest;
         Support kind;
@@ -344,10 +345,13 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
         const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
         sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
-        const std::vector<char32_t>& from =
-            drng.chance(0.6) || clutter.empty() ? ownDecoys : clutter;
+        const bool own = drng.chance(0.6);
+        // A floor with things of its own takes those and the scene's decoys, no general clutter.
+        const bool floorOwn = f.kind == Support::Floor && !floorThings.empty();
+        const std::vector<char32_t>* from = own || clutter.empty() ? &ownDecoys : &clutter;
+        if (floorOwn) from = own ? &ownDecoys : &floorThings;
         const char32_t cp =
-            from[static_cast<size_t>(drng.between(0, static_cast<int>(from.size()) - 1))];
+            (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         if (beside) {
             const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
@@ -441,15 +445,24 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         Picture lit;
         double contrast = 0;
         double used = 1.0;
-        for (const double strength : {1.0, 0.6, 0.3, 0.0}) {
+        double gradeUsed = 1.0;
+        // Less of the local light first, keeping the grade every decoy has; less of the grade
+        // only where that is not enough.
+        struct Step {
+            double light, grade;
+        };
+        for (const Step step : {Step{1.0, 1.0}, Step{0.6, 1.0}, Step{0.3, 1.0}, Step{0.0, 1.0},
+                                Step{0.0, 0.6}, Step{0.0, 0.3}, Step{0.0, 0.0}}) {
             lit = p.sprite;
-            used = strength;
-            spriteLight(lit, local, tone, frame.ambient, strength);
+            used = std::min(step.light, step.grade);
+            gradeUsed = step.grade;
+            spriteLight(lit, local, tone, frame.ambient, step.light, step.grade);
             contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
             if (contrast >= kFairDeltaE) break;
         }
         result.dimmedLight.push_back(used < 1.0);
         result.keptBright += used < 1.0;
+        result.keptUngraded += gradeUsed < 1.0;
         result.lowestContrast = std::min(result.lowestContrast, contrast);
         result.objects.push_back(std::move(lit));
     }

@@ -26,6 +26,7 @@ struct SceneResult {
     std::vector<Picture> objects;  ///< the object pictures as saved
     double lowestContrast = 0;     ///< colour difference of the least visible object, Delta E
     int keptBright = 0;            ///< objects drawn with less of the scene's light to stay visible
+    int keptUngraded = 0;          ///< of those, objects drawn with less of the scene's grade
     std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
     int decoys = 0;                 ///< decoys painted into the picture
     long jpegBytes = 0;

@@ -18,9 +18,14 @@ double lumOf(double r, double g, double b) {
 // How far toward the local colour a thing is tinted, and how far its brightness follows the
 // local light, at strength 1.
 constexpr double kTint = 0.6;
-constexpr double kLightFollow = 0.45;
+constexpr double kLightFollow = 0.6;
 // The saturation of a thing is never cut to less than this share of its own.
 constexpr double kLeastSaturation = 0.3;
+// How much of a thing's own light-to-dark range is kept at strength 1: sprites are drawn with
+// more contrast than the painting around them.
+constexpr double kKeptRange = 0.55;
+// The scene's own colourfulness a thing is brought to, as a share of it.
+constexpr double kSceneChroma = 0.6;
 
 }  // namespace
 
@@ -71,7 +76,14 @@ SceneTone toneOf(const Picture& scene) {
 
 void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
                  double strength) {
-    if (strength <= 0) return;
+    spriteLight(sprite, local, tone, ambient, strength, strength);
+}
+
+void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
+                 double strength, double grade) {
+    strength = std::max(strength, 0.0);
+    grade = std::max(grade, 0.0);
+    if (strength <= 0 && grade <= 0) return;
     // The sprite's own colourfulness and brightness over its solid pixels.
     double chroma = 0, lum = 0;
     long n = 0;
@@ -89,8 +101,8 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
     chroma /= n;
     lum /= n;
     const double saturation =
-        1.0 - strength * (1.0 - std::clamp(tone.chroma * 1.1 / std::max(chroma, 1e-3),
-                                           kLeastSaturation, 1.0));
+        1.0 - grade * (1.0 - std::clamp(tone.chroma * kSceneChroma / std::max(chroma, 1e-3),
+                                        kLeastSaturation, 1.0));
     // The local colour with its brightness taken out, so it only shifts the hue.
     const double ll = std::max(local.luminance, 0.05);
     const double tr = std::clamp(local.r / ll, 0.6, 1.5), tg = std::clamp(local.g / ll, 0.6, 1.5),
@@ -107,9 +119,11 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
         double r = ((p >> 16) & 255) / 255.0 / af, g = ((p >> 8) & 255) / 255.0 / af,
                b = (p & 255) / 255.0 / af;
         const double y = lumOf(r, g, b);
-        r = y + (r - y) * saturation;
-        g = y + (g - y) * saturation;
-        b = y + (b - y) * saturation;
+        const double range = 1.0 - grade * (1.0 - kKeptRange);
+        const double shift = (lum + (y - lum) * range) - y;
+        r = y + (r - y) * saturation + shift;
+        g = y + (g - y) * saturation + shift;
+        b = y + (b - y) * saturation + shift;
         r = (r * (1 - k) + r * tr * k) * wanted;
         g = (g * (1 - k) + g * tg * k) * wanted;
         b = (b * (1 - k) + b * tb * k) * wanted;

@@ -33,6 +33,11 @@ SceneTone toneOf(const Picture& scene);
 /// `strength` 0 leaves it as it is, 1 is the full treatment.
 void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
                  double strength);
+/// The same with the two halves apart: `strength` for the local light (tint and brightness),
+/// `grade` for the scene's grade (saturation and light-to-dark range brought to the painting's).
+/// A thing that must stand out more from its ground keeps the grade every other thing has.
+void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
+                 double strength, double grade);
 
 /// The colours of a scene's floor or snow, taken from the front of its picture where nothing
 /// stands: tells whether a point of the picture shows the floor or something in front of it.
