@@ -93,7 +93,9 @@ std::vector<long> numberedItems(const std::string& prefix) {
 class WebStore : public engine::Store {
   public:
     WebStore(std::string item, engine::Log& log, StoreWritten written)
-        : item_(std::move(item)), prevItem_(item_ + ".prev"), log_(log),
+        : item_(std::move(item)),
+          prevItem_(item_ + ".prev"),
+          log_(log),
           written_(std::move(written)) {
         load();
     }
