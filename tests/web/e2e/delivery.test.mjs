@@ -23,6 +23,7 @@ import {
   tap,
   frames,
   screenshot,
+  completeLevel,
   SITE,
   SHIPPED_SITE,
   NEXT_SITE,
@@ -159,14 +160,34 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     await screenshot(phone, "delivery-2-level-1");
   });
 
-  it("the other scenes fill the cache; a second visit opens with the network cut off", async () => {
+  it("fills the cache with the other scenes only once the first level is completed", async () => {
     await throttle(phone, { mbit: 0, latency: 0 });
     await workerReady(phone);
+    // Well past the idle time the fill would wait for: still nothing but the player's packs.
+    await frames(phone, 120);
+    const fillEvents = ["levelCompleted", "filling", "cached", "filled"];
+    const during = (await loaderRecord(phone)).filter(([e]) => fillEvents.includes(e));
+    assert.deepEqual(during, [], "the fill during the first level");
+    const fetched = (await loaderRecord(phone)).filter(([e]) => e === "fetch").map(([, id]) => id);
+    assert.deepEqual(fetched, ["core", "music", "play", "scene-1", "scene-2"]);
+
+    await completeLevel(phone);
+    await screenshot(phone, "delivery-3-level-1-completed");
     await until(
       "the other scenes in the cache",
       async () => (await loaderRecord(phone)).some(([e]) => e === "filled"),
       120000,
     );
+    const events = (await loaderRecord(phone)).map(([e]) => e).filter((e) => fillEvents.includes(e));
+    assert.equal(events[0], "levelCompleted");
+    assert.equal(events[1], "filling");
+    // Every scene not in memory went to the cache, each once.
+    const cachedIds = (await loaderRecord(phone)).filter(([e]) => e === "cached").map(([, id, status]) => [id, status]);
+    const expected = Array.from({ length: 33 }, (_, i) => [`scene-${i + 3}`, 200]);
+    assert.deepEqual(cachedIds, expected);
+  });
+
+  it("a second visit opens with the network cut off and the fill then stays quiet", async () => {
     const cached = Object.values(await cachedPaths(phone))[0];
     const scenePacks = cached.filter((p) => /^\/packs\/scene-\d+\./.test(p));
     assert.equal(scenePacks.length, 35, `cached: ${cached}`);
@@ -185,12 +206,16 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     const f = await openToMenu(phone, phone.page.url(), 30000);
     console.log(`# second visit, offline: first menu frame ${f.ms} ms (goal 1000), ${f.bytes} bytes from the network (goal 0)`);
     assert.equal(f.bytes, 0);
+    // The completed level of the first visit counts at once, and everything is cached.
+    await until("the fill of a later visit", async () => (await loaderRecord(phone)).some(([e]) => e === "filled"));
+    const later = (await loaderRecord(phone)).filter(([e]) => ["levelCompleted", "cached"].includes(e));
+    assert.deepEqual(later, [["levelCompleted", "", later[0][2]]], "a later visit finds every scene in memory or cached");
     // The game still asks whether the network is there, and says it is not.
     await until("the game to see the network gone", async () => (await globals(phone)).ISNETWORK === false);
     await frames(phone, 60);
     await tapNode(phone, "the play button", byPicture("MS_Play.png"));
     await waitForNode(phone, "the NO NETWORK message", shown((n) => n.text === "NO NETWORK"));
-    await screenshot(phone, "delivery-3-offline-second-visit");
+    await screenshot(phone, "delivery-4-offline-second-visit");
   });
 });
 
