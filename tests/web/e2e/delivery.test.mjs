@@ -160,7 +160,7 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     await screenshot(phone, "delivery-2-level-1");
   });
 
-  it("fills the cache with the other scenes only once the first level is completed", async () => {
+  it("fills the cache with the other scenes once the first level is completed, never while the player waits", async () => {
     await throttle(phone, { mbit: 0, latency: 0 });
     await workerReady(phone);
     // Well past the idle time the fill would wait for: still nothing but the player's packs.
@@ -171,19 +171,33 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     const fetched = (await loaderRecord(phone)).filter(([e]) => e === "fetch").map(([, id]) => id);
     assert.deepEqual(fetched, ["core", "music", "play", "scene-1", "scene-2"]);
 
+    // On a slow line, so that a scene is on its way to the cache when the player needs one.
+    await throttle(phone, { mbit: 5, latency: 20 });
     await completeLevel(phone);
-    await screenshot(phone, "delivery-3-level-1-completed");
+    await screenshot(phone, "delivery-2-level-1-completed");
+    await until("a first scene in the cache", async () => (await loaderRecord(phone)).some(([e]) => e === "cached"), 30000);
+    // The player waits for scene 30 (as when its level is chosen): the fill stands aside.
+    await phone.probe(`Module.frostlarkPacks.request(["PA_LvlBG_30.jpg"], true)`);
+    await until("scene 30 for the waiting player", async () => (await packState(phone, "scene-30")) === "ready", 30000);
+    await throttle(phone, { mbit: 0, latency: 0 });
     await until(
       "the other scenes in the cache",
       async () => (await loaderRecord(phone)).some(([e]) => e === "filled"),
       120000,
     );
-    const events = (await loaderRecord(phone)).map(([e]) => e).filter((e) => fillEvents.includes(e));
+    const record = await loaderRecord(phone);
+    const events = record.map(([e]) => e).filter((e) => fillEvents.includes(e));
     assert.equal(events[0], "levelCompleted");
     assert.equal(events[1], "filling");
+    const waitedFrom = record.findIndex(([e, id]) => e === "fetch" && id === "scene-30");
+    const waitedTo = record.findIndex(([e, id]) => e === "ready" && id === "scene-30");
+    assert.ok(waitedFrom >= 0 && waitedTo > waitedFrom, "scene 30 fetched, then ready");
+    const meanwhile = record.slice(waitedFrom, waitedTo).filter(([e]) => e === "cached");
+    assert.deepEqual(meanwhile, [], "the fill went on while the player waited");
     // Every scene not in memory went to the cache, each once.
-    const cachedIds = (await loaderRecord(phone)).filter(([e]) => e === "cached").map(([, id, status]) => [id, status]);
-    const expected = Array.from({ length: 33 }, (_, i) => [`scene-${i + 3}`, 200]);
+    const cachedIds = record.filter(([e]) => e === "cached").map(([, id, status]) => [id, status]);
+    const expected = [];
+    for (let n = 3; n <= 35; ++n) if (n !== 30) expected.push([`scene-${n}`, 200]);
     assert.deepEqual(cachedIds, expected);
   });
 
@@ -215,7 +229,7 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     await frames(phone, 60);
     await tapNode(phone, "the play button", byPicture("MS_Play.png"));
     await waitForNode(phone, "the NO NETWORK message", shown((n) => n.text === "NO NETWORK"));
-    await screenshot(phone, "delivery-4-offline-second-visit");
+    await screenshot(phone, "delivery-3-offline-second-visit");
   });
 });
 
