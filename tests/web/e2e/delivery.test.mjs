@@ -171,15 +171,17 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     const fetched = (await loaderRecord(phone)).filter(([e]) => e === "fetch").map(([, id]) => id);
     assert.deepEqual(fetched, ["core", "music", "play", "scene-1", "scene-2"]);
 
-    // On a slow line, so that a scene is on its way to the cache when the player needs one.
-    await throttle(phone, { mbit: 5, latency: 20 });
+    // Scenes arrive slowly, so that one is on its way to the cache when the player needs one.
+    site.fault(/^\/packs\/scene-/, { slowMs: 2500 }, -1);
     await completeLevel(phone);
     await screenshot(phone, "delivery-2-level-1-completed");
     await until("a first scene in the cache", async () => (await loaderRecord(phone)).some(([e]) => e === "cached"), 30000);
+    // Past the idle wait (at most 0.5 s) the next one is on its way (for 2.5 s).
+    await new Promise((r) => setTimeout(r, 1000));
     // The player waits for scene 30 (as when its level is chosen): the fill stands aside.
     await phone.probe(`Module.frostlarkPacks.request(["PA_LvlBG_30.jpg"], true)`);
     await until("scene 30 for the waiting player", async () => (await packState(phone, "scene-30")) === "ready", 30000);
-    await throttle(phone, { mbit: 0, latency: 0 });
+    site.clearFaults();
     await until(
       "the other scenes in the cache",
       async () => (await loaderRecord(phone)).some(([e]) => e === "filled"),
@@ -194,11 +196,28 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     assert.ok(waitedFrom >= 0 && waitedTo > waitedFrom, "scene 30 fetched, then ready");
     const meanwhile = record.slice(waitedFrom, waitedTo).filter(([e]) => e === "cached");
     assert.deepEqual(meanwhile, [], "the fill went on while the player waited");
-    // Every scene not in memory went to the cache, each once.
-    const cachedIds = record.filter(([e]) => e === "cached").map(([, id, status]) => [id, status]);
+    // Every scene not in memory went to the cache, each once (one that stood aside for the
+    // waiting player may have been kept by the worker all the same, and is then found there).
+    const cachedIds = record
+      .filter(([e, , status]) => (e === "cached" && status === 200) || e === "inCache")
+      .map(([, id]) => id);
+    assert.equal(record.filter(([e, , status]) => e === "cached" && status !== 200).length, 0);
     const expected = [];
-    for (let n = 3; n <= 35; ++n) if (n !== 30) expected.push([`scene-${n}`, 200]);
+    for (let n = 3; n <= 35; ++n) if (n !== 30) expected.push(`scene-${n}`);
     assert.deepEqual(cachedIds, expected);
+  });
+
+  it("opens the next level, its scene fetched ahead, in the fade's time", async () => {
+    assert.equal(await packState(phone, "scene-2"), "ready");
+    const start = Date.now();
+    await tapNode(phone, "the result popup's next button", byPicture("UI_Next.png"));
+    const picture = await waitForNode(
+      phone, "level 2's scene picture", (n) => n.name === "scenePicture" && n.picture === "PA_LvlBG_2.jpg", 30000, 20);
+    const built = Date.now() - start;
+    assert.equal(picture.picture, "PA_LvlBG_2.jpg");
+    console.log(`# next level, scene fetched ahead: play screen built ${built} ms, playable after its fade-in (+250 ms): ${built + 250} ms (no wait for the network: the 0.1 s button delay, the build, the fade)`);
+    await waitForNode(phone, "the panel's first object", shown((n) => n.name === "item1" && n.tag > 0));
+    await screenshot(phone, "delivery-2-level-2");
   });
 
   it("a second visit opens with the network cut off and the fill then stays quiet", async () => {
