@@ -295,6 +295,29 @@ describe("packs that fail on the way", () => {
     });
   }
 
+  it("the music that fails on a bad line is tried again a while later and arrives", async () => {
+    const phone = await launchPhone({ route: false });
+    try {
+      site.clearFaults();
+      site.fault(/^\/packs\/music\./, { status: 503 }, -1);
+      await openToMenu(phone, `${site.url}?e2e`);
+      // The game runs without it: its three tries failed, nobody was made to wait.
+      await until("the music to fail", async () => (await packState(phone, "music")) === "failed", 30000);
+      const musicRecord = async () => (await loaderRecord(phone)).filter(([, id]) => id === "music").map(([e]) => e);
+      assert.deepEqual(await musicRecord(), ["fetch", "error", "fetch", "error", "fetch", "error"]);
+      assert.equal(await phone.probe(`getComputedStyle(packNote).display`), "none", "no note for a quiet pack");
+      await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
+      // The line is fixed; after the retry wait (30 s in the game, shortened here) the game's
+      // next ask fetches it again.
+      site.clearFaults();
+      await phone.probe(`Module.frostlarkPacks.quietRetry.ms = 1000`);
+      await until("the music to arrive", async () => (await packState(phone, "music")) === "ready", 30000);
+      assert.deepEqual((await musicRecord()).slice(-2), ["fetch", "ready"]);
+    } finally {
+      await phone.close();
+    }
+  });
+
   it("a scene pack that keeps arriving altered is refused with a message and a retry button", async () => {
     const phone = await launchPhone({ route: false });
     try {
