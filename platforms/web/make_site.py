@@ -290,7 +290,12 @@ def main():
         json.dump(app_manifest, f, indent=1)
 
     packs_json = {"version": version, "packs": manifest_packs}
+    preload = ['<link rel="preload" href="index.js" as="script">',
+               '<link rel="preload" href="index.wasm" as="fetch" type="application/wasm" crossorigin>']
+    if "core" in manifest_packs:
+        preload.append(f'<link rel="preload" href="{manifest_packs["core"]["url"]}" as="fetch" crossorigin>')
     page = (shell.replace("{{{ SCRIPT }}}", '<script async src="index.js"></script>')
+            .replace("{{{ PRELOAD }}}", "\n".join(preload))
             .replace("/*{{{ PACKS }}}*/null", json.dumps(packs_json, separators=(",", ":")))
             .replace("{{{ THEME }}}", colour))
     if "{{{" in page:

@@ -54,7 +54,8 @@ export function acceptedEncodings(header) {
 /**
  * A server for the site in root. options.fault(pathname) may return what to do to one answer
  * instead of serving it whole: { status } (an error), { truncate: bytes }, { corrupt: true }
- * (a flipped byte) or { drop: true } (the connection cut without an answer). stats counts
+ * (a flipped byte), { drop: true } (the connection cut without an answer) or { slowMs } (whole,
+ * but spread over that many milliseconds, as on a slow line). stats counts
  * what went out: bytes (bodies) and each answer.
  */
 export function createSiteServer(root, options = {}) {
@@ -119,6 +120,19 @@ export function createSiteServer(root, options = {}) {
     }
     headers["Content-Length"] = String(body.length);
     if (fault) headers["Cache-Control"] = "no-store";
+    if (fault && fault.slowMs > 0 && req.method !== "HEAD") {
+      res.writeHead(200, headers);
+      stats.bytes += body.length;
+      stats.answers.push({ path: pathname, status: 200, bytes: body.length, encoding: "" });
+      const pieces = 20;
+      const step = Math.ceil(body.length / pieces);
+      for (let i = 0; i < pieces && !res.destroyed; ++i) {
+        res.write(body.subarray(i * step, (i + 1) * step));
+        await new Promise((r) => setTimeout(r, fault.slowMs / pieces));
+      }
+      res.end();
+      return;
+    }
     send(200, headers, body);
   });
   return {

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -52,7 +54,30 @@ EM_JS(void, web_page_ready, (), {
 EM_JS(void, web_page_ended, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
+EM_JS(void, web_page_level_completed, (), {
+    if (Module.onLevelCompleted) Module.onLevelCompleted();
+});
 // clang-format on
+
+// A level has been completed once the store holds its best stars ("STARCOUNT<n>", 1 to 3:
+// written when the result popup shows).
+bool anyLevelCompleted(const engine::Store& store) {
+    constexpr std::string_view kStarCountPrefix = "STARCOUNT";
+    for (const auto& [key, value] : store.entries()) {
+        if (key.size() <= kStarCountPrefix.size() || !key.starts_with(kStarCountPrefix)) continue;
+        const auto* stars = std::get_if<int32_t>(&value);
+        if (stars != nullptr && *stars > 0) return true;
+    }
+    return false;
+}
+
+// Tells the page, once, that a level has been completed (this visit or an earlier one).
+void noteLevelCompleted(const engine::Store& store) {
+    static bool told = false;
+    if (told || !anyLevelCompleted(store)) return;
+    told = true;
+    web_page_level_completed();
+}
 
 void frame() {
     if (g_game->loop->step(emscripten_get_now())) return;
@@ -75,7 +100,8 @@ int main() {
     if (!audio) audio = std::make_unique<engine::VirtualAudio>();
     engine::setAssetGate(&game.assetGate);
     audio = std::make_unique<web::DeferredAudio>(std::move(audio), game.assetGate);
-    auto store = web::openWebStore(web::kStoreItem, game.log);
+    auto store = web::openWebStore(web::kStoreItem, game.log, noteLevelCompleted);
+    noteLevelCompleted(*store);
     game.platform = std::make_unique<web::WebPlatform>(game.log);
     game.engine = std::make_unique<engine::Engine>(*game.platform,
                                                    engine::EngineConfig{kAssetsRoot, std::nullopt},

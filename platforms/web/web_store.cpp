@@ -92,8 +92,11 @@ std::vector<long> numberedItems(const std::string& prefix) {
 
 class WebStore : public engine::Store {
   public:
-    WebStore(std::string item, engine::Log& log)
-        : item_(std::move(item)), prevItem_(item_ + ".prev"), log_(log) {
+    WebStore(std::string item, engine::Log& log, StoreWritten written)
+        : item_(std::move(item)),
+          prevItem_(item_ + ".prev"),
+          log_(log),
+          written_(std::move(written)) {
         load();
     }
     bool writable() const override { return !mustNotOverwrite_; }
@@ -115,6 +118,7 @@ class WebStore : public engine::Store {
             return false;
         }
         lastWritten_ = bytes;
+        if (written_) written_(*this);
         return true;
     }
 
@@ -197,6 +201,7 @@ class WebStore : public engine::Store {
 
     std::string item_, prevItem_;
     engine::Log& log_;
+    StoreWritten written_;
     /// The present item's text as last read or written (whole and good).
     std::optional<std::string> lastWritten_;
     bool mustNotOverwrite_ = false;
@@ -205,8 +210,9 @@ class WebStore : public engine::Store {
 
 }  // namespace
 
-std::unique_ptr<engine::Store> openWebStore(const std::string& item, engine::Log& log) {
-    return std::make_unique<WebStore>(item, log);
+std::unique_ptr<engine::Store> openWebStore(const std::string& item, engine::Log& log,
+                                            StoreWritten written) {
+    return std::make_unique<WebStore>(item, log, std::move(written));
 }
 
 }  // namespace web

@@ -4,10 +4,12 @@
 // returned true is stored: a reload finds every value. An item that does not parse is never
 // overwritten unseen: it is copied to "<item>.bad-<n>" (numbered, the last five kept, the
 // oldest dropped), one log line says so, the previous generation loads (or the store starts
-// empty) and the state loaded is written back at once.
+// empty) and the state loaded is written back at once. Whoever opens the store may watch
+// its writes (the page learns from them that a level has been completed).
 // Depends on: engine/store.h, engine/log.h; emscripten (localStorage) in the .cpp only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +24,11 @@ namespace web {
 /// The localStorage item of the game's settings.
 inline constexpr const char* kStoreItem = "frostlark.settings";
 
+/// Called after each text the store has written to localStorage, with the store.
+using StoreWritten = std::function<void(const engine::Store&)>;
+
 /// A store in localStorage item `item`, loaded now. log outlives the store.
-std::unique_ptr<engine::Store> openWebStore(const std::string& item, engine::Log& log);
+std::unique_ptr<engine::Store> openWebStore(const std::string& item, engine::Log& log,
+                                            StoreWritten written = {});
 
 }  // namespace web

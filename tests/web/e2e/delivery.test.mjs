@@ -23,6 +23,7 @@ import {
   tap,
   frames,
   screenshot,
+  completeLevel,
   SITE,
   SHIPPED_SITE,
   NEXT_SITE,
@@ -159,14 +160,67 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     await screenshot(phone, "delivery-2-level-1");
   });
 
-  it("the other scenes fill the cache; a second visit opens with the network cut off", async () => {
+  it("fills the cache with the other scenes once the first level is completed, never while the player waits", async () => {
     await throttle(phone, { mbit: 0, latency: 0 });
     await workerReady(phone);
+    // Well past the idle time the fill would wait for: still nothing but the player's packs.
+    await frames(phone, 120);
+    const fillEvents = ["levelCompleted", "filling", "cached", "filled"];
+    const during = (await loaderRecord(phone)).filter(([e]) => fillEvents.includes(e));
+    assert.deepEqual(during, [], "the fill during the first level");
+    const fetched = (await loaderRecord(phone)).filter(([e]) => e === "fetch").map(([, id]) => id);
+    assert.deepEqual(fetched, ["core", "music", "play", "scene-1", "scene-2"]);
+
+    // Scenes arrive slowly, so that one is on its way to the cache when the player needs one.
+    site.fault(/^\/packs\/scene-/, { slowMs: 2500 }, -1);
+    await completeLevel(phone);
+    await screenshot(phone, "delivery-2-level-1-completed");
+    await until("a first scene in the cache", async () => (await loaderRecord(phone)).some(([e]) => e === "cached"), 30000);
+    // Past the idle wait (at most 0.5 s) the next one is on its way (for 2.5 s).
+    await new Promise((r) => setTimeout(r, 1000));
+    // The player waits for scene 30 (as when its level is chosen): the fill stands aside.
+    await phone.probe(`Module.frostlarkPacks.request(["PA_LvlBG_30.jpg"], true)`);
+    await until("scene 30 for the waiting player", async () => (await packState(phone, "scene-30")) === "ready", 30000);
+    site.clearFaults();
     await until(
       "the other scenes in the cache",
       async () => (await loaderRecord(phone)).some(([e]) => e === "filled"),
       120000,
     );
+    const record = await loaderRecord(phone);
+    const events = record.map(([e]) => e).filter((e) => fillEvents.includes(e));
+    assert.equal(events[0], "levelCompleted");
+    assert.equal(events[1], "filling");
+    const waitedFrom = record.findIndex(([e, id]) => e === "fetch" && id === "scene-30");
+    const waitedTo = record.findIndex(([e, id]) => e === "ready" && id === "scene-30");
+    assert.ok(waitedFrom >= 0 && waitedTo > waitedFrom, "scene 30 fetched, then ready");
+    const meanwhile = record.slice(waitedFrom, waitedTo).filter(([e]) => e === "cached");
+    assert.deepEqual(meanwhile, [], "the fill went on while the player waited");
+    // Every scene not in memory went to the cache, each once (one that stood aside for the
+    // waiting player may have been kept by the worker all the same, and is then found there).
+    const cachedIds = record
+      .filter(([e, , status]) => (e === "cached" && status === 200) || e === "inCache")
+      .map(([, id]) => id);
+    assert.equal(record.filter(([e, , status]) => e === "cached" && status !== 200).length, 0);
+    const expected = [];
+    for (let n = 3; n <= 35; ++n) if (n !== 30) expected.push(`scene-${n}`);
+    assert.deepEqual(cachedIds, expected);
+  });
+
+  it("opens the next level, its scene fetched ahead, in the fade's time", async () => {
+    assert.equal(await packState(phone, "scene-2"), "ready");
+    const start = Date.now();
+    await tapNode(phone, "the result popup's next button", byPicture("UI_Next.png"));
+    const picture = await waitForNode(
+      phone, "level 2's scene picture", (n) => n.name === "scenePicture" && n.picture === "PA_LvlBG_2.jpg", 30000, 20);
+    const built = Date.now() - start;
+    assert.equal(picture.picture, "PA_LvlBG_2.jpg");
+    console.log(`# next level, scene fetched ahead: play screen built ${built} ms, playable after its fade-in (+250 ms): ${built + 250} ms (no wait for the network: the 0.1 s button delay, the build, the fade)`);
+    await waitForNode(phone, "the panel's first object", shown((n) => n.name === "item1" && n.tag > 0));
+    await screenshot(phone, "delivery-2-level-2");
+  });
+
+  it("a second visit opens with the network cut off and the fill then stays quiet", async () => {
     const cached = Object.values(await cachedPaths(phone))[0];
     const scenePacks = cached.filter((p) => /^\/packs\/scene-\d+\./.test(p));
     assert.equal(scenePacks.length, 35, `cached: ${cached}`);
@@ -185,6 +239,10 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     const f = await openToMenu(phone, phone.page.url(), 30000);
     console.log(`# second visit, offline: first menu frame ${f.ms} ms (goal 1000), ${f.bytes} bytes from the network (goal 0)`);
     assert.equal(f.bytes, 0);
+    // The completed level of the first visit counts at once, and everything is cached.
+    await until("the fill of a later visit", async () => (await loaderRecord(phone)).some(([e]) => e === "filled"));
+    const later = (await loaderRecord(phone)).filter(([e]) => ["levelCompleted", "cached"].includes(e));
+    assert.deepEqual(later, [["levelCompleted", "", later[0][2]]], "a later visit finds every scene in memory or cached");
     // The game still asks whether the network is there, and says it is not.
     await until("the game to see the network gone", async () => (await globals(phone)).ISNETWORK === false);
     await frames(phone, 60);
@@ -236,6 +294,29 @@ describe("packs that fail on the way", () => {
       }
     });
   }
+
+  it("the music that fails on a bad line is tried again a while later and arrives", async () => {
+    const phone = await launchPhone({ route: false });
+    try {
+      site.clearFaults();
+      site.fault(/^\/packs\/music\./, { status: 503 }, -1);
+      await openToMenu(phone, `${site.url}?e2e`);
+      // The game runs without it: its three tries failed, nobody was made to wait.
+      await until("the music to fail", async () => (await packState(phone, "music")) === "failed", 30000);
+      const musicRecord = async () => (await loaderRecord(phone)).filter(([, id]) => id === "music").map(([e]) => e);
+      assert.deepEqual(await musicRecord(), ["fetch", "error", "fetch", "error", "fetch", "error"]);
+      assert.equal(await phone.probe(`getComputedStyle(packNote).display`), "none", "no note for a quiet pack");
+      await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
+      // The line is fixed; after the retry wait (30 s in the game, shortened here) the game's
+      // next ask fetches it again.
+      site.clearFaults();
+      await phone.probe(`Module.frostlarkPacks.quietRetry.ms = 1000`);
+      await until("the music to arrive", async () => (await packState(phone, "music")) === "ready", 30000);
+      assert.deepEqual((await musicRecord()).slice(-2), ["fetch", "ready"]);
+    } finally {
+      await phone.close();
+    }
+  });
 
   it("a scene pack that keeps arriving altered is refused with a message and a retry button", async () => {
     const phone = await launchPhone({ route: false });

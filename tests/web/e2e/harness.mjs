@@ -189,6 +189,56 @@ export function frames(phone, n) {
   })`);
 }
 
+/** The centre of the part of box that is on screen above the bottom panel; null if none. */
+function visiblePart([x, y, w, h], [, panelY, , panelH]) {
+  const left = Math.max(x, 0);
+  const right = Math.min(x + w, 1024);
+  const bottom = Math.max(y, panelY + panelH);
+  const top = Math.min(y + h, 768);
+  if (right <= left || top <= bottom) return null;
+  return { x: (left + right) / 2, y: (bottom + top) / 2 };
+}
+
+/**
+ * Finds the level's ten listed objects by tapping them, as a player would, and waits for the
+ * result popup to settle. afterFind(n) runs after the n-th find (1 to 10).
+ */
+export async function completeLevel(phone, afterFind = async () => {}) {
+  const byName = (name) => (n) => n.name === name;
+  // Object sprites keep their state in their opacity: 255 listed, 254 not listed, 253 found.
+  const objectState = (root, tag) => find(root, byName(`object${tag}`))?.opacity;
+  for (let found = 0; found < 10; ++found) {
+    // A panel slot whose object is still to be found (a found one first shrinks away).
+    let root;
+    const listed = await until(`a listed object to find after ${found} finds`, async () => {
+      root = await tree(phone);
+      const isListed = (n) =>
+        n.shown && /^item[1-5]$/.test(n.name) && n.tag > 0 && objectState(root, n.tag) === 255;
+      return find(root, isListed);
+    });
+    const object = listed.tag;
+    const hit = find(root, byName(`hitArea${object}`));
+    if (!hit) throw new Error(`no hit area of object ${object}`);
+    const target = visiblePart(hit.box, find(root, byName("bottomPanel")).box);
+    if (!target) throw new Error(`object ${object} (hit area ${hit.box}) is not on screen`);
+    // Right after a find the screen is busy for a moment and takes no taps: tap again
+    // until the object is found (a player would), a few times at most.
+    const isFound = async () => objectState(await tree(phone), object) === 253;
+    let taps = 0;
+    for (; taps < 5 && !(await isFound()); ++taps) {
+      await tap(phone, target);
+      await until(`object ${object} to be found`, isFound, 1500).catch(() => false);
+    }
+    if (!(await isFound())) throw new Error(`object ${object} not found after ${taps} taps at ${JSON.stringify(target)}`);
+    await afterFind(found + 1);
+  }
+  await until("the result popup", async () => {
+    // Grown in and settled (its final size depends on the screen's shape).
+    const popup = find(await tree(phone), byName("resultPopup"));
+    return popup && popup.shown && popup.actions === 0;
+  });
+}
+
 export async function screenshot(phone, name) {
   await mkdir(SHOTS, { recursive: true });
   const file = path.join(SHOTS, `${name}.png`);

@@ -20,6 +20,7 @@ import {
   tap,
   frames,
   screenshot,
+  completeLevel,
   PHONE,
   SHOTS,
 } from "./harness.mjs";
@@ -37,16 +38,6 @@ async function tapNode(phone, what, pred) {
   const node = await waitForNode(phone, what, pred);
   await tap(phone, centre(node));
   return node;
-}
-
-/** The centre of the part of box that is on screen above the bottom panel; null if none. */
-function visiblePart([x, y, w, h], [, panelY, , panelH]) {
-  const left = Math.max(x, 0);
-  const right = Math.min(x + w, 1024);
-  const bottom = Math.max(y, panelY + panelH);
-  const top = Math.min(y + h, 768);
-  if (right <= left || top <= bottom) return null;
-  return { x: (left + right) / 2, y: (bottom + top) / 2 };
 }
 
 /** Shown stars (filled star sprites) on level tile `level` of the level select. */
@@ -230,36 +221,8 @@ describe("the web version on a phone", () => {
   });
 
   step("finds the ten listed objects by tapping them and completes the level", async () => {
-    // Object sprites keep their state in their opacity: 255 listed, 254 not listed, 253 found.
-    const objectState = (root, tag) => find(root, byName(`object${tag}`))?.opacity;
-    for (let found = 0; found < 10; ++found) {
-      // A panel slot whose object is still to be found (a found one first shrinks away).
-      let root;
-      const listed = await until(`a listed object to find after ${found} finds`, async () => {
-        root = await tree(phone);
-        const isListed = (n) => /^item[1-5]$/.test(n.name) && n.tag > 0 && objectState(root, n.tag) === 255;
-        return find(root, shown(isListed));
-      });
-      const object = listed.tag;
-      const hit = find(root, byName(`hitArea${object}`));
-      assert.ok(hit, `the hit area of object ${object}`);
-      const target = visiblePart(hit.box, find(root, byName("bottomPanel")).box);
-      assert.ok(target, `object ${object} (hit area ${hit.box}) is on screen`);
-      // Right after a find the screen is busy for a moment and takes no taps: tap again
-      // until the object is found (a player would), a few times at most.
-      const isFound = async () => objectState(await tree(phone), object) === 253;
-      let taps = 0;
-      for (; taps < 5 && !(await isFound()); ++taps) {
-        await tap(phone, target);
-        await until(`object ${object} to be found`, isFound, 1500).catch(() => false);
-      }
-      assert.ok(await isFound(), `object ${object} not found after ${taps} taps at ${JSON.stringify(target)}`);
-      if (found === 4) await screenshot(phone, "5-half-found");
-    }
-    await until("the result popup", async () => {
-      // Grown in and settled (its final size depends on the screen's shape).
-      const popup = find(await tree(phone), byName("resultPopup"));
-      return popup && popup.shown && popup.actions === 0;
+    await completeLevel(phone, async (found) => {
+      if (found === 5) await screenshot(phone, "5-half-found");
     });
     await frames(phone, 30);
     await screenshot(phone, "6-level-complete");
