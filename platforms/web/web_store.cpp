@@ -33,6 +33,10 @@ EM_JS(char*, web_store_read, (const char* item), {
 });
 
 // 1 when the item now holds text; 0 when the browser refused (quota, storage disabled).
+EM_JS(int, web_store_owned, (), {
+    return Module.frostlarkStoreOwned === false ? 0 : 1;
+});
+
 EM_JS(int, web_store_write, (const char* item, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
@@ -154,6 +158,10 @@ class WebStore : public engine::Store {
     }
 
     void load() {
+        if (web_store_owned() != 1) {
+            loadAsGuest();
+            return;
+        }
         Generation present = read(item_);
         if (present.good()) {
             values_ = std::move(present.values);
@@ -197,6 +205,23 @@ class WebStore : public engine::Store {
             lastWritten_.reset();
             if (persist(serialize(values_))) dirty_ = false;
         }
+    }
+
+    /// Another tab owns the store: its state is loaded as it stands (the previous generation
+    /// when the present one is damaged) and nothing is written, kept aside or removed.
+    void loadAsGuest() {
+        mustNotOverwrite_ = true;
+        Generation present = read(item_);
+        if (present.good()) {
+            values_ = std::move(present.values);
+        } else {
+            Generation previous = read(prevItem_);
+            if (previous.good()) values_ = std::move(previous.values);
+        }
+        log_.error(
+            "settings store: localStorage item %s belongs to another tab of the game; running "
+            "without saving",
+            item_.c_str());
     }
 
     std::string item_, prevItem_;

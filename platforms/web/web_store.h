@@ -4,8 +4,11 @@
 // returned true is stored: a reload finds every value. An item that does not parse is never
 // overwritten unseen: it is copied to "<item>.bad-<n>" (numbered, the last five kept, the
 // oldest dropped), one log line says so, the previous generation loads (or the store starts
-// empty) and the state loaded is written back at once. Whoever opens the store may watch
-// its writes (the page learns from them that a level has been completed).
+// empty) and the state loaded is written back at once. One tab owns the store: the page
+// holds a Web Lock for its life and tells the game (Module.frostlarkStoreOwned); a tab opened
+// while another owns it loads the state, writes nothing and says so in one line. Whoever
+// opens the store may watch its writes (the page learns from them that a level has been
+// completed).
 // Depends on: engine/store.h, engine/log.h; emscripten (localStorage) in the .cpp only.
 #pragma once
 

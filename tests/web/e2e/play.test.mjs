@@ -481,3 +481,55 @@ describe("the screen's shape", () => {
     });
   }
 });
+
+describe("two tabs of the game", () => {
+  let site;
+  let phone;
+  before(async () => {
+    site = await serveSite();
+    phone = await launchPhone();
+  });
+  after(async () => {
+    if (phone) await phone.close();
+    if (site) await site.close();
+  });
+
+  it("the first owns the settings; one opened meanwhile loads them, saves nothing and says so", async () => {
+    const item = "frostlark.settings";
+    await phone.page.goto(`${site.url}?e2e`);
+    await until("the first tab's game", () => phone.probe("window.frostlarkReady === true"), 60000);
+    assert.equal(await phone.probe("Module.frostlarkStoreOwned"), true);
+    const owners = await store(phone);
+    const stored = async () => phone.probe(`localStorage.getItem("${item}")`);
+    const before = await stored();
+
+    // The second tab, driven through its own page as the harness drives the first.
+    const page = await phone.context.newPage();
+    const logs = [];
+    page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
+    const second = { page, probe: (expression) => page.evaluate(expression), logs };
+    await page.goto(`${site.url}?e2e`);
+    await until("the second tab's game", () => second.probe("window.frostlarkReady === true"), 60000);
+    assert.equal(await second.probe("Module.frostlarkStoreOwned"), false);
+    assert.deepEqual(await store(second), owners, "the second tab loaded the owner's settings");
+    assert.match(await page.title(), /progress is not being saved/);
+    assert.equal(await second.probe(`getComputedStyle(document.getElementById("notSaving")).display`), "block");
+    assert.equal(logs.filter((l) => l.includes("belongs to another tab of the game")).length, 1, logs.join("\n"));
+    await page.screenshot({ path: `${SHOTS}/12-second-tab.png` });
+
+    // Two hints earned in the second tab stay in that tab: the owner's item is untouched.
+    await waitForNode(second, "the second tab's main menu", byPicture("MS_Play.png"));
+    await until("a video to be ready", async () => (await globals(second)).ISREWARDLOADED === true);
+    await tapNode(second, "the free-hints button", byPicture("ShopPanBtn8.png"));
+    await until("the reward", async () => (await store(second)).HINTCOUNT === owners.HINTCOUNT + 2, 20000);
+    assert.equal(await stored(), before, "the second tab wrote the settings");
+
+    // The owner still saves.
+    await phone.page.bringToFront();
+    await until("a video for the owner", async () => (await globals(phone)).ISREWARDLOADED === true);
+    await tapNode(phone, "the free-hints button", byPicture("ShopPanBtn8.png"));
+    await until("the owner's reward", async () => (await store(phone)).HINTCOUNT === owners.HINTCOUNT + 2, 20000);
+    assert.notEqual(await stored(), before, "the owner's reward was not saved");
+    await page.close();
+  });
+});
