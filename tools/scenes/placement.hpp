@@ -78,6 +78,14 @@ bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
                   const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
                   SupportTable& supports);
 
+/// Moves object `object` indoors to a random spot on the wall or the floor, `gap` pixels clear
+/// of the others along one axis, resting on what `supportGuess` gives there (a plank, a table
+/// top or a cord, which the generator paints, or floor that shows); false outdoors, in scenes
+/// that paint their own supports, or when no spot is found in a few thousand tries.
+bool placeIndoors(int scene, int object, char32_t emoji, int gap,
+                  const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
+                  SupportTable& supports);
+
 /// Lines up objects indoors that rest near each other at nearly one height on shelves or
 /// tables, so that they share one plank or table top: each group's resting lines (an object's
 /// bottom: its centre plus half of `heightOf(object)`) move to the group's middle one, where
