@@ -149,14 +149,16 @@ double hidingCost(const SceneSaliency& s) {
 // few spots on the floor and, indoors, on the walls (the scene painted again each time, as its
 // supports and decoys follow the objects) and keeps the one that hides the scene's objects
 // best, if any does, while every object stays clearly visible and the scene keeps its decoys.
-// Only this scene's rows of the tables change. Returns how many objects moved, or -1 with
-// `error` set.
+// Only this scene's rows of the tables change; scenes that paint their own supports keep
+// theirs. Returns how many objects moved, or -1 with `error` set.
 int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layout,
                 SupportTable& supports, std::string& error) {
     auto measure = [&](const LayoutTable& l, const SupportTable& s, SceneResult& r) {
         SceneJob job{&e, &l, &s, &atlas, "", false, false};
         return sceneGenerate(job, r, error);
     };
+    // Their objects rest on what the composition painted for them, and stay.
+    if (scenePaintsOwnSupports(e.number)) return 0;
     SceneResult now;
     if (!measure(layout, supports, now)) return -1;
     double cost = hidingCost(now.saliency);
