@@ -1,7 +1,7 @@
 // Tests of where things rest and how they take the scene's light: the support a thing gets
 // from where it rests, its size by depth, the moves that put objects on floor that shows,
-// anywhere indoors or in a line on one plank, and the tint, saturation and contact shadow
-// every thing gets.
+// anywhere indoors, along their plank or in a line on one plank, and the tint, saturation
+// and contact shadow every thing gets.
 // Depends on GoogleTest and the generator's placement and scene light modules.
 #include <gtest/gtest.h>
 
@@ -163,6 +163,35 @@ TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
     EXPECT_FALSE(placeIndoors(15, 3, U'🧸', 134, onFloor, rng, layout, supports));
     EXPECT_EQ(layout.spot(24, 3).x, before.x);
     EXPECT_EQ(layout.spot(24, 3).y, before.y);
+}
+
+TEST(Placement, AnObjectSlidesOnlyAlongThePlankItRestsOn) {
+    LayoutTable layout;
+    SupportTable supports;
+    floatingScene(layout, supports, 10);
+    for (int o = 1; o <= 15; ++o) layout.spot(10, o) = {400 + 150 * o, 300};
+    layout.spot(10, 3) = {1000, 900};
+    layout.spot(10, 4) = {1200, 900};
+    // One plank from x 800 to 1600, at every height.
+    auto plank = [](double refX, double x, double) {
+        return refX >= 800 && refX <= 1600 && x >= 800 && x <= 1600;
+    };
+    Rng rng(5);
+    for (int k = 0; k < 40; ++k) {
+        const ObjectSpot before = layout.spot(10, 3);
+        ASSERT_TRUE(slideAlong(10, 3, 134, 700, plank, rng, layout)) << k;
+        const ObjectSpot& s = layout.spot(10, 3);
+        EXPECT_EQ(s.y, before.y);
+        EXPECT_GE(std::abs(s.x - before.x), 60);
+        EXPECT_LE(std::abs(s.x - before.x), 320);
+        EXPECT_TRUE(s.x >= 840 && s.x <= 1560) << s.x;
+        EXPECT_GE(std::abs(s.x - 1200), 134) << s.x;
+    }
+    // A plank too short to move on: nothing changes.
+    auto shortPlank = [](double, double x, double) { return x >= 950 && x <= 1050; };
+    layout.spot(10, 3) = {1000, 900};
+    EXPECT_FALSE(slideAlong(10, 3, 134, 700, shortPlank, rng, layout));
+    EXPECT_EQ(layout.spot(10, 3).x, 1000);
 }
 
 TEST(Placement, NeighboursOnShelvesLineUpOnOnePlank) {

@@ -149,16 +149,18 @@ double hidingCost(const SceneSaliency& s) {
 // few spots on the floor and, indoors, on the walls (the scene painted again each time, as its
 // supports and decoys follow the objects) and keeps the one that hides the scene's objects
 // best, if any does, while every object stays clearly visible and the scene keeps its decoys.
-// Only this scene's rows of the tables change; scenes that paint their own supports keep
-// theirs. Returns how many objects moved, or -1 with `error` set.
+// Only this scene's rows of the tables change. Returns how many objects moved, or -1 with
+// `error` set.
 int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layout,
                 SupportTable& supports, std::string& error) {
     auto measure = [&](const LayoutTable& l, const SupportTable& s, SceneResult& r) {
         SceneJob job{&e, &l, &s, &atlas, "", false, false};
         return sceneGenerate(job, r, error);
     };
-    // Their objects rest on what the composition painted for them, and stay.
-    if (scenePaintsOwnSupports(e.number)) return 0;
+    // Where the composition paints what the objects rest on, a thing on a plank, sill or table
+    // top only slides along it, one on the ground moves on the ground, and one hanging or on a
+    // raised floor (a loft) stays: the composition's supports keep their things.
+    const bool ownSupports = scenePaintsOwnSupports(e.number);
     SceneResult now;
     if (!measure(layout, supports, now)) return -1;
     double cost = hidingCost(now.saliency);
@@ -173,7 +175,17 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
         std::vector<int> order;
         for (int o = 1; o <= objectCountOf(e.number); ++o) {
             const double ratio = now.saliency.objects[static_cast<size_t>(o - 1)].ratio;
-            if (!layoutRowFixed(e.number, o) && ratio > kHideTarget) order.push_back(o);
+            const Support kind = supports.at(e.number, o);
+            const ObjectSpot at = layout.spot(e.number, o);
+            const double rest = kPictureHeight - at.y + 56;
+            // On the floor, but a loft's or a stage's the composition painted, not the ground.
+            const bool raised =
+                kind == Support::Floor &&
+                (rest < sceneGroundOf(e.number).floorAt(at.x) ||
+                 !ground.at(picture, at.x - 25, rest) || !ground.at(picture, at.x + 25, rest));
+            const bool stays = ownSupports && (raised || kind == Support::Hanging ||
+                                               kind == Support::Water || kind == Support::Sky);
+            if (!layoutRowFixed(e.number, o) && !stays && ratio > kHideTarget) order.push_back(o);
         }
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             return now.saliency.objects[static_cast<size_t>(a - 1)].ratio >
@@ -190,10 +202,26 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
                 SupportTable s = supports;
                 const auto onFloor = [&](double x, double y) { return ground.at(picture, x, y); };
                 const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
-                // Every other try anywhere indoors, on a plank, table or floor of its own.
-                const bool placed = k % 2 == 1
-                                        ? placeIndoors(e.number, o, c32, 134, onFloor, rng, l, s)
-                                        : placeOnFloor(e.number, o, c32, 134, onFloor, rng, l, s);
+                bool placed = false;
+                if (ownSupports && supports.at(e.number, o) != Support::Floor) {
+                    const ObjectSpot at = layout.spot(e.number, o);
+                    const double rest =
+                        kPictureHeight - at.y +
+                        objectSprite(e.number, o, at, supports.at(e.number, o), atlas).height /
+                            2.0 +
+                        5;
+                    placed = slideAlong(
+                        e.number, o, 134, rest,
+                        [&](double refX, double x, double y) {
+                            return sameSurface(picture, refX, x, y);
+                        },
+                        rng, l);
+                } else {
+                    // Every other try anywhere indoors, on a plank, table or floor of its own.
+                    placed = k % 2 == 1 && !ownSupports
+                                 ? placeIndoors(e.number, o, c32, 134, onFloor, rng, l, s)
+                                 : placeOnFloor(e.number, o, c32, 134, onFloor, rng, l, s);
+                }
                 if (!placed) continue;
                 SceneResult r;
                 if (!measure(l, s, r)) return -1;

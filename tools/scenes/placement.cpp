@@ -238,6 +238,33 @@ bool placeIndoors(int scene, int object, char32_t emoji, int gap,
     return false;
 }
 
+bool slideAlong(int scene, int object, int gap, double restY,
+                const std::function<bool(double, double, double)>& sameUnder, Rng& rng,
+                LayoutTable& layout) {
+    const int count = objectCountOf(scene);
+    const ObjectSpot from = layout.spot(scene, object);
+    for (int tries = 0; tries < 200; ++tries) {
+        const int step = rng.between(60, 320) * (rng.chance(0.5) ? -1 : 1);
+        const int x = from.x + step;
+        if (x < 480 || x > 2320) continue;
+        bool clear = true;
+        for (int q = 1; q <= count && clear; ++q) {
+            if (q == object) continue;
+            const ObjectSpot& other = layout.spot(scene, q);
+            clear = std::max(std::abs(other.x - x), std::abs(other.y - from.y)) >= gap;
+        }
+        // The same plank or table top all the way there and under both ends of the thing.
+        const int dir = step > 0 ? 1 : -1;
+        for (int k = 0; k <= 8 && clear; ++k) {
+            clear = sameUnder(from.x, from.x + (step + dir * 40) * k / 8.0, restY);
+        }
+        if (!clear || !sameUnder(from.x, x - dir * 40, restY)) continue;
+        layout.spot(scene, object).x = x;
+        return true;
+    }
+    return false;
+}
+
 int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
                    const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
                    SupportTable& supports) {
