@@ -1,6 +1,7 @@
 // Tests of where things rest and how they take the scene's light: the support a thing gets
-// from where it rests, its size by depth, the moves that put objects on floor that shows or
-// line them up on one plank, and the tint, saturation and contact shadow every thing gets.
+// from where it rests, its size by depth, the moves that put objects on floor that shows,
+// anywhere indoors, along their plank or in a line on one plank, and the tint, saturation
+// and contact shadow every thing gets.
 // Depends on GoogleTest and the generator's placement and scene light modules.
 #include <gtest/gtest.h>
 
@@ -121,6 +122,76 @@ TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
     // With no floor showing anywhere nothing can move.
     floatingScene(layout, supports, 24);
     EXPECT_EQ(settleOnGround(24, emoji, 134, nowhere, layout, supports), 0);
+}
+
+TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
+    LayoutTable layout;
+    SupportTable supports;
+    // Scene 5 (indoors, floor from 1060 down) with its objects in a row across the wall.
+    floatingScene(layout, supports, 5);
+    for (int o = 1; o <= 15; ++o) supports.at(5, o) = Support::Shelf;
+    // The floor shows only left of a cupboard at x 1400.
+    auto onFloor = [](double x, double y) { return y >= 1060 && x < 1400; };
+    Rng rng(11);
+    bool sawFloor = false, sawWall = false;
+    for (int k = 0; k < 60; ++k) {
+        ASSERT_TRUE(placeIndoors(5, 3, U'🧸', 134, onFloor, rng, layout, supports)) << k;
+        const ObjectSpot& s = layout.spot(5, 3);
+        const Support kind = supports.at(5, 3);
+        EXPECT_TRUE(s.x >= 480 && s.x <= 2320 && s.y >= 350 && s.y <= 1331) << s.x << "," << s.y;
+        EXPECT_EQ(kind, supportGuess(5, U'🧸', s.x, kPictureHeight - s.y + 50)) << k;
+        if (kind == Support::Floor) {
+            sawFloor = true;
+            EXPECT_TRUE(onFloor(s.x - 25, kPictureHeight - s.y + 56)) << s.x << "," << s.y;
+            EXPECT_TRUE(onFloor(s.x + 25, kPictureHeight - s.y + 56)) << s.x << "," << s.y;
+        } else {
+            sawWall = true;
+        }
+        for (int q = 1; q <= 15; ++q) {
+            if (q == 3) continue;
+            const ObjectSpot& t = layout.spot(5, q);
+            EXPECT_GE(std::max(std::abs(s.x - t.x), std::abs(s.y - t.y)), 134) << k << " " << q;
+        }
+    }
+    EXPECT_TRUE(sawFloor);
+    EXPECT_TRUE(sawWall);
+    // Outdoors, and where the composition paints the supports, nothing moves this way.
+    floatingScene(layout, supports, 24);
+    floatingScene(layout, supports, 15);
+    const ObjectSpot before = layout.spot(24, 3);
+    EXPECT_FALSE(placeIndoors(24, 3, U'🧸', 134, onFloor, rng, layout, supports));
+    EXPECT_FALSE(placeIndoors(15, 3, U'🧸', 134, onFloor, rng, layout, supports));
+    EXPECT_EQ(layout.spot(24, 3).x, before.x);
+    EXPECT_EQ(layout.spot(24, 3).y, before.y);
+}
+
+TEST(Placement, AnObjectSlidesOnlyAlongThePlankItRestsOn) {
+    LayoutTable layout;
+    SupportTable supports;
+    floatingScene(layout, supports, 10);
+    for (int o = 1; o <= 15; ++o) layout.spot(10, o) = {400 + 150 * o, 300};
+    layout.spot(10, 3) = {1000, 900};
+    layout.spot(10, 4) = {1200, 900};
+    // One plank from x 800 to 1600, at every height.
+    auto plank = [](double refX, double x, double) {
+        return refX >= 800 && refX <= 1600 && x >= 800 && x <= 1600;
+    };
+    Rng rng(5);
+    for (int k = 0; k < 40; ++k) {
+        const ObjectSpot before = layout.spot(10, 3);
+        ASSERT_TRUE(slideAlong(10, 3, 134, 700, plank, rng, layout)) << k;
+        const ObjectSpot& s = layout.spot(10, 3);
+        EXPECT_EQ(s.y, before.y);
+        EXPECT_GE(std::abs(s.x - before.x), 60);
+        EXPECT_LE(std::abs(s.x - before.x), 320);
+        EXPECT_TRUE(s.x >= 840 && s.x <= 1560) << s.x;
+        EXPECT_GE(std::abs(s.x - 1200), 134) << s.x;
+    }
+    // A plank too short to move on: nothing changes.
+    auto shortPlank = [](double, double x, double) { return x >= 950 && x <= 1050; };
+    layout.spot(10, 3) = {1000, 900};
+    EXPECT_FALSE(slideAlong(10, 3, 134, 700, shortPlank, rng, layout));
+    EXPECT_EQ(layout.spot(10, 3).x, 1000);
 }
 
 TEST(Placement, NeighboursOnShelvesLineUpOnOnePlank) {

@@ -10,9 +10,14 @@
 //   frostlark_scenes --layout FILE --supports FILE --settle
 //                                           (moves objects floating outdoors onto the ground,
 //                                            rewriting both tables, and stops)
+//   frostlark_scenes --layout FILE --supports FILE --hide [-j N]
+//                                           (moves objects that stand out most in their
+//                                            finished scene into the clutter on the floor,
+//                                            rewriting both tables, and stops)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -39,13 +44,27 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+// The hiding pass: objects above this saliency (times the picture's mean) look for a better
+// place, in this many rounds of this many spots each (on the floor, and indoors every other
+// one anywhere on the wall or floor).
+constexpr double kHideTarget = 1.25;
+constexpr int kHideRounds = 1;
+constexpr int kHideTries = 8;
+// A move is kept when it lowers the scene's hiding cost by this much ...
+constexpr double kHideGain = 0.1;
+// ... while no more than this share of the scene's objects move ...
+constexpr double kHideShare = 0.5;
+// ... and the scene loses no more than this many decoys to the room the object takes.
+constexpr int kHideDecoysLost = 12;
+
 int usage() {
     std::fprintf(stderr,
                  "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
                  "[--contact DIR] [-j N] [--only LIST]\n"
                  "       frostlark_scenes --make-layout FILE\n"
                  "       frostlark_scenes --layout FILE --make-supports FILE\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --settle\n");
+                 "       frostlark_scenes --layout FILE --supports FILE --settle\n"
+                 "       frostlark_scenes --layout FILE --supports FILE --hide [-j N]\n");
     return 2;
 }
 
@@ -116,12 +135,125 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
     return std::fclose(f) == 0;
 }
 
+// How badly a scene hides its objects: the excess of every object's saliency over what the
+// scene's own things show, and the objects that stand out above nine tenths of its areas.
+double hidingCost(const SceneSaliency& s) {
+    double cost = 0;
+    for (const ObjectSaliency& o : s.objects) {
+        cost += std::max(0.0, o.ratio - kHideTarget) + (o.percentile > 0.9 ? 0.5 : 0.0);
+    }
+    return cost;
+}
+
+// Moves, in scene `e`, the objects that stand out most among the scene's things: each tries a
+// few spots on the floor and, indoors, on the walls (the scene painted again each time, as its
+// supports and decoys follow the objects) and keeps the one that hides the scene's objects
+// best, if any does, while every object stays clearly visible and the scene keeps its decoys.
+// Only this scene's rows of the tables change. Returns how many objects moved, or -1 with
+// `error` set.
+int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layout,
+                SupportTable& supports, std::string& error) {
+    auto measure = [&](const LayoutTable& l, const SupportTable& s, SceneResult& r) {
+        SceneJob job{&e, &l, &s, &atlas, "", false, false};
+        return sceneGenerate(job, r, error);
+    };
+    // Where the composition paints what the objects rest on, a thing on a plank, sill or table
+    // top only slides along it, one on the ground moves on the ground, and one hanging or on a
+    // raised floor (a loft) stays: the composition's supports keep their things.
+    const bool ownSupports = scenePaintsOwnSupports(e.number);
+    SceneResult now;
+    if (!measure(layout, supports, now)) return -1;
+    double cost = hidingCost(now.saliency);
+    SceneFrame frame;
+    const Picture picture = sceneComposition(e.number, frame);
+    const GroundLook ground(picture);
+    const std::vector<char32_t> emoji = codepointsOf(e.objects);
+    Rng rng(static_cast<std::uint64_t>(e.number) * 6007u);
+    int moved = 0;
+    for (int round = 0; round < kHideRounds; ++round) {
+        // The most salient first.
+        std::vector<int> order;
+        for (int o = 1; o <= objectCountOf(e.number); ++o) {
+            const double ratio = now.saliency.objects[static_cast<size_t>(o - 1)].ratio;
+            const Support kind = supports.at(e.number, o);
+            const ObjectSpot at = layout.spot(e.number, o);
+            const double rest = kPictureHeight - at.y + 56;
+            // On the floor, but a loft's or a stage's the composition painted, not the ground.
+            const bool raised =
+                kind == Support::Floor &&
+                (rest < sceneGroundOf(e.number).floorAt(at.x) ||
+                 !ground.at(picture, at.x - 25, rest) || !ground.at(picture, at.x + 25, rest));
+            const bool stays = ownSupports && (raised || kind == Support::Hanging ||
+                                               kind == Support::Water || kind == Support::Sky);
+            if (!layoutRowFixed(e.number, o) && !stays && ratio > kHideTarget) order.push_back(o);
+        }
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return now.saliency.objects[static_cast<size_t>(a - 1)].ratio >
+                   now.saliency.objects[static_cast<size_t>(b - 1)].ratio;
+        });
+        for (int o : order) {
+            if (moved >= objectCountOf(e.number) * kHideShare) break;
+            LayoutTable bestLayout;
+            SupportTable bestSupports;
+            SceneResult best;
+            double bestCost = cost - kHideGain;
+            for (int k = 0; k < kHideTries; ++k) {
+                LayoutTable l = layout;
+                SupportTable s = supports;
+                const auto onFloor = [&](double x, double y) { return ground.at(picture, x, y); };
+                const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
+                bool placed = false;
+                if (ownSupports && supports.at(e.number, o) != Support::Floor) {
+                    const ObjectSpot at = layout.spot(e.number, o);
+                    const double rest =
+                        kPictureHeight - at.y +
+                        objectSprite(e.number, o, at, supports.at(e.number, o), atlas).height /
+                            2.0 +
+                        5;
+                    placed = slideAlong(
+                        e.number, o, 134, rest,
+                        [&](double refX, double x, double y) {
+                            return sameSurface(picture, refX, x, y);
+                        },
+                        rng, l);
+                } else {
+                    // Every other try anywhere indoors, on a plank, table or floor of its own.
+                    placed = k % 2 == 1 && !ownSupports
+                                 ? placeIndoors(e.number, o, c32, 134, onFloor, rng, l, s)
+                                 : placeOnFloor(e.number, o, c32, 134, onFloor, rng, l, s);
+                }
+                if (!placed) continue;
+                SceneResult r;
+                if (!measure(l, s, r)) return -1;
+                const double c = hidingCost(r.saliency);
+                // The scene keeps its things: a move that leaves less room for the decoys is
+                // no better hiding.
+                if (c < bestCost && r.lowestContrast >= kFairDeltaE - 2 &&
+                    r.decoys >= now.decoys - kHideDecoysLost) {
+                    bestLayout = l;
+                    bestSupports = s;
+                    best = std::move(r);
+                    bestCost = c;
+                }
+            }
+            if (bestCost < cost - kHideGain) {
+                layout = bestLayout;
+                supports = bestSupports;
+                now = std::move(best);
+                cost = bestCost;
+                ++moved;
+            }
+        }
+    }
+    return moved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
                                                   makeSupports;
-    bool settle = false;
+    bool settle = false, hide = false;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
@@ -137,6 +269,8 @@ int main(int argc, char** argv) {
             makeSupports = value();
         } else if (a == "--settle") {
             settle = true;
+        } else if (a == "--hide") {
+            hide = true;
         } else if (a == "--font") {
             fontPath = value();
         } else if (a == "--contact") {
@@ -167,7 +301,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty() && !settle)) return usage();
+    if (layoutPath.empty() || (outDir.empty() && makeSupports.empty() && !settle && !hide))
+        return usage();
 
     const auto start = std::chrono::steady_clock::now();
     std::string error;
@@ -198,6 +333,51 @@ int main(int argc, char** argv) {
     if (!supports.load(supportsPath, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
+    }
+    if (hide) {
+        EmojiAtlas atlas;
+        if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+            std::fprintf(stderr, "scenes: %s\n", error.c_str());
+            return 1;
+        }
+        // Each scene works on copies of the tables, and its rows are copied back at the end.
+        const std::vector<SceneEntry>& catalog = sceneCatalog();
+        std::vector<LayoutTable> layouts(catalog.size(), layout);
+        std::vector<SupportTable> supportsOf(catalog.size(), supports);
+        std::vector<int> moved(catalog.size(), 0);
+        std::vector<std::string> errors(catalog.size());
+        std::atomic<size_t> next{0};
+        auto worker = [&]() {
+            for (size_t i; (i = next++) < catalog.size();) {
+                moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], errors[i]);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (unsigned t = 0; t < std::min<unsigned>(jobs, static_cast<unsigned>(catalog.size()));
+             ++t) {
+            threads.emplace_back(worker);
+        }
+        for (std::thread& t : threads) t.join();
+        int total = 0;
+        for (size_t i = 0; i < catalog.size(); ++i) {
+            if (moved[i] < 0) {
+                std::fprintf(stderr, "scenes: %s\n", errors[i].c_str());
+                return 1;
+            }
+            const int n = catalog[i].number;
+            for (int o = 1; o <= objectCountOf(n); ++o) {
+                layout.spot(n, o) = layouts[i].spot(n, o);
+                supports.at(n, o) = supportsOf[i].at(n, o);
+            }
+            total += moved[i];
+        }
+        if (!layout.save(layoutPath) || !supports.save(supportsPath)) {
+            std::fprintf(stderr, "scenes: cannot rewrite %s or %s\n", layoutPath.c_str(),
+                         supportsPath.c_str());
+            return 1;
+        }
+        std::printf("scenes: %d objects moved into the clutter\n", total);
+        return 0;
     }
     if (settle) {
         EmojiAtlas atlas;

@@ -211,6 +211,60 @@ bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
     return false;
 }
 
+bool placeIndoors(int scene, int object, char32_t emoji, int gap,
+                  const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
+                  SupportTable& supports) {
+    const SceneGround g = sceneGroundOf(scene);
+    if (g.outdoor || scenePaintsOwnSupports(scene)) return false;
+    const int count = objectCountOf(scene);
+    for (int tries = 0; tries < 3000; ++tries) {
+        const int x = rng.between(480, 2320);
+        // Below the top edge's garlands and lamps, above the lowest row the game allows.
+        const int y = rng.between(350, 1331);
+        bool clear = true;
+        for (int q = 1; q <= count && clear; ++q) {
+            if (q == object) continue;
+            const ObjectSpot& other = layout.spot(scene, q);
+            clear = std::max(std::abs(other.x - x), std::abs(other.y - y)) >= gap;
+        }
+        if (!clear) continue;
+        const Support kind = supportGuess(scene, emoji, x, kPictureHeight - y + 50);
+        if (kind == Support::Floor && !floorUnder(onFloor, x, y)) continue;
+        if (kind == Support::Water || kind == Support::Sky) continue;
+        layout.spot(scene, object) = {x, y};
+        supports.at(scene, object) = kind;
+        return true;
+    }
+    return false;
+}
+
+bool slideAlong(int scene, int object, int gap, double restY,
+                const std::function<bool(double, double, double)>& sameUnder, Rng& rng,
+                LayoutTable& layout) {
+    const int count = objectCountOf(scene);
+    const ObjectSpot from = layout.spot(scene, object);
+    for (int tries = 0; tries < 200; ++tries) {
+        const int step = rng.between(60, 320) * (rng.chance(0.5) ? -1 : 1);
+        const int x = from.x + step;
+        if (x < 480 || x > 2320) continue;
+        bool clear = true;
+        for (int q = 1; q <= count && clear; ++q) {
+            if (q == object) continue;
+            const ObjectSpot& other = layout.spot(scene, q);
+            clear = std::max(std::abs(other.x - x), std::abs(other.y - from.y)) >= gap;
+        }
+        // The same plank or table top all the way there and under both ends of the thing.
+        const int dir = step > 0 ? 1 : -1;
+        for (int k = 0; k <= 8 && clear; ++k) {
+            clear = sameUnder(from.x, from.x + (step + dir * 40) * k / 8.0, restY);
+        }
+        if (!clear || !sameUnder(from.x, x - dir * 40, restY)) continue;
+        layout.spot(scene, object).x = x;
+        return true;
+    }
+    return false;
+}
+
 int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
                    const std::function<bool(double, double)>& onFloor, LayoutTable& layout,
                    SupportTable& supports) {

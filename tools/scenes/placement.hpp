@@ -44,7 +44,7 @@ struct SceneGround {
 SceneGround sceneGroundOf(int scene);
 
 /// Scenes whose own composition paints what their objects rest on, so the generator paints
-/// no supports there and never moves their objects.
+/// no supports there and moves their objects only along what they rest on.
 bool scenePaintsOwnSupports(int scene);
 
 /// The support an emoji would naturally take at the given resting line (`restY`, its bottom).
@@ -77,6 +77,23 @@ int settleOnGround(int scene, const std::vector<char32_t>& emoji, int gap,
 bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
                   const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
                   SupportTable& supports);
+
+/// Moves object `object` indoors to a random spot on the wall or the floor, `gap` pixels clear
+/// of the others along one axis, resting on what `supportGuess` gives there (a plank, a table
+/// top or a cord, which the generator paints, or floor that shows); false outdoors, in scenes
+/// that paint their own supports, or when no spot is found in a few thousand tries.
+bool placeIndoors(int scene, int object, char32_t emoji, int gap,
+                  const std::function<bool(double, double)>& onFloor, Rng& rng, LayoutTable& layout,
+                  SupportTable& supports);
+
+/// Moves object `object` sideways along the plank, sill or table top it rests on, its resting
+/// line at `restY` (cairo pixels): 60 to 320 pixels either way, as far as `sameUnder(refX, x,
+/// y)` says the surface under its spot (refX) goes on at x, 40 pixels beyond both of its new
+/// ends, and `gap` pixels clear of the others along one axis. False when no such spot is
+/// found in a few hundred tries.
+bool slideAlong(int scene, int object, int gap, double restY,
+                const std::function<bool(double, double, double)>& sameUnder, Rng& rng,
+                LayoutTable& layout);
 
 /// Lines up objects indoors that rest near each other at nearly one height on shelves or
 /// tables, so that they share one plank or table top: each group's resting lines (an object's

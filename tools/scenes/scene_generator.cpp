@@ -468,16 +468,18 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
 
     // 5. Files.
-    if (!job.writeFiles) return true;
-    char name[64];
-    std::snprintf(name, sizeof name, "/PA_LvlBG_%d.jpg", n);
-    const std::string jpegPath = job.outDir + name;
-    if (!pictureWriteJpeg(scene, jpegPath, 85, error)) return false;
-    result.jpegBytes = fileSize(jpegPath);
-    for (int o = 1; o <= count; ++o) {
-        std::snprintf(name, sizeof name, "/Level%d_obj_%d.png", n, o);
-        if (!pictureWritePng(result.objects[static_cast<size_t>(o - 1)], job.outDir + name, error))
-            return false;
+    if (job.writeFiles) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/PA_LvlBG_%d.jpg", n);
+        const std::string jpegPath = job.outDir + name;
+        if (!pictureWriteJpeg(scene, jpegPath, 85, error)) return false;
+        result.jpegBytes = fileSize(jpegPath);
+        for (int o = 1; o <= count; ++o) {
+            std::snprintf(name, sizeof name, "/Level%d_obj_%d.png", n, o);
+            if (!pictureWritePng(result.objects[static_cast<size_t>(o - 1)], job.outDir + name,
+                                 error))
+                return false;
+        }
     }
 
     // 6. The measure of the hiding, on the picture with its objects drawn as the game draws

@@ -42,7 +42,7 @@ struct SceneJob {
     const EmojiAtlas* atlas = nullptr;
     std::string outDir;
     bool keepContact = false;
-    bool writeFiles = true;  ///< false: only compute the result
+    bool writeFiles = true;  ///< false: only compute the result and its measure
 };
 
 /// The measure of the hiding over many scenes' objects taken together.
