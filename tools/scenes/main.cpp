@@ -10,10 +10,11 @@
 //   frostlark_scenes --layout FILE --supports FILE --settle
 //                                           (moves objects floating outdoors onto the ground,
 //                                            rewriting both tables, and stops)
-//   frostlark_scenes --layout FILE --supports FILE --hide [-j N]
+//   frostlark_scenes --layout FILE --supports FILE --hide [-j N] [--only 3,7]
 //                                           (moves objects that stand out most in their
 //                                            finished scene into the clutter on the floor,
-//                                            rewriting both tables, and stops)
+//                                            in every scene or the listed ones, rewriting
+//                                            both tables, and stops)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -64,7 +65,8 @@ int usage() {
                  "       frostlark_scenes --make-layout FILE\n"
                  "       frostlark_scenes --layout FILE --make-supports FILE\n"
                  "       frostlark_scenes --layout FILE --supports FILE --settle\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --hide [-j N]\n");
+                 "       frostlark_scenes --layout FILE --supports FILE --hide [-j N] "
+                 "[--only LIST]\n");
     return 2;
 }
 
@@ -349,7 +351,9 @@ int main(int argc, char** argv) {
         std::atomic<size_t> next{0};
         auto worker = [&]() {
             for (size_t i; (i = next++) < catalog.size();) {
-                moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], errors[i]);
+                if (only.empty() || only.count(catalog[i].number)) {
+                    moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], errors[i]);
+                }
             }
         };
         std::vector<std::thread> threads;

@@ -1,17 +1,30 @@
 // SceneBook: the composition of each of the 35 scene pictures from the Painter's brushes.
-// Depends on painter.hpp. A composition paints the whole picture except the decoys, the
-// vignette and the fairness touches, which the scene generator adds afterwards.
+// Depends on painter.hpp and placement.hpp. A composition paints the whole picture except the
+// decoys, the vignette and the fairness touches, which the scene generator adds afterwards.
 #pragma once
 
+#include <vector>
+
 #include "painter.hpp"
+#include "placement.hpp"
 
 namespace frostlark::scenes {
 
+/// A board, basket rim, spar or ledge the composition paints, for the generator to fill with
+/// the scene's things.
+struct FrameStand {
+    double x0, x1, y;     ///< cairo pixels; y is the line things rest on
+    Support kind;         ///< Shelf, Table or Ledge
+    const char* things;   ///< what stands there: some of the scene's own decoys (UTF-8)
+    double weight = 2.2;  ///< how often decoys are put on it, per pixel of length
+};
+
 /// What a composition tells the generator about its picture.
 struct SceneFrame {
-    double decoyTop = 160;      ///< decoys are stamped below this line, cairo y pixels
-    double decoyBottom = 1360;  ///< and above this one
-    double ambient = 1.0;       ///< brightness of the scene's light, 1 = daylight
+    double decoyTop = 160;           ///< decoys are stamped below this line, cairo y pixels
+    double decoyBottom = 1360;       ///< and above this one
+    double ambient = 1.0;            ///< brightness of the scene's light, 1 = daylight
+    std::vector<FrameStand> stands;  ///< its own supports that carry clutter
 };
 
 /// Paints scene `number` (1 to 35) onto the painter's whole picture.

@@ -20,7 +20,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {7, "Library", false, "📚📕📗📘📜🔍🕯🖋✒🧭🔭⌛🪶🗝👓", "📒📓📔🗞🪴🍎☕📎🖼"},
         {8, "Attic", false, "🧳🕰🪞🖼🧸🪆📦🗝🕯🎩🪀🧶🪁☂🎻", "🪣🧹🪜📚🪵🧺🐭🕸"},
         {9, "Bakery", false, "🥐🥖🍞🥨🧁🍰🎂🍩🥧🍪🧈🥚🍯🥛🫓", "🧺🫙🧂🥄🍓🍒🍫🌾🍎"},
-        {10, "Winter greenhouse", false, "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🧤", "🪴🌿🍀🌱🪣🌼🪨🍃"},
+        {10, "Winter greenhouse", false, "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🧤", "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀"},
         {11, "Snowy station", true, "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕", "📦🪵🐦🍎🥨🪣🧹📕"},
         {12, "Candy shop", false, "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙", "🍓🍒🍋🍊🍎🎈🥜🍿"},
         {13, "Post office", false, "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍", "📬📕📒🧵🪴☕🎁🪑"},

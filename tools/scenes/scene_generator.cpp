@@ -73,6 +73,7 @@ struct Surface {
     Support kind;
     double weight;     // how often decoys are put on it, per pixel of length
     double refX = -1;  // where the composition's own plank or table is known to be, if it is
+    std::vector<char32_t> things = {};  // what is put on it, if not the scene's usual mix
 };
 
 // One object before it is drawn: where it sits and what it rests on.
@@ -313,6 +314,22 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     Rng srng(static_cast<std::uint64_t>(n) * 4099u);
     std::vector<Surface> surfaces;
     supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), srng, surfaces);
+    // The composition's own boards, rims and spars, filled with the things that belong there.
+    for (const FrameStand& st : frame.stands) {
+        surfaces.push_back(
+            {st.x0, st.x1, st.y, st.kind, st.weight, (st.x0 + st.x1) / 2, codepointsOf(st.things)});
+    }
+    // What stands beside an object on one of them: the same things as along the rest of it.
+    auto standThings = [&](const Placed& p) {
+        const double bottom = p.cy + p.sprite.height / 2.0;
+        for (const FrameStand& st : frame.stands) {
+            if (st.kind == p.support && p.cx > st.x0 - 40 && p.cx < st.x1 + 40 &&
+                std::fabs(bottom - st.y) < 24) {
+                return codepointsOf(st.things);
+            }
+        }
+        return std::vector<char32_t>{};
+    };
 
     // 4. Decoys: the scene's own things and general clutter, in the same style and scales,
     // on the same surfaces, overlapping each other and lying under the edges of objects.
@@ -350,6 +367,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         const bool floorOwn = f.kind == Support::Floor && !floorThings.empty();
         const std::vector<char32_t>* from = own || clutter.empty() ? &ownDecoys : &clutter;
         if (floorOwn) from = own ? &ownDecoys : &floorThings;
+        if (!f.things.empty()) from = &f.things;
         const char32_t cp =
             (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
@@ -403,8 +421,13 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     for (size_t o = 0; o < placed.size(); ++o) {
         const Placed& p = placed[o];
         if (p.support == Support::Sky) continue;
-        const Surface f{0,         0, p.cy + p.sprite.height / 2.0 - 4,
-                        p.support, 0, scenePaintsOwnSupports(n) ? p.cx : -1.0};
+        const Surface f{0,
+                        0,
+                        p.cy + p.sprite.height / 2.0 - 4,
+                        p.support,
+                        0,
+                        scenePaintsOwnSupports(n) ? p.cx : -1.0,
+                        standThings(p)};
         for (int side : {-1, 1}) {
             for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
             }

@@ -544,15 +544,32 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             // Staging: boards at the heights of the pots they carry.
             const double boards[][3] = {{430, 700, 372},   {560, 860, 665},   {1000, 1260, 602},
                                         {1750, 2010, 488}, {1990, 2310, 379}, {1950, 2250, 832},
-                                        {1150, 1420, 890}, {1500, 1780, 922}};
+                                        {1150, 1420, 890}, {1500, 1780, 922}, {60, 400, 520},
+                                        {90, 420, 800},    {2350, 2720, 600}, {2380, 2740, 860},
+                                        {880, 1120, 800},  {1660, 1900, 700}};
             for (const auto& b : boards) {
+                // Tiered: two narrower steps behind the front board, each full of pots.
+                for (int k = 2; k >= 1; --k) {
+                    const double t0 = b[0] + 24 * k, t1 = b[1] - 24 * k, ty = b[2] - 62 * k;
+                    p.goods(t0 + 10, ty, t1 - t0 - 20, Goods::Plants);
+                    staging(p, t0, t1, ty, b[2]);
+                    f.stands.push_back({t0 + 15, t1 - 15, ty, Support::Shelf,
+                                        "🪴🌸🌱🥀🌿🪴🌼🍀🪣"});
+                }
                 p.goods(b[0] + 10, b[2], b[1] - b[0] - 20, Goods::Plants);
                 staging(p, b[0], b[1], b[2], 1010);
+                // More pots, seedlings and a can among what grows there.
+                f.stands.push_back({b[0] + 15, b[1] - 15, b[2], Support::Shelf,
+                                    "🪴🌸🌱🥀🌿🪴🌼🍀🪣"});
             }
-            // Baskets hanging from the rafter.
-            hangingBasket(p, 1366, 345, 122, 70);
-            hangingBasket(p, 820, 300, 122, 60);
-            hangingBasket(p, 2520, 320, 122, 70);
+            // Baskets hanging from the rafter, trailing greenery over their rims.
+            const double baskets[][3] = {{1366, 345, 70}, {820, 300, 60},  {2520, 320, 70},
+                                         {300, 300, 65},  {1100, 260, 60}, {1850, 240, 60}};
+            for (const auto& b : baskets) {
+                hangingBasket(p, b[0], b[1], 122, b[2]);
+                f.stands.push_back(
+                    {b[0] - b[2] + 6, b[0] + b[2] - 6, b[1] - 6, Support::Shelf, "🌿🍃🌱🍀"});
+            }
             p.hook(1594, 592, hex(0x4A4A55));
             p.verticalGradient(1580, 140, 28, 760, hex(0xE8ECF2), hex(0xB8C0C8));
             // Poinsettias, a lemon tree, tomatoes in a grow bag, a potted conifer on the floor.

@@ -999,11 +999,27 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.sky(hex(0x2A2E6E), hex(0xF0A3B8), 820);
             p.stars(80, 500);
             p.sea(820, 1200, hex(0x3A6FA8));
-            sailingShip(p, {360, 880, 992, 947, 1529, 883}, 1010,
-                        {{590, 140, {250, 480}, 200, 389},
-                         {1000, 100, {330, 560}, 260},
-                         {1330, 190, {300, 500}, 200}},
-                        hex(0x6B3A22), hex(0x1E3C68), false);
+            const Sheer sheer{360, 880, 992, 947, 1529, 883};
+            const std::vector<Mast> masts = {{590, 140, {250, 480}, 200, 389},
+                                             {1000, 100, {330, 560}, 260},
+                                             {1330, 190, {300, 500}, 200}};
+            sailingShip(p, sheer, 1010, masts, hex(0x6B3A22), hex(0x1E3C68), false);
+            // Gulls on the snowy yards and the top, the cargo along the rail.
+            for (const Mast& m : masts) {
+                for (size_t k = 0; k < m.yards.size(); ++k) {
+                    const double half = m.yardHalf * (1.0 - 0.12 * k);
+                    f.stands.push_back({m.x - half + 12, m.x + half - 12, m.yards[k] - 12,
+                                        Support::Ledge, "🐦🐦🧺"});
+                }
+                if (m.platform > 0) {
+                    f.stands.push_back(
+                        {m.x - 70, m.x + 70, m.platform - 6, Support::Ledge, "🐦🧺🪣"});
+                }
+            }
+            for (double x = 440; x < 1480; x += 130) {
+                f.stands.push_back(
+                    {x, x + 130, sheer.at(x + 65), Support::Ledge, "📦🪣🧺🪵📦"});
+            }
             p.hook(1308, 312, hex(0x4A4A55));
             p.hook(857, 584, hex(0x4A4A55));
             // An iceberg with a shoulder, a peak and a ledge.
@@ -1049,6 +1065,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             for (const auto& c : caps) {
                 p.roundRect(c[0] - 4, c[2] - 8, c[1] - c[0] + 8, 14, 7);
                 cairo_fill(cr);
+                f.stands.push_back(
+                    {c[0] + 6, c[1] - 6, c[2] - 8, Support::Ledge, "🐦🪨🐦🐙"});
             }
             // Cliff, lighthouse with a long arm for a lantern, the keeper's house.
             cairo_move_to(cr, 2060, H);
@@ -1088,6 +1106,7 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             p.colour(hex(0xF4F8FF));
             p.roundRect(250, 995, 1320, 16, 8);
             cairo_fill(cr);
+            f.stands.push_back({280, 1540, 995, Support::Ledge, "📦🪣🧺🪵🦞🐙"});
             p.barrel(380, 1005, 90, 110, kWood);
             p.goods(720, 1005, 160, Goods::Boxes);
             p.verticalGradient(1840, 1000, 20, 140, hex(0x5A3A24), hex(0x3A2414));
