@@ -1,6 +1,7 @@
 // Outdoor compositions: village street, frozen lake, market, station, lighthouse, chalet,
 // church square, ice rink, snowman park, cabin in the woods, ski slope and harbour.
 // Depends on scene_book.hpp and cairo for the few shapes that only one scene needs.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -1059,9 +1060,20 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             cairo_close_path(cr);
             p.colour(hex(0xB8D4F0));
             cairo_fill(cr);
+            // Two more shelves up its face, where the gulls rest.
+            for (const auto& s :
+                 {std::array<double, 3>{1490, 1700, 690}, std::array<double, 3>{1730, 1985, 770}}) {
+                cairo_move_to(cr, s[0], s[2]);
+                cairo_line_to(cr, s[1], s[2]);
+                cairo_line_to(cr, s[1] - 30, s[2] + 30);
+                cairo_line_to(cr, s[0] + 14, s[2] + 36);
+                cairo_close_path(cr);
+                p.colour(hex(0xB8D4F0));
+                cairo_fill(cr);
+            }
             p.colour(hex(0xFFFFFF));
-            const double caps[][3] = {
-                {1480, 1615, 432}, {1760, 1895, 295}, {1880, 1995, 596}, {1440, 1636, 878}};
+            const double caps[][3] = {{1480, 1615, 432}, {1760, 1895, 295}, {1880, 1995, 596},
+                                      {1440, 1636, 878}, {1490, 1700, 690}, {1730, 1985, 770}};
             for (const auto& c : caps) {
                 p.roundRect(c[0] - 4, c[2] - 8, c[1] - c[0] + 8, 14, 7);
                 cairo_fill(cr);
