@@ -554,21 +554,21 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
                     p.goods(t0 + 10, ty, t1 - t0 - 20, Goods::Plants);
                     staging(p, t0, t1, ty, b[2]);
                     f.stands.push_back({t0 + 15, t1 - 15, ty, Support::Shelf,
-                                        "🪴🌸🌱🥀🌿🪴🌼🍀🪣"});
+                                        "🪴🌸🌱🥀🌿🪴🌼🍀🪣🍎🍒🧺"});
                 }
                 p.goods(b[0] + 10, b[2], b[1] - b[0] - 20, Goods::Plants);
                 staging(p, b[0], b[1], b[2], 1010);
                 // More pots, seedlings and a can among what grows there.
                 f.stands.push_back({b[0] + 15, b[1] - 15, b[2], Support::Shelf,
-                                    "🪴🌸🌱🥀🌿🪴🌼🍀🪣"});
+                                    "🪴🌸🌱🥀🌿🪴🌼🍀🪣🍎🍒🧺"});
             }
             // Baskets hanging from the rafter, trailing greenery over their rims.
             const double baskets[][3] = {{1366, 345, 70}, {820, 300, 60},  {2520, 320, 70},
                                          {300, 300, 65},  {1100, 260, 60}, {1850, 240, 60}};
             for (const auto& b : baskets) {
                 hangingBasket(p, b[0], b[1], 122, b[2]);
-                f.stands.push_back(
-                    {b[0] - b[2] + 6, b[0] + b[2] - 6, b[1] - 6, Support::Shelf, "🌿🍃🌱🍀"});
+                f.stands.push_back({b[0] - b[2] + 6, b[0] + b[2] - 6, b[1] - 6, Support::Shelf,
+                                    "🌿🍃🌸🍀🌼🥀"});
             }
             p.hook(1594, 592, hex(0x4A4A55));
             p.verticalGradient(1580, 140, 28, 760, hex(0xE8ECF2), hex(0xB8C0C8));
