@@ -1,16 +1,19 @@
 // Tests of where things rest and how they take the scene's light: the support a thing gets
 // from where it rests, its size by depth, the moves that put objects on floor that shows,
 // anywhere indoors, along their plank or in a line on one plank, and the tint, saturation
-// and contact shadow every thing gets.
+// and contact shadow every thing gets, and the stands compositions fill with their things.
 // Depends on GoogleTest and the generator's placement and scene light modules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "emoji_atlas.hpp"
 #include "placement.hpp"
+#include "scene_book.hpp"
 #include "scene_catalog.hpp"
+#include "scene_generator.hpp"
 #include "scene_light.hpp"
 
 using namespace frostlark::scenes;
@@ -280,6 +283,50 @@ TEST(SceneCatalog, ThingsOnAFloorAreNeverAnObjectOfTheirScene) {
     EXPECT_GE(withFloor, 2) << "the station and the barn keep their own floors";
     EXPECT_TRUE(floorThingsOf(0).empty());
     EXPECT_TRUE(floorThingsOf(36).empty());
+}
+
+TEST(SceneBook, StandsACompositionListsLieOnWhatItPaintsAndHoldTheScenesOwnThings) {
+    // A stand whose line misses its board puts things on the glass or in the air; one that
+    // names a thing the scene does not load, or one of its objects, breaks the scene.
+    const std::vector<char32_t> clutter = codepointsOf(clutterPool());
+    int withStands = 0;
+    for (const SceneEntry& e : sceneCatalog()) {
+        SceneFrame frame;
+        const Picture picture = sceneComposition(e.number, frame);
+        withStands += !frame.stands.empty();
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::vector<char32_t> loaded = codepointsOf(e.decoys + floorThingsOf(e.number));
+        for (const FrameStand& st : frame.stands) {
+            const std::string at = "scene " + std::to_string(e.number) + " stand at " +
+                                   std::to_string(st.x0) + ".." + std::to_string(st.x1) + ", " +
+                                   std::to_string(st.y);
+            EXPECT_LT(st.x0, st.x1) << at;
+            EXPECT_GE(st.x0, 0) << at;
+            EXPECT_LE(st.x1, kPictureWidth) << at;
+            EXPECT_GT(st.y, 0) << at;
+            EXPECT_LT(st.y, kPictureHeight) << at;
+            const std::vector<char32_t> things = codepointsOf(st.things);
+            EXPECT_FALSE(things.empty()) << at;
+            for (const char32_t c : things) {
+                const bool known = std::count(loaded.begin(), loaded.end(), c) > 0 ||
+                                   std::count(clutter.begin(), clutter.end(), c) > 0;
+                EXPECT_TRUE(known) << at << " names U+" << std::hex << static_cast<unsigned>(c)
+                                   << ", which the scene does not load";
+                EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)
+                    << at << " names one of the scene's objects";
+            }
+            // Much of its line lies on the same painted board, rim, spar or ledge as its
+            // middle (a vine, a slat, a light or a bunched sail may cross it here and there;
+            // a line beside its board, or behind the pots in front, shows almost none).
+            const double mid = (st.x0 + st.x1) / 2;
+            int on = 0, samples = 0;
+            for (double x = st.x0; x <= st.x1; x += 10, ++samples) {
+                on += sameSurface(picture, mid, x, st.y + 9);
+            }
+            EXPECT_GE(on, samples * 0.4) << at << ": " << on << " of " << samples;
+        }
+    }
+    EXPECT_GE(withStands, 2) << "the greenhouse and the harbour fill their own stands";
 }
 
 TEST(SceneLight, TheGradeNarrowsAThingsRangeAndIsAppliedApartFromTheLight) {

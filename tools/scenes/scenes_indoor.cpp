@@ -548,13 +548,12 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
                                         {90, 420, 800},    {2350, 2720, 600}, {2380, 2740, 860},
                                         {880, 1120, 800},  {1660, 1900, 700}};
             for (const auto& b : boards) {
-                // Tiered: two narrower steps behind the front board, each full of pots.
+                // Tiered: two narrower steps behind the front board, each full of pots (their
+                // boards mostly hidden behind the pots in front).
                 for (int k = 2; k >= 1; --k) {
                     const double t0 = b[0] + 24 * k, t1 = b[1] - 24 * k, ty = b[2] - 62 * k;
                     p.goods(t0 + 10, ty, t1 - t0 - 20, Goods::Plants);
                     staging(p, t0, t1, ty, b[2]);
-                    f.stands.push_back({t0 + 15, t1 - 15, ty, Support::Shelf,
-                                        "🪴🌸🌱🥀🌿🪴🌼🍀🪣🍎🍒🧺"});
                 }
                 p.goods(b[0] + 10, b[2], b[1] - b[0] - 20, Goods::Plants);
                 staging(p, b[0], b[1], b[2], 1010);

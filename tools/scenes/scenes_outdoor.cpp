@@ -1017,9 +1017,10 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
                         {m.x - 70, m.x + 70, m.platform - 6, Support::Ledge, "🐦🧺🪣"});
                 }
             }
-            for (double x = 440; x < 1480; x += 130) {
+            // (On the snow along the rail's capping, in short runs that follow its sheer.)
+            for (double x = 440; x < 1480; x += 80) {
                 f.stands.push_back(
-                    {x, x + 130, sheer.at(x + 65), Support::Ledge, "📦🪣🧺🪵📦"});
+                    {x, x + 80, sheer.at(x + 40) - 8, Support::Ledge, "📦🪣🧺🪵📦"});
             }
             p.hook(1308, 312, hex(0x4A4A55));
             p.hook(857, 584, hex(0x4A4A55));
