@@ -4,7 +4,10 @@
 #include "tests/reliability/sim_process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +33,27 @@ void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+namespace {
+
+/// Takes from this process, for the program it runs next, the power to pass over file modes
+/// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH): out of the bounding set, so an exec does not give
+/// them back, and out of the inheritable set. The uid stays 0, so the program is still
+/// reached through folders only their owner may enter (a private temporary folder holding
+/// the checkout), while a file or folder whose mode refuses its owner refuses it too. False
+/// where the bounding set cannot be changed.
+bool dropFileModeOverride() {
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        data[cap / 32].inheritable &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+}  // namespace
 
 SimProcess startSim(const std::vector<std::string>& args, const fs::path& script,
                     const std::vector<std::string>& env, const fs::path& work, bool unprivileged) {
@@ -71,7 +95,9 @@ SimProcess startSim(const std::vector<std::string>& args, const fs::path& script
             ::dup2(in, 0);
             ::dup2(o, 1);
             ::dup2(e, 2);
-            if (unprivileged && ::geteuid() == 0) {
+            // Root is let through any file mode: the child runs without that power, or as
+            // nobody where it cannot be taken away.
+            if (unprivileged && ::geteuid() == 0 && !dropFileModeOverride()) {
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
             }
             ::execv(argv[0], argv.data());

@@ -27,7 +27,9 @@ struct SimOutcome {
 /// long run on a shared build tree may want to copy away first) with args (after the program name)
 /// and the script file as its last argument; env entries ("NAME=value") are added to this process's
 /// environment; output goes to work/sim.out and work/sim.err. With unprivileged, a process running
-/// as root drops to the user "nobody" first (permissions do not bind root).
+/// as root gives its child no power over file modes (they do not bind root): the child keeps
+/// uid 0 without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, or runs as "nobody" where those
+/// cannot be dropped.
 SimProcess startSim(const std::vector<std::string>& args, const std::filesystem::path& script,
                     const std::vector<std::string>& env, const std::filesystem::path& work,
                     bool unprivileged = false);
