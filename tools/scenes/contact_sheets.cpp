@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <atomic>
 #include <cstdio>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 #include "image_io.hpp"
 #include "scene_catalog.hpp"
+#include "task_pool.hpp"
 
 namespace frostlark::scenes {
 
@@ -54,7 +51,7 @@ const char* titleOf(int number) {
 
 bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::string& dir,
                         unsigned jobs, std::string& firstError) {
-    std::vector<std::function<bool(std::string&)>> tasks;
+    std::vector<Task> tasks;
     // All scenes.
     tasks.push_back([&](std::string& error) {
         const int cols = 5, tw = 560, th = 307, gap = 10;
@@ -186,23 +183,7 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
             return ok;
         });
 
-    std::atomic<size_t> next{0};
-    std::mutex lock;
-    bool failed = false;
-    auto worker = [&]() {
-        for (size_t i = next++; i < tasks.size(); i = next++) {
-            std::string err;
-            if (!tasks[i](err)) {
-                std::lock_guard<std::mutex> g(lock);
-                if (!failed) firstError = err;
-                failed = true;
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::max(1u, jobs); ++t) threads.emplace_back(worker);
-    for (std::thread& t : threads) t.join();
-    return !failed;
+    return runTasks(tasks, jobs, firstError);
 }
 
 }  // namespace frostlark::scenes

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "contact_sheets.hpp"
+#include "task_pool.hpp"
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "placement.hpp"
@@ -45,11 +46,14 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+// How far apart two objects of a scene stay when the passes below move them, in pixels: their
+// tap areas, 130 wide, never overlap (with a little room).
+constexpr int kObjectGap = 134;
+
 // The hiding pass: objects above this saliency (times the picture's mean) look for a better
-// place, in this many rounds of this many spots each (on the floor, and indoors every other
-// one anywhere on the wall or floor).
+// place among this many spots each (on the floor, and indoors every other one anywhere on the
+// wall or floor).
 constexpr double kHideTarget = 1.25;
-constexpr int kHideRounds = 1;
 constexpr int kHideTries = 8;
 // A move is kept when it lowers the scene's hiding cost by this much ...
 constexpr double kHideGain = 0.1;
@@ -169,82 +173,78 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
     SceneFrame frame;
     const Picture picture = sceneComposition(e.number, frame);
     const GroundLook ground(picture);
+    const auto onFloor = [&](double x, double y) { return ground.at(picture, x, y); };
     const std::vector<char32_t> emoji = codepointsOf(e.objects);
     Rng rng(static_cast<std::uint64_t>(e.number) * 6007u);
     int moved = 0;
-    for (int round = 0; round < kHideRounds; ++round) {
-        // The most salient first.
-        std::vector<int> order;
-        for (int o = 1; o <= objectCountOf(e.number); ++o) {
-            const double ratio = now.saliency.objects[static_cast<size_t>(o - 1)].ratio;
-            const Support kind = supports.at(e.number, o);
-            const ObjectSpot at = layout.spot(e.number, o);
-            const double rest = kPictureHeight - at.y + 56;
-            // On the floor, but a loft's or a stage's the composition painted, not the ground.
-            const bool raised =
-                kind == Support::Floor &&
-                (rest < sceneGroundOf(e.number).floorAt(at.x) ||
-                 !ground.at(picture, at.x - 25, rest) || !ground.at(picture, at.x + 25, rest));
-            const bool stays = ownSupports && (raised || kind == Support::Hanging ||
-                                               kind == Support::Water || kind == Support::Sky);
-            if (!layoutRowFixed(e.number, o) && !stays && ratio > kHideTarget) order.push_back(o);
+    // The most salient first.
+    std::vector<int> order;
+    for (int o = 1; o <= objectCountOf(e.number); ++o) {
+        const double ratio = now.saliency.objects[static_cast<size_t>(o - 1)].ratio;
+        const Support kind = supports.at(e.number, o);
+        const ObjectSpot at = layout.spot(e.number, o);
+        const double rest = kPictureHeight - at.y + 56;
+        // On the floor, but a loft's or a stage's the composition painted, not the ground.
+        const bool raised =
+            kind == Support::Floor &&
+            (rest < sceneGroundOf(e.number).floorAt(at.x) || !ground.at(picture, at.x - 25, rest) ||
+             !ground.at(picture, at.x + 25, rest));
+        const bool stays = ownSupports && (raised || kind == Support::Hanging ||
+                                           kind == Support::Water || kind == Support::Sky);
+        if (!layoutRowFixed(e.number, o) && !stays && ratio > kHideTarget) order.push_back(o);
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return now.saliency.objects[static_cast<size_t>(a - 1)].ratio >
+               now.saliency.objects[static_cast<size_t>(b - 1)].ratio;
+    });
+    for (int o : order) {
+        if (moved >= objectCountOf(e.number) * kHideShare) break;
+        LayoutTable bestLayout;
+        SupportTable bestSupports;
+        SceneResult best;
+        double bestCost = cost - kHideGain;
+        const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
+        for (int k = 0; k < kHideTries; ++k) {
+            LayoutTable l = layout;
+            SupportTable s = supports;
+            bool placed = false;
+            if (ownSupports && supports.at(e.number, o) != Support::Floor) {
+                const ObjectSpot at = layout.spot(e.number, o);
+                const double rest =
+                    kPictureHeight - at.y +
+                    objectSprite(e.number, o, at, supports.at(e.number, o), atlas).height / 2.0 + 5;
+                placed = slideAlong(
+                    e.number, o, kObjectGap, rest,
+                    [&](double refX, double x, double y) {
+                        return sameSurface(picture, refX, x, y);
+                    },
+                    rng, l);
+            } else {
+                // Every other try anywhere indoors, on a plank, table or floor of its own.
+                placed = k % 2 == 1 && !ownSupports
+                             ? placeIndoors(e.number, o, c32, kObjectGap, onFloor, rng, l, s)
+                             : placeOnFloor(e.number, o, c32, kObjectGap, onFloor, rng, l, s);
+            }
+            if (!placed) continue;
+            SceneResult r;
+            if (!measure(l, s, r)) return -1;
+            const double c = hidingCost(r.saliency);
+            // The scene keeps its things: a move that leaves less room for the decoys is
+            // no better hiding.
+            if (c < bestCost && r.lowestContrast >= kFairDeltaE - 2 &&
+                r.decoys >= now.decoys - kHideDecoysLost) {
+                bestLayout = l;
+                bestSupports = s;
+                best = std::move(r);
+                bestCost = c;
+            }
         }
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            return now.saliency.objects[static_cast<size_t>(a - 1)].ratio >
-                   now.saliency.objects[static_cast<size_t>(b - 1)].ratio;
-        });
-        for (int o : order) {
-            if (moved >= objectCountOf(e.number) * kHideShare) break;
-            LayoutTable bestLayout;
-            SupportTable bestSupports;
-            SceneResult best;
-            double bestCost = cost - kHideGain;
-            for (int k = 0; k < kHideTries; ++k) {
-                LayoutTable l = layout;
-                SupportTable s = supports;
-                const auto onFloor = [&](double x, double y) { return ground.at(picture, x, y); };
-                const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
-                bool placed = false;
-                if (ownSupports && supports.at(e.number, o) != Support::Floor) {
-                    const ObjectSpot at = layout.spot(e.number, o);
-                    const double rest =
-                        kPictureHeight - at.y +
-                        objectSprite(e.number, o, at, supports.at(e.number, o), atlas).height /
-                            2.0 +
-                        5;
-                    placed = slideAlong(
-                        e.number, o, 134, rest,
-                        [&](double refX, double x, double y) {
-                            return sameSurface(picture, refX, x, y);
-                        },
-                        rng, l);
-                } else {
-                    // Every other try anywhere indoors, on a plank, table or floor of its own.
-                    placed = k % 2 == 1 && !ownSupports
-                                 ? placeIndoors(e.number, o, c32, 134, onFloor, rng, l, s)
-                                 : placeOnFloor(e.number, o, c32, 134, onFloor, rng, l, s);
-                }
-                if (!placed) continue;
-                SceneResult r;
-                if (!measure(l, s, r)) return -1;
-                const double c = hidingCost(r.saliency);
-                // The scene keeps its things: a move that leaves less room for the decoys is
-                // no better hiding.
-                if (c < bestCost && r.lowestContrast >= kFairDeltaE - 2 &&
-                    r.decoys >= now.decoys - kHideDecoysLost) {
-                    bestLayout = l;
-                    bestSupports = s;
-                    best = std::move(r);
-                    bestCost = c;
-                }
-            }
-            if (bestCost < cost - kHideGain) {
-                layout = bestLayout;
-                supports = bestSupports;
-                now = std::move(best);
-                cost = bestCost;
-                ++moved;
-            }
+        if (bestCost < cost - kHideGain) {
+            layout = bestLayout;
+            supports = bestSupports;
+            now = std::move(best);
+            cost = bestCost;
+            ++moved;
         }
     }
     return moved;
@@ -336,38 +336,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }
+    EmojiAtlas atlas;
+    if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+        std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        return 1;
+    }
     if (hide) {
-        EmojiAtlas atlas;
-        if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
-            std::fprintf(stderr, "scenes: %s\n", error.c_str());
-            return 1;
-        }
         // Each scene works on copies of the tables, and its rows are copied back at the end.
         const std::vector<SceneEntry>& catalog = sceneCatalog();
         std::vector<LayoutTable> layouts(catalog.size(), layout);
         std::vector<SupportTable> supportsOf(catalog.size(), supports);
         std::vector<int> moved(catalog.size(), 0);
-        std::vector<std::string> errors(catalog.size());
-        std::atomic<size_t> next{0};
-        auto worker = [&]() {
-            for (size_t i; (i = next++) < catalog.size();) {
-                if (only.empty() || only.count(catalog[i].number)) {
-                    moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], errors[i]);
-                }
-            }
-        };
-        std::vector<std::thread> threads;
-        for (unsigned t = 0; t < std::min<unsigned>(jobs, static_cast<unsigned>(catalog.size()));
-             ++t) {
-            threads.emplace_back(worker);
+        std::vector<Task> tasks;
+        for (size_t i = 0; i < catalog.size(); ++i) {
+            if (!only.empty() && !only.count(catalog[i].number)) continue;
+            tasks.push_back([&, i](std::string& err) {
+                moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], err);
+                return moved[i] >= 0;
+            });
         }
-        for (std::thread& t : threads) t.join();
+        if (!runTasks(tasks, jobs, error)) {
+            std::fprintf(stderr, "scenes: %s\n", error.c_str());
+            return 1;
+        }
         int total = 0;
         for (size_t i = 0; i < catalog.size(); ++i) {
-            if (moved[i] < 0) {
-                std::fprintf(stderr, "scenes: %s\n", errors[i].c_str());
-                return 1;
-            }
             const int n = catalog[i].number;
             for (int o = 1; o <= objectCountOf(n); ++o) {
                 layout.spot(n, o) = layouts[i].spot(n, o);
@@ -384,22 +377,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (settle) {
-        EmojiAtlas atlas;
-        if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
-            std::fprintf(stderr, "scenes: %s\n", error.c_str());
-            return 1;
-        }
         int moved = 0, aligned = 0;
         for (const SceneEntry& e : sceneCatalog()) {
             SceneFrame frame;
             const Picture picture = sceneComposition(e.number, frame);
             const GroundLook ground(picture);
-            // Tap areas, 130 pixels wide, never overlap (with a little room).
             moved += settleOnGround(
-                e.number, codepointsOf(e.objects), 134,
+                e.number, codepointsOf(e.objects), kObjectGap,
                 [&](double x, double y) { return ground.at(picture, x, y); }, layout, supports);
             aligned += alignRests(
-                e.number, 134,
+                e.number, kObjectGap,
                 [&](int o) {
                     return objectSprite(e.number, o, layout.spot(e.number, o),
                                         supports.at(e.number, o), atlas)
@@ -428,7 +415,7 @@ int main(int argc, char** argv) {
                     if (!r.dimmedLight[static_cast<size_t>(o - 1)] || layoutRowFixed(e.number, o))
                         continue;
                     relit += placeOnFloor(
-                        e.number, o, emoji[static_cast<size_t>(o - 1)], 134,
+                        e.number, o, emoji[static_cast<size_t>(o - 1)], kObjectGap,
                         [&](double x, double y) { return ground.at(picture, x, y); }, rng, layout,
                         supports);
                 }
@@ -444,11 +431,6 @@ int main(int argc, char** argv) {
             "where they stood out too little\n",
             moved, aligned, relit);
         return 0;
-    }
-    EmojiAtlas atlas;
-    if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
-        std::fprintf(stderr, "scenes: %s\n", error.c_str());
-        return 1;
     }
     if (!makeDir(outDir) || (!contactDir.empty() && !makeDir(contactDir))) {
         std::fprintf(stderr, "scenes: cannot create %s\n", outDir.c_str());
