@@ -32,11 +32,12 @@ EM_JS(char*, web_store_read, (const char* item), {
     }
 });
 
-// 1 when the item now holds text; 0 when the browser refused (quota, storage disabled).
+// 1 when this tab owns the settings (the page's Web Lock), or the page could not tell.
 EM_JS(int, web_store_owned, (), {
     return Module.frostlarkStoreOwned === false ? 0 : 1;
 });
 
+// 1 when the item now holds text; 0 when the browser refused (quota, storage disabled).
 EM_JS(int, web_store_write, (const char* item, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));

@@ -24,6 +24,8 @@ import {
   frames,
   screenshot,
   completeLevel,
+  servePhone,
+  closeAll,
   SITE,
   SHIPPED_SITE,
   NEXT_SITE,
@@ -112,10 +114,7 @@ describe("a first visit on a phone's line, then a second one offline", () => {
   before(async () => {
     site = await serveSite();
   });
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-  });
+  after(() => closeAll(phone, site));
 
   it("at 5 Mbit/s and 100 ms: the menu needs only the page, script, wasm and core pack", async () => {
     const slow = await launchPhone({ route: false });
@@ -358,14 +357,8 @@ describe("packs that fail on the way", () => {
 describe("a new version of the game", () => {
   let site;
   let phone;
-  before(async () => {
-    site = await serveSite();
-    phone = await launchPhone({ route: false });
-  });
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-  });
+  before(async () => ({ site, phone } = await servePhone({ route: false })));
+  after(() => closeAll(phone, site));
 
   it("replaces the cache whole, never a mix of two versions", async () => {
     if (!NEXT_SITE) throw new Error("FROSTLARK_WEB_NEXT_SITE is not set (scripts/web-test makes it)");
@@ -419,11 +412,7 @@ describe("the site as a phone installs it", () => {
     shipped = await serveSite(SHIPPED_SITE);
     phone = await launchPhone({ route: false });
   });
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-    if (shipped) await shipped.close();
-  });
+  after(() => closeAll(phone, site, shipped));
 
   it("has a valid web app manifest with 192 and 512 pixel icons", async () => {
     await openToMenu(phone, `${shipped.url}`, 60000, { hooks: false });

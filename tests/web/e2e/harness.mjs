@@ -83,6 +83,23 @@ export async function launchPhone({ route = true } = {}) {
       new URL(r.request().url()).hostname === "127.0.0.1" ? r.continue() : r.abort(),
     );
   const page = context.pages()[0] || (await context.newPage());
+  return {
+    ...(await drivePage(context, page)),
+    close: async () => {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/** A second tab of phone's browser (the same profile, so the same localStorage and cache). */
+export async function openTab(phone) {
+  const page = await phone.context.newPage();
+  return { ...(await drivePage(phone.context, page)), close: () => page.close() };
+}
+
+/** What a test drives one page through: its DevTools session, probe and console lines. */
+async function drivePage(context, page) {
   // A navigation can move the page to another renderer, which ends a DevTools session: the
   // session is opened again then (and network conditions set through it are set again).
   let cdp = await context.newCDPSession(page);
@@ -117,17 +134,17 @@ export async function launchPhone({ route = true } = {}) {
       throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
     return r.result.value;
   };
-  return {
-    context,
-    page,
-    cdp: session,
-    probe,
-    logs,
-    close: async () => {
-      await context.close();
-      await rm(profile, { recursive: true, force: true });
-    },
-  };
+  return { context, page, cdp: session, probe, logs };
+}
+
+/** A server for the tests' site and a phone for it, as a suite's before hook makes them. */
+export async function servePhone(phoneOptions) {
+  return { site: await serveSite(), phone: await launchPhone(phoneOptions) };
+}
+
+/** Closes what a suite opened, in the order given; those never opened are passed over. */
+export async function closeAll(...held) {
+  for (const thing of held) if (thing) await thing.close();
 }
 
 /** Polls fn (in Node) until it returns a truthy value; fails with `what` after timeoutMs. */

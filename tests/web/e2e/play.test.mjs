@@ -21,6 +21,9 @@ import {
   frames,
   screenshot,
   completeLevel,
+  openTab,
+  servePhone,
+  closeAll,
   PHONE,
   SHOTS,
 } from "./harness.mjs";
@@ -91,17 +94,15 @@ describe("the web version on a phone", () => {
   let starsEarned = 0;
 
   before(async () => {
-    site = await serveSite();
-    phone = await launchPhone();
+    ({ site, phone } = await servePhone());
     page = phone.page;
   });
 
   after(async () => {
     if (phone) {
       if (process.exitCode) console.log(phone.logs.join("\n"));
-      await phone.close();
     }
-    if (site) await site.close();
+    await closeAll(phone, site);
   });
 
   step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
@@ -365,15 +366,8 @@ describe("a damaged settings item in the browser", () => {
   let phone;
   const item = "frostlark.settings";
 
-  before(async () => {
-    site = await serveSite();
-    phone = await launchPhone();
-  });
-
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-  });
+  before(async () => ({ site, phone } = await servePhone()));
+  after(() => closeAll(phone, site));
 
   const restart = async (what) => {
     phone.logs.length = 0;
@@ -445,15 +439,8 @@ describe("the screen's shape", () => {
   let site;
   let phone;
 
-  before(async () => {
-    site = await serveSite();
-    phone = await launchPhone();
-  });
-
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-  });
+  before(async () => ({ site, phone } = await servePhone()));
+  after(() => closeAll(phone, site));
 
   // The frame is the canvas's real pixel size; the layout classes follow its long/short ratio.
   const shapes = [
@@ -485,14 +472,8 @@ describe("the screen's shape", () => {
 describe("two tabs of the game", () => {
   let site;
   let phone;
-  before(async () => {
-    site = await serveSite();
-    phone = await launchPhone();
-  });
-  after(async () => {
-    if (phone) await phone.close();
-    if (site) await site.close();
-  });
+  before(async () => ({ site, phone } = await servePhone()));
+  after(() => closeAll(phone, site));
 
   it("the first owns the settings; one opened meanwhile loads them, saves nothing and says so", async () => {
     const item = "frostlark.settings";
@@ -503,11 +484,8 @@ describe("two tabs of the game", () => {
     const stored = async () => phone.probe(`localStorage.getItem("${item}")`);
     const before = await stored();
 
-    // The second tab, driven through its own page as the harness drives the first.
-    const page = await phone.context.newPage();
-    const logs = [];
-    page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
-    const second = { page, probe: (expression) => page.evaluate(expression), logs };
+    const second = await openTab(phone);
+    const { page, logs } = second;
     await page.goto(`${site.url}?e2e`);
     await until("the second tab's game", () => second.probe("window.frostlarkReady === true"), 60000);
     assert.equal(await second.probe("Module.frostlarkStoreOwned"), false);
@@ -530,6 +508,6 @@ describe("two tabs of the game", () => {
     await tapNode(phone, "the free-hints button", byPicture("ShopPanBtn8.png"));
     await until("the owner's reward", async () => (await store(phone)).HINTCOUNT === owners.HINTCOUNT + 2, 20000);
     assert.notEqual(await stored(), before, "the owner's reward was not saved");
-    await page.close();
+    await second.close();
   });
 });
