@@ -2,9 +2,6 @@
 // interval, first-run keys, one-time star limit, settings loaded into the globals, daily
 // reset, design resolution, aspect classes, ads, music, promotion links, first scene), the
 // background and foreground sequences.
-// Depends on: engine (assets, director, platform, store, audio), app/globals.h,
-// app/stored_keys.h, app/build_settings.h, app/design.h, app/background_music.h,
-// app/asset_names.h, app/screens.h (the first scene), host/ad_helper.h, host/host_activity.h.
 #include "app/app_delegate.h"
 
 #include "app/asset_names.h"

@@ -1,7 +1,6 @@
 // app_delegate.h: the application shell: what the framework calls at launch and when the
 // app goes to the background or returns. The background music's start is
 // app/background_music.h, the design resolution app/design.h.
-// Depends on: engine/application.h (the entry points), app/globals.h (the state it sets).
 #pragma once
 
 #include <string>

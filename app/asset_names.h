@@ -1,7 +1,6 @@
 // asset_names.h: the names of asset files that more than one file of the game loads: the
 // fonts, the tap sounds and other shared sounds, the pictures and particle files of several
 // screens. A name used by one file only stays a constant beside its use.
-// Depends on: nothing.
 #pragma once
 
 namespace asset_names {

@@ -1,6 +1,4 @@
 // background_music.cpp: PlaySoundBG.
-// Depends on: engine (audio through the engine context), app/globals.h (MUSIC, BGSNDVAL),
-// app/asset_names.h.
 #include "app/background_music.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 // build_settings.h: the settings of the build: the store pages of the four cross-promoted
 // titles and the game's own store page. Each can be replaced at configure time by defining
 // the macro, e.g. -DCMAKE_CXX_FLAGS='-DFROSTLARK_STORE_URL="\"https://...\""'.
-// Depends on: nothing.
 #pragma once
 
 #ifndef FROSTLARK_STORE_URL

@@ -1,6 +1,5 @@
 // design.h: the design resolution every position of the game is given in, its centre, and
 // the red of the popups' texts, and the one test of the aspect classes that screens share.
-// Depends on: engine/geometry.h (Vec2, Color4), app/globals.h (IPhone5, IPhone10).
 #pragma once
 
 #include "app/globals.h"

@@ -1,6 +1,5 @@
 // entry_points.cpp: the game's entry points for the platforms: the application object and
 // the reset of every process-wide global before a new launch in the same process.
-// Depends on: engine/application.h, app/app_delegate.h, app/globals.h.
 #include <memory>
 
 #include "app/app_delegate.h"

@@ -1,6 +1,5 @@
 // globals.cpp: the definitions of the game's globals with their values at library load,
 // their reset (for a new launch in the same process) and their JSON description.
-// Depends on: globals.h.
 #include "app/globals.h"
 
 #include <cstdio>  // snprintf for \u escapes

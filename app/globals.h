@@ -1,7 +1,6 @@
 // globals.h: the game's live state, as upper-case globals named after their stored keys,
 // all defined in one place (globals.cpp). Plain variables: read and written directly on the
 // main thread, no accessors, no locks.
-// Depends on: the standard library (std::string for the promotion links).
 #pragma once
 
 #include <string>

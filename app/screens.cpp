@@ -1,6 +1,4 @@
 // screens.cpp: the three screens' scene factories behind app/screens.h.
-// Depends on: menus/main_screen.h, menus/level_screen.h, play/play_area.h,
-// play/level_files.h (what a level loads), ui/scene_gate.h (the fade that waits for it).
 #include "app/screens.h"
 
 #include "app/globals.h"

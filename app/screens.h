@@ -1,7 +1,6 @@
 // screens.h: the scenes of the game's three screens. A screen that leaves for another asks
 // here for the other's new scene, so no screen includes another; screens.cpp is the only file
 // that knows all three.
-// Depends on: nothing but the standard library (engine::Scene is only named).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
 // stored_keys.h: the names of the keys in the settings store, and the per-level key format
 // (a fixed prefix plus the level number in decimal, e.g. "STARCOUNT7").
-// Depends on: the standard library.
 #pragma once
 
 #include <string>

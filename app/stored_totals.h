@@ -2,7 +2,6 @@
 // (hints, points, the day's completions). A store edited by hand may hold any 32-bit integer,
 // so a sum or difference stops at the limits of int rather than wrapping (signed overflow is
 // undefined behaviour and would turn a huge total negative).
-// Depends on: the standard library.
 #pragma once
 
 #include <cstdint>  // int64_t: the sum is formed wide, then held within int

@@ -1,7 +1,6 @@
 // action.cpp: the timed actions (movement, scale, opacity, rotation, visibility, control),
 // the composites (sequence, spawn, repeat), the easing wrappers and curves, and the
 // ActionManager that steps every running node's actions once a frame.
-// Depends on: action.h, node.h (the properties actions change).
 //
 // Time: frame deltas arrive in seconds as double. Durations are given as float; they are
 // widened through their shortest decimal form (0.1f becomes the double 0.1) so that a sum

@@ -1,5 +1,5 @@
 // action.h: timed actions that run on a node, and the factories that make them.
-// Depends on: geometry.h, node.h. All time is the frame delta in seconds.
+// All time is the frame delta in seconds.
 //
 // An action belongs to the node it runs on and dies with it. A finite action has a duration;
 // update(t) receives its progress t in 0..1. Composites (sequence, spawn, repeat) carry the

@@ -1,5 +1,5 @@
 // application.h: the three entry points a game gives the framework.
-// Depends on: nothing. The platform creates the engine, then the game's Application
+// The platform creates the engine, then the game's Application
 // (through createApplication(), defined by the game), calls didFinishLaunching() once,
 // and the background/foreground notifications as they happen, all on the main thread.
 #pragma once

@@ -1,5 +1,4 @@
 // asset_gate.cpp: the installed gate and the default one (everything on hand).
-// Depends on: asset_gate.h.
 #include "engine/asset_gate.h"
 
 namespace engine {

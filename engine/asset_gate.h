@@ -2,7 +2,6 @@
 // (desktop, runner, tests) the default gate says yes at once; a platform that brings files
 // in later (the browser fetches them in packs) installs its own gate, which answers "not
 // yet" and starts fetching what is missing.
-// Depends on: the standard library.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // assets.cpp: finding files under the assets root, the picture cache, file reading and the
-// font cache. Depends on: assets.h, log.h, render.h (Texture), sdl_image_decode.h (picture
-// headers and decoding), sdl_text.h (fonts).
+// font cache.
 //
 // Before a picture is decoded its header is read: a PNG or JPEG announcing more pixels than
 // any picture of the game has is refused, since the decoder would reserve memory for all of

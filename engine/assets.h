@@ -1,5 +1,5 @@
 // assets.h: finding and caching what the game loads by name: pictures (decoded and turned
-// into textures), fonts and files. Depends on: render.h, log.h.
+// into textures), fonts and files.
 //
 // A picture is decoded once and cached by file name. A missing or corrupt file logs one
 // line naming it (once per name) and yields null. Names are confined to the assets folder:

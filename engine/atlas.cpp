@@ -1,4 +1,4 @@
-// atlas.cpp: the shelf packer. Depends on: atlas.h.
+// atlas.cpp: the shelf packer.
 #include "engine/atlas.h"
 
 #include <algorithm>  // lower_bound on a shelf's free stretches

@@ -1,6 +1,6 @@
 // atlas.h: places small pictures side by side in one square page, so drawings of different
 // pictures can share one texture and go to the GPU as one batch. Places are handed out and
-// taken back in any order (labels come and go as their texts change). Depends on: nothing.
+// taken back in any order (labels come and go as their texts change).
 //
 // The page is cut into shelves, full-width rows stacked from the top; a shelf's height fits
 // the first picture placed in it (rounded up), later pictures of about that height go side by

@@ -1,6 +1,5 @@
 // audio.cpp: the silent virtual audio engine (tracks end on a virtual clock) and the
 // recording decorator that logs every operation with a timestamp.
-// Depends on: audio.h, shortest_decimal.h (the time slack).
 #include "engine/audio.h"
 
 #include <algorithm>  // find_if over the small track tables

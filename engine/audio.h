@@ -1,5 +1,5 @@
 // audio.h: the audio engine interface, a recording decorator, and a silent virtual engine.
-// Depends on: the standard library. The SDL_mixer implementation is in sdl_audio.h.
+// The SDL_mixer implementation is in sdl_audio.h.
 //
 // play() returns a track id (> 0), or -1 when the file cannot be played (logged once).
 // A finish callback fires on the main thread (from Engine::frame) only when a track ends by

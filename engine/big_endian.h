@@ -1,6 +1,5 @@
 // big_endian.h: unsigned numbers stored most significant byte first, as picture and font
 // files keep their fields.
-// Depends on: nothing.
 #pragma once
 
 #include <cstdint>

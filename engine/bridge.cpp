@@ -1,5 +1,4 @@
 // bridge.cpp: the host bridge: a table of host methods looked up at every call.
-// Depends on: bridge.h.
 #include "engine/bridge.h"
 
 #include <utility>  // move of the registered functions

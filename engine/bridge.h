@@ -1,5 +1,5 @@
 // bridge.h: the host bridge: calls static host methods by class name, method name and
-// signature. Depends on: the standard library.
+// signature.
 //
 // A platform registers its host services under those names. Each call looks the method up
 // at the moment of the call; a lookup that finds nothing skips the call, and a query then

@@ -1,7 +1,5 @@
 // director.cpp: the running scene, fade transitions, the overlay, retired nodes, the frame
 // loop's switches and the window <-> design conversion (exact fit).
-// Depends on: director.h, layer.h (scenes), node.h, draw_context.h (the fade quad), platform.h and
-// assets.h (textures released after a scene is destroyed).
 #include "engine/director.h"
 
 #include <algorithm>  // clamp of the fade's progress

@@ -1,7 +1,5 @@
 // director.h: the running scene, transitions, the frame loop's switches and the window's
 // geometry (frame size in pixels, design resolution, exact fit).
-// Depends on: layer.h (scenes), platform.h (window, URL opener, quitting), assets.h (pictures
-// no scene uses any more are purged when a scene has gone).
 //
 // Transitions: replaceScene(next, d) makes `next` the running scene at once (it enters the
 // tree and its actions and schedules run), while the old scene is still drawn: for d/2 the

@@ -1,6 +1,5 @@
 // draw_context.cpp: the draw context that maps design units to window pixels, keeps the
 // frame's triangles and clip changes, and hands them over.
-// Depends on: draw_context.h only (the renderer is reached through its interface).
 #include "engine/draw_context.h"
 
 #include <algorithm>  // min/max for clip intersection

@@ -1,5 +1,4 @@
-// draw_context.h: what nodes draw through during one frame. Depends on: geometry.h,
-// renderer.h.
+// draw_context.h: what nodes draw through during one frame.
 //
 // Nodes draw in world (design) units; the draw context maps them to window pixels with the
 // director's exact-fit scale, keeps the frame's triangles and clip changes in order, and hands

@@ -1,6 +1,5 @@
 // engine.cpp: the engine context: builds the services in a safe order, runs one frame,
 // renders, and tears everything down scene tree first. Holds the one current engine.
-// Depends on: engine.h and every service header; platform.h and draw_context.h for drawing.
 #include "engine/engine.h"
 
 #include <cstdio>   // the abort message

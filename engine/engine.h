@@ -1,6 +1,5 @@
 // engine.h: the engine context: one object that owns every framework service, and the
 // one explicit "current engine" that nodes and helpers reach. Tests create and destroy it.
-// Depends on: every service header below.
 //
 // One frame (frame(dt)), in order: audio callbacks, actions, per-frame updates, timed calls,
 // the director's transitions, then nodes removed during the frame are destroyed. Drawing is

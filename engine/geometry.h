@@ -1,5 +1,5 @@
 // geometry.h: points, sizes, rectangles, colours and 2D affine transforms.
-// Depends on: the standard library only. Units are whatever the caller's space is
+// Units are whatever the caller's space is
 // (design units for nodes, window pixels for the window); angles are degrees.
 #pragma once
 

@@ -1,6 +1,4 @@
 // input.cpp: the event dispatcher: touch and key listeners of nodes, routed by draw order.
-// Depends on: input.h, node.h (the tree walk for draw order), director.h (the running scene,
-// the overlay, transitions, window -> design conversion).
 //
 // Each event works on a snapshot of the listeners taken when it arrives: a listener added
 // while an event is delivered waits for the next event; a removed one is checked for before

@@ -1,6 +1,5 @@
 // input.h: touches, keys, listeners and the event dispatcher.
-// Depends on: geometry.h, node.h; the director it is made with (the running scene and overlay
-// to route by, transitions, window -> design conversion). Locations are design units (origin
+// Locations are design units (origin
 // bottom-left, y up); the *InView variants are window pixels (origin top-left, y down).
 //
 // Routing (scene-graph priority): listeners belong to nodes; the node drawn on top gets a

@@ -1,7 +1,5 @@
 // label.cpp: TrueType labels: layout from real font metrics (lines, word wrap, alignment,
 // outline), and one cached texture of the whole label rasterised at the window's pixel scale.
-// Depends on: label.h; engine.h and assets.h for the font cache and file paths; sdl_text.h
-// (the rasteriser seam, no SDL here); draw_context.h for the texture and the quad.
 #include "engine/label.h"
 
 #include <algorithm>  // max, clamp

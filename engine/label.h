@@ -1,5 +1,4 @@
 // label.h: a TrueType text label.
-// Depends on: node.h, assets.h (fonts cached by file and size), the text rasteriser seam.
 // Content size comes from real font metrics: without fixed dimensions it is the widest line
 // by the number of lines times the line height (outline included); with fixed dimensions it
 // is those dimensions, text word-wrapped inside and aligned as set. "\n" breaks lines.

@@ -1,6 +1,4 @@
 // layer.cpp: scenes, layers and colour layers.
-// Depends on: layer.h; engine.h and director.h for the design size a layer fills;
-// draw_context.h for the colour layer's untextured quad.
 #include "engine/layer.h"
 
 #include "engine/director.h"      // Director::designSize, kDefaultDesignSize

@@ -1,5 +1,5 @@
 // layer.h: scenes, layers and colour layers, the containers a screen is built from.
-// Depends on: node.h. A scene is the root of a tree the director runs; a layer fills the
+// A scene is the root of a tree the director runs; a layer fills the
 // window (content size = the design size, e.g. 1024 x 768); a colour layer also fills
 // its content rect with one colour (alpha from the colour times the node's opacity).
 //

@@ -1,5 +1,4 @@
 // log.cpp: the debug log: formats printf-style lines and hands them to the sink.
-// Depends on: log.h; <cstdio> for formatting and the default stderr sink.
 #include "engine/log.h"
 
 #include <cstdarg>  // va_list for the printf-style members

@@ -1,5 +1,5 @@
 // log.h: the debug log: printf-style lines to a sink (stderr by default).
-// Depends on: the standard library. Tests capture lines by setting a sink. Lines may come
+// Tests capture lines by setting a sink. Lines may come
 // from several threads (pictures decoded side by side); they are handed over one at a time.
 #pragma once
 

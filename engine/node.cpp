@@ -1,9 +1,6 @@
 // node.cpp: the scene-graph node: tree ownership and draw order, the affine transform and
 // point conversions, lifecycle (enter/exit), and the hand-off of actions, schedules and
 // listeners to the engine's services.
-// Depends on: node.h; engine.h for Engine::current(); action.h, scheduler.h, input.h and
-// director.h for the services a node reaches; render.h for the draw context visit() walks
-// with.
 #include "engine/node.h"
 
 #include <algorithm>  // stable_sort of children, find_if

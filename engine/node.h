@@ -1,6 +1,6 @@
 // node.h: the scene-graph node: transform, tree, opacity/visibility, actions, scheduling.
-// Depends on: geometry.h; the engine context (engine.h) for actions, the scheduler and input,
-// which a node reaches through Engine::current(). Every node is created while an Engine exists.
+// A node reaches the engine context (actions, the scheduler, input) through Engine::current();
+// every node is created while an Engine exists.
 //
 // Ownership: the tree owns its nodes (unique_ptr). addChild() returns a plain, non-owning
 // pointer that stays valid as long as the child is in the tree. removeFromParent() detaches a

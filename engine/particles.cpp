@@ -1,8 +1,6 @@
 // particles.cpp: the particle emitter: settings read from a property-list file (clamped to
 // sane ranges), emission and per-particle motion in the emitter's own space, and drawing
 // all particles as one batch of tinted, rotated quads.
-// Depends on: particles.h; plist.h (the file format); engine.h, assets.h, log.h and random.h
-// (file reading, texture, the error line, the shared generator); draw_context.h (drawing).
 #include "engine/particles.h"
 
 #include <algorithm>  // clamp, min

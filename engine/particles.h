@@ -1,5 +1,4 @@
 // particles.h: a particle emitter loaded from a property-list file.
-// Depends on: node.h, plist.h (the property-list reader), assets.h (texture).
 // Particles live in the emitter's own space (they move with it). The file's keys:
 //   texture (string, picture file), maxParticles (integer), duration (real seconds, -1 endless),
 //   emissionRate (per second), life/lifeVariance (s), angle/angleVariance (degrees, 0 = +x,

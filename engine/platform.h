@@ -1,6 +1,6 @@
 // platform.h: what a platform backend gives the engine: a window (real or virtual), a
 // renderer, the URL opener, quitting and today's date.
-// Depends on: geometry.h. Implemented in platforms/<name>/; tests use NullPlatform.
+// Implemented in platforms/<name>/; tests use NullPlatform.
 #pragma once
 
 #include <string>

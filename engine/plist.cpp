@@ -1,5 +1,5 @@
 // plist.cpp: the property-list XML reader (dict, array, key, string, integer, real,
-// true/false), with a bounded nesting depth. Depends on: plist.h, tinyxml2.
+// true/false), with a bounded nesting depth.
 #include "engine/plist.h"
 
 #include <tinyxml2.h>  // XMLDocument, XMLElement

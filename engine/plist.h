@@ -1,5 +1,5 @@
 // plist.h: a reader for property-list XML (dict, array, key, string, integer, real,
-// true/false), as used by particle files. Depends on: tinyxml2 (in plist.cpp only).
+// true/false), as used by particle files.
 #pragma once
 
 #include <map>

@@ -1,6 +1,5 @@
 // progress.cpp: a sprite shown partly: a bar growing from its midpoint, or a clockwise radial
 // sweep from 12 o'clock drawn as a triangle fan clipped to the picture's rectangle.
-// Depends on: progress.h; draw_context.h for the quad and the triangles.
 #include "engine/progress.h"
 
 #include <algorithm>  // clamp

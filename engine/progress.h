@@ -1,5 +1,4 @@
 // progress.h: a sprite shown partly, by a percentage: a bar or a radial sweep.
-// Depends on: sprite.h.
 // Bar: the visible part grows from the midpoint (normalised 0..1 in the picture) along the
 // axes whose change rate is 1; an axis with rate 0 is always shown whole. Midpoint (0, y) with
 // rate (1, 0) fills from the left edge. Radial: a clockwise sweep from 12 o'clock about the

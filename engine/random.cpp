@@ -1,5 +1,4 @@
 // random.cpp: the shared pseudo-random generator's distributions.
-// Depends on: random.h (<random>'s Mersenne Twister and uniform distributions).
 #include "engine/random.h"
 
 #include <utility>  // swap for reversed bounds

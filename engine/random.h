@@ -1,5 +1,5 @@
 // random.h: the one shared pseudo-random generator of the game (32-bit Mersenne Twister).
-// Depends on: the standard library. Seeded randomly unless a seed is given (tests, runner).
+// Seeded randomly unless a seed is given (tests, runner).
 #pragma once
 
 #include <cstdint>

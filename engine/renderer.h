@@ -1,6 +1,6 @@
 // renderer.h: the interface a drawing backend implements (the offscreen runner's software
 // renderer, the window's SDL renderer), what it is handed (window-pixel vertices, blends)
-// and what it reports. Depends on: geometry.h, texture.h.
+// and what it reports.
 //
 // Pictures are kept with premultiplied alpha where the renderer can blend that way, so
 // scaled pictures get no dark fringes.

@@ -1,5 +1,4 @@
 // scheduler.cpp: per-frame updates and timed calls of nodes, in the order scheduled.
-// Depends on: scheduler.h, node.h (update() and isRunning() of the targets).
 //
 // Entries live behind stable pointers and are only marked while a frame runs (erased at its
 // end), so a callback may schedule, replace or unschedule anything, itself included.

@@ -1,5 +1,5 @@
 // scheduler.h: per-frame updates and timed calls of nodes.
-// Depends on: node.h. Owned by the engine; nodes reach it through their schedule* members.
+// Owned by the engine; nodes reach it through their schedule* members.
 //
 // Order inside one frame: per-frame updates (in the order they were scheduled), then timed
 // calls (in the order they were scheduled). A call scheduled during a frame is first

@@ -1,7 +1,6 @@
 // scroll.cpp: the scroll container: an inner container holding the children, clipping to
 // the view rectangle, and (only while touch is enabled) dragging the inner container within
-// its bounds. Depends on: scroll.h; draw_context.h for the clip; engine.h and input.h for the
-// drag listener.
+// its bounds.
 #include "engine/scroll.h"
 
 #include <algorithm>  // clamp of the drag

@@ -1,7 +1,7 @@
 // scroll.h: a scroll container used as a clipping viewport.
-// Depends on: layer.h, input.h (only while touch is enabled).
 // Children added to it go into its inner container; everything is clipped to the view rect
-// (0, 0, view width, view height) in its own space. With touch off it never scrolls.
+// (0, 0, view width, view height) in its own space. With touch off it never scrolls
+// (its input listener exists only while touch is enabled).
 #pragma once
 
 #include <memory>

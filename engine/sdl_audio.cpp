@@ -1,7 +1,6 @@
 // sdl_audio.cpp: the audio engine on SDL_mixer (the audio seam: the only file that includes
 // SDL_mixer). Sounds are decoded once into chunks and cached by file; each play takes a free
 // mixer channel and gets our own track id.
-// Depends on: sdl_audio.h, assets.h (names confined to the folder), log.h, SDL2 and SDL2_mixer.
 //
 // Ends of tracks are found on the main thread: update() asks the mixer which of our channels
 // stopped playing (a paused channel still counts as playing). That keeps SDL_mixer's

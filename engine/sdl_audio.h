@@ -1,5 +1,5 @@
 // sdl_audio.h: the audio engine on SDL_mixer (the audio seam: only its .cpp includes SDL).
-// Depends on: audio.h, log.h. Sounds are decoded once and cached by file name (long ones
+// Sounds are decoded once and cached by file name (long ones
 // stream instead, see createSdlAudio). SDL_mixer's channel-finished notice arrives on the
 // audio thread; it is queued and delivered as a finish callback on the main thread in update().
 #pragma once

@@ -1,7 +1,5 @@
 // sdl_image_decode.cpp: picture files: header sizes, the whole-file checks of PNG and JPEG,
 // decoding through SDL_image and the PNG writer.
-// Depends on: sdl_image_decode.h, big_endian.h (header fields), SDL2 and SDL2_image; zlib's
-// checksum where the build has it.
 #include "engine/sdl_image_decode.h"
 
 #include <SDL.h>        // surfaces, pixel conversion

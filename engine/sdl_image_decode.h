@@ -1,7 +1,6 @@
 // sdl_image_decode.h: picture files: what a PNG or JPEG header announces, whether the file
 // is whole, decoding into RGBA (through SDL_image, the picture seam: only its .cpp includes
 // SDL) and writing RGBA as a PNG.
-// Depends on: render.h (Image).
 //
 // A file is checked before the decoder sees it: a PNG must run whole from its signature to
 // its end chunk with every chunk's checksum right, a JPEG must reach its end marker after its

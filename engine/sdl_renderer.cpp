@@ -1,6 +1,6 @@
 // sdl_renderer.cpp: the render seam on SDL_Renderer: textures from RGBA pictures, batched
 // triangles through SDL_RenderGeometry, clipping, read-back. Picture files are read and
-// written in sdl_image_decode.cpp. Depends on: render.h, sdl_renderer.h, atlas.h, SDL2.
+// written in sdl_image_decode.cpp.
 //
 // Batching: on GPU renderers small pictures (labels, buttons, stars, hidden objects) share
 // atlas pages, so a run of drawings of different pictures is one texture, and consecutive

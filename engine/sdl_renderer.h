@@ -1,5 +1,5 @@
 // sdl_renderer.h: the renderer on SDL_Renderer (the render seam: only its .cpp includes SDL).
-// Picture files are read and written by sdl_image_decode.h. Depends on: render.h.
+// Picture files are read and written by sdl_image_decode.h.
 #pragma once
 
 #include <filesystem>

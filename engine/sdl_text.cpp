@@ -1,5 +1,4 @@
 // sdl_text.cpp: SDL_ttf behind the text rasteriser seam (fonts, metrics, line coverage).
-// Depends on: sdl_text.h, log.h, big_endian.h (the table directory), SDL2_ttf.
 #include "engine/sdl_text.h"
 
 #include <SDL.h>      // surfaces

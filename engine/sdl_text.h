@@ -1,6 +1,6 @@
 // sdl_text.h: the text rasteriser seam on SDL_ttf: fonts opened once per (file, pixel size,
 // bold), line metrics, and lines rasterised into coverage maps. Only sdl_text.cpp includes
-// SDL; labels use this interface. Depends on: log.h (one line per font that cannot be opened).
+// SDL; labels use this interface.
 #pragma once
 
 #include <cstdint>     // uint8_t coverage

@@ -1,8 +1,5 @@
 // shortest_decimal.h: a float widened to double through its shortest decimal spelling, so
 // 0.1f becomes the double 0.1 (times and intervals given as floats mean what they say).
-// Depends on: <charconv> (floating-point to_chars), or, where the standard library has none
-// (the emscripten toolchain's), the shortest "%.*g" spelling that reads back as the same
-// float: the same digits, so the web and native builds time every action alike.
 #pragma once
 
 #include <cstdio>

@@ -1,5 +1,4 @@
 // sprite.cpp: a node that draws one picture.
-// Depends on: sprite.h; engine.h and assets.h for the cached texture; draw_context.h to draw it.
 #include "engine/sprite.h"
 
 #include "engine/assets.h"  // Assets::texture: decoded once, cached by name, logs when missing

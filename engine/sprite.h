@@ -1,5 +1,4 @@
 // sprite.h: a node that draws one picture file.
-// Depends on: node.h, assets.h (pictures are loaded once and cached by file name).
 // The content size is the picture's real pixel size; changing the picture by file name
 // updates it. A missing or undecodable picture logs one line naming the file and leaves an
 // empty sprite (content size 0 x 0) that draws nothing: never a crash.

@@ -1,6 +1,5 @@
 // store.cpp: the settings store's typed reads and writes, the flush, the in-memory store and
 // the default place of the store file.
-// Depends on: store.h; getenv and getpwuid for the default path.
 #include "engine/store.h"
 
 #include <cstdlib>  // getenv for the default path

@@ -1,5 +1,5 @@
 // store.h: the persistent settings store: 32-bit integers and booleans under string keys.
-// Depends on: store_files.h, log.h. A key never written reads 0 / false. Values written before a
+// A key never written reads 0 / false. Values written before a
 // flush() survive the process ending at any moment after it.
 //
 // The file store writes a temporary file (a name of its own, unique to the process), fsyncs

@@ -1,6 +1,4 @@
 // store_files.cpp: the settings store's file calls on the real file system (POSIX).
-// Depends on: store_files.h; open, fstat, read, write, fdatasync, fsync, link, rename, unlink,
-// readlink, flock, opendir.
 #include "engine/store_files.h"
 
 #include <atomic>  // the temporary files' counter

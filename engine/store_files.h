@@ -3,7 +3,6 @@
 // tell a missing file from an unreadable one, durable writes of temporary files with names
 // unique to their writer, the advisory lock that makes one process the store's owner, and
 // the resolution of a store path that is a symbolic link.
-// Depends on: the standard library (POSIX in the .cpp only).
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 // store_format.cpp: the settings store's file format: writing the values as text with a
 // checksum, and the strict parser that refuses any defect.
-// Depends on: store.h (the values and the size limit); nothing of the files.
 //
 // File format, one record a line, every byte covered by the checksum on the last line:
 //   frostlark-settings 1

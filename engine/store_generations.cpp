@@ -1,8 +1,6 @@
 // store_generations.cpp: the file store: the present generation of the file, the previous
 // one kept beside it as "<file>.prev", and damaged files kept aside as "<file>.bad-<n>";
 // loading the last good generation and flushing a new one durably.
-// Depends on: store.h, store_files.h (every file call), log.h; POSIX write for the optional
-// flush report.
 #include <cerrno>   // the errno values the file calls return
 #include <cstdlib>  // getenv for the flush report
 #include <cstring>  // strerror for log lines

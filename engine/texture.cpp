@@ -1,6 +1,5 @@
 // texture.cpp: textures (CPU picture + the backend's copy, decoded on first use or ahead on a
 // thread of their own) and decoding side by side.
-// Depends on: texture.h, renderer.h (the backend's handle is made through its interface).
 #include "engine/texture.h"
 
 #include <algorithm>     // find, min/max of the helper count

@@ -1,7 +1,6 @@
 // texture.h: pictures: the decoded pixels (Image), a picture ready to draw with the backend's
 // copy made on first draw (Texture), and decoding several side by side (decodeTogether).
-// Depends on: nothing of the engine but the renderer it is drawn with (renderer.h, for the
-// backend's handle). Sizes are pixels.
+// Sizes are pixels.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // time_slack.h: the one slack within which the engine's clocks (actions, timed calls, fades,
 // virtual sound tracks) count a sum of frame deltas as having reached a time.
-// Depends on: nothing.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,5 @@
 // widgets.cpp: touchable widgets (button, image widget): hit testing in node space, the
 // began/moved/ended/cancelled protocol, swallowing and the button's press zoom and pictures.
-// Depends on: widgets.h; engine.h and input.h for the widget's single-touch listener.
 #include "engine/widgets.h"
 
 #include "engine/engine.h"  // Engine::current()

@@ -1,11 +1,10 @@
 // widgets.h: touchable widgets: a button and an image widget.
-// Depends on: sprite.h (pictures), input.h (each widget owns a single-touch listener at
-// scene-graph priority: the widget drawn on top gets the touch first).
 //
 // A widget takes a touch that begins inside its content rect while it and all its ancestors
 // are visible and it is enabled and touch-enabled; then it reports Began, Moved as the finger
 // moves, and Ended when the finger lifts inside it or Cancelled when it lifts outside.
-// Swallowing (on by default) keeps a taken touch from listeners below.
+// Swallowing (on by default) keeps a taken touch from listeners below. Each widget owns a
+// single-touch listener at scene-graph priority: the widget drawn on top gets the touch first.
 #pragma once
 
 #include <functional>

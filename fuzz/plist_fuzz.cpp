@@ -1,6 +1,5 @@
 // plist_fuzz.cpp: the property-list reader (particle files) on any text: it returns, and
 // every value it gives can be read as a number, a string, an array or a dictionary.
-// Depends on: engine/plist.h.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

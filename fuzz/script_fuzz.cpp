@@ -1,7 +1,6 @@
 // script_fuzz.cpp: the runner's script parser on any text: every line gives a command or a
 // message, numbers stay in their documented ranges, and the whole-script parser numbers its
 // errors by line.
-// Depends on: platforms/offscreen/sim_script.h.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

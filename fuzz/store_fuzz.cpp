@@ -1,6 +1,5 @@
 // store_fuzz.cpp: the settings store's file parser on any bytes. A rejected input leaves the
 // output alone; an accepted one survives writing and reading again unchanged.
-// Depends on: engine/store.h.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,6 +1,5 @@
 // ad_helper.cpp: AdHelper's calls to the host's "ADActivity" methods and CustomClass's
 // forwarding operations.
-// Depends on: engine/engine.h and engine/bridge.h (the host bridge), host/host_names.h.
 #include "host/ad_helper.h"
 
 #include "engine/bridge.h"

@@ -1,8 +1,8 @@
 // ad_helper.h: the game's calls into the host's ad service (rewarded videos).
 // AdHelper has one static operation per method of the host's "ADActivity" class; CustomClass
 // holds the operations the rest of the game calls, forwarding to AdHelper.
-// Depends on: engine/bridge.h through Engine::current(), host/host_names.h.
 // A method the host lacks is skipped; a query then answers false.
+// The calls go through the engine context's bridge (Engine::current().bridge()).
 #pragma once
 
 class AdHelper {

@@ -1,6 +1,6 @@
 // connectivity.h: the game's question to the host whether the device is online
 // ("Connectivity" "isConnectedToInternet" ()Z).
-// Depends on: engine/bridge.h through Engine::current(), host/host_names.h.
+// The calls go through the engine context's bridge (Engine::current().bridge()).
 #pragma once
 
 namespace host {

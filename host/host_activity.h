@@ -1,6 +1,6 @@
 // host_activity.h: the game's calls to the host activity class: sharing the game and the
 // review flow. Both return nothing; a missing method is skipped.
-// Depends on: engine/bridge.h through Engine::current(), host/host_names.h.
+// The calls go through the engine context's bridge (Engine::current().bridge()).
 #pragma once
 
 namespace host {

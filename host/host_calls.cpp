@@ -1,6 +1,5 @@
 // host_calls.cpp: the game's other calls into the host: connectivity, the host activity's
 // share and review, and the reminder request.
-// Depends on: engine/engine.h and engine/bridge.h (the host bridge), host/host_names.h.
 #include "engine/bridge.h"
 #include "engine/engine.h"
 #include "host/connectivity.h"

@@ -1,6 +1,4 @@
 // host_poll.cpp: the per-frame poll of the host.
-// Depends on: host/ad_helper.h, host/connectivity.h, app/globals.h (ISNETWORK,
-// ISREWARDLOADED).
 #include "host/host_poll.h"
 
 #include "app/globals.h"

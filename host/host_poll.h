@@ -2,7 +2,6 @@
 // the host reports for a rewarded video, whether the device is online (into ISNETWORK) and
 // whether a video is ready (into ISREWARDLOADED); and the reward-pending marker that a screen
 // offering a video keeps.
-// Depends on: host/ad_helper.h, host/connectivity.h, app/globals.h (in host_poll.cpp).
 #pragma once
 
 #include <functional>

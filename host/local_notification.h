@@ -1,6 +1,6 @@
 // local_notification.h: the reminder request: asks the host's "NotifyManager" to schedule
 // its reminder notification ("showLocalNotification" (Ljava/lang/String;II)V).
-// Depends on: engine/bridge.h through Engine::current(), host/host_names.h.
+// The calls go through the engine context's bridge (Engine::current().bridge()).
 #pragma once
 
 #include <string>

@@ -1,7 +1,5 @@
 // rate_us_custom.cpp: the rate prompt: building the panel off-screen, dropping it in after
 // 1 s, and the rate and no buttons.
-// Depends on: engine (layer, sprite, label, widgets, actions, input, store),
-// host/host_activity.h (showReview), app/globals.h, app/stored_keys.h.
 #include "host/rate_us_custom.h"
 
 #include "app/asset_names.h"

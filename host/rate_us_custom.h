@@ -2,8 +2,6 @@
 // screen adds it to itself (z-order 5000) on the third completion of the day while
 // "ISRATEACTIVE" is false. The panel drops in after 1 s; "rate" hands over to the host's
 // review flow and stores "ISRATEACTIVE" = true; "no" only closes it.
-// Depends on: engine (layer, sprite, label, widgets, actions, input, store),
-// host/host_activity.h (showReview), app/globals.h (ISRATEACTIVE).
 #pragma once
 
 #include <memory>

@@ -1,9 +1,5 @@
 // level_screen.cpp: the level select: building the screen, the start page, tapping a tile,
 // the back button, and turning pages with the arrows and by swiping.
-// Depends on: engine (engine context, store, input, actions, sprite, label, widgets),
-// ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h (listeners, bounce,
-// fade), host/host_poll.h, app/globals.h, app/stored_keys.h, app/design.h, app/asset_names.h,
-// app/screens.h (the scenes it leaves for).
 #include "menus/level_screen.h"
 
 #include <charconv>  // to_chars for the per-level keys

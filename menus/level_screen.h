@@ -3,9 +3,6 @@
 // the total points. Two page layers of 25 tiles take turns when the page is turned by the
 // arrows or by a horizontal swipe; a tile starts the play screen, the back button returns
 // to the main menu.
-// Depends on: engine (layer, sprite, label, widgets, input, store), ui/message_popup.h,
-// ui/screen_skeleton.h, ui/sprite_helper.h, app/globals.h, app/design.h; app/screens.h for
-// the screens it leaves for.
 //
 // Coordinates: the whole screen is squeezed horizontally about its centre on phone-shaped
 // screens; every position here (touch points included) is in the squeezed layer's space.

@@ -1,10 +1,5 @@
 // main_screen.cpp: the main menu: building with its entry animations, the tap tests in
 // order, the buttons' actions, the free-hint reward, the per-frame host poll and the back key.
-// Depends on: engine (layer, sprite, label, particles, actions, input, store, random,
-// director), ui/sprite_helper.h, ui/message_popup.h, ui/screen_skeleton.h,
-// menus/settings_popup.h, menus/promo_popup.h, app/screens.h (the level select's scene),
-// host/ad_helper.h, host/local_notification.h, app/ (globals, keys, build settings, design,
-// asset names; app_delegate.h for ShareAppNow only).
 #include "menus/main_screen.h"
 
 #include <cstdint>

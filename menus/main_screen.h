@@ -2,9 +2,6 @@
 // button (on to the level select while online), settings, rate and share buttons, the hint
 // counter, the free-hint button (two hints for a rewarded video) and the cross-promotion.
 // The back key asks the host for the reminder and ends the game.
-// Depends on: engine (layer, sprite, label, particles, actions, input, store, director),
-// ui/ (sprite helper, message popup, screen skeleton), menus/settings_popup.h,
-// menus/promo_popup.h, host/ (ads, reminder, share, the per-frame poll), app/globals.h.
 #pragma once
 
 #include <memory>

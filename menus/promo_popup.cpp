@@ -1,8 +1,5 @@
 // promo_popup.cpp: the cross-promotion button, its hop, and the popup's opening, closing and
 // tap tests.
-// Depends on: engine (sprite, actions, random, director), ui/popup_panel.h (backdrop, grow,
-// shrink), ui/sprite_helper.h, ui/screen_skeleton.h, app/globals.h, app/design.h (the centre,
-// the aspect class).
 #include "menus/promo_popup.h"
 
 #include <cstdint>

@@ -2,8 +2,6 @@
 // (PROMOVAL, chosen once per run) and a large picture over a backdrop that opens the title's
 // store page (PromoUrl[PROMOVAL]); a close button inside the picture dismisses it. Shown
 // while the backdrop is fully opaque (255).
-// Depends on: engine (sprite, actions, random, director's URL opener), ui/sprite_helper.h,
-// ui/screen_skeleton.h (bounce), app/globals.h (PROMOVAL, PromoUrl), app/design.h (phoneShaped).
 #pragma once
 
 namespace engine {

@@ -1,6 +1,4 @@
 // settings_popup.cpp: building, opening, closing and the tap tests of the settings popup.
-// Depends on: engine (sprite, actions, input), ui/popup_panel.h (backdrop, rows, grow, shrink),
-// ui/sprite_helper.h, ui/sound_toggles.h, app/globals.h.
 #include "menus/settings_popup.h"
 
 #include "app/asset_names.h"

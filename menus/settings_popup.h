@@ -1,8 +1,6 @@
 // settings_popup.h: the main menu's settings popup: a panel with the music switch (upper row,
 // beside the label "SOUND") and the sound-effect switch (lower row, beside "MUSIC"), and a
 // close button. Open while the panel's scale is 1.0 or more; it has no state of its own.
-// Depends on: engine (sprite, label, actions, input), ui/sprite_helper.h,
-// ui/sound_toggles.h (the switches' effect), app/globals.h.
 #pragma once
 
 namespace engine {

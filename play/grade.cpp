@@ -1,5 +1,4 @@
 // grade.cpp: the grade by elapsed seconds.
-// Depends on: play/grade.h.
 #include "play/grade.h"
 
 namespace play {

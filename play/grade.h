@@ -1,6 +1,5 @@
 // grade.h: the grade of a completed play, from the elapsed seconds of its clock: one to three
 // stars and 60 to 100 points. A pure function; the play screen shows and stores the result.
-// Depends on: nothing.
 #pragma once
 
 namespace play {

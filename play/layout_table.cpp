@@ -1,6 +1,4 @@
 // layout_table.cpp: the level to scene mapping and the reader of the layout table.
-// Depends on: engine/engine.h, engine/assets.h (reading "layout.csv"), engine/log.h (the
-// one error line of a missing or faulty table).
 #include "play/layout_table.h"
 
 #include <charconv>  // from_chars: whole numbers without locale or exceptions

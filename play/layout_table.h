@@ -1,9 +1,8 @@
 // layout_table.h: the scene layouts: for each of the 35 scenes, where each hidden object's
 // centre lies in the scene picture (picture pixels, origin lower-left, y up), and the level
 // to scene mapping. The table is the data file "layout.csv" in the assets root, with the
-// header "scene,object,x,y" and one row per object.
-// Depends on: engine/geometry.h (Vec2); loading from the assets goes through
-// Engine::current().assets() and reports faults with Engine::current().log().error.
+// header "scene,object,x,y" and one row per object. Loading reads
+// the file through Engine::current().assets() and reports faults on Engine::current().log().
 #pragma once
 
 #include <array>

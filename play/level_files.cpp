@@ -1,5 +1,4 @@
 // level_files.cpp: the names of a level's scene files.
-// Depends on: level_files.h, play/layout_table.h.
 #include "play/level_files.h"
 
 #include "play/layout_table.h"

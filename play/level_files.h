@@ -1,7 +1,6 @@
 // level_files.h: the files a level's play screen loads beyond the shared interface: its
 // scene picture and the pictures of the scene's objects (and the object picture every
 // scene's hit areas use).
-// Depends on: play/layout_table.h (levels to scenes, object counts).
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // notice_panel.cpp: building and showing the slide-in notice.
-// Depends on: engine (sprite, label, actions), ui/sprite_helper.h, app/design.h.
 #include "play/notice_panel.h"
 
 #include <utility>

@@ -1,7 +1,6 @@
 // notice_panel.h: the play screen's slide-in notice: a panel with a title and a text that
 // moves up from below the screen, stays a second and goes back down by itself (2 s in all, no
 // tap needed). Used for the refusals on the result popup (no network, no video).
-// Depends on: engine (sprite, label, actions), ui/sprite_helper.h, app/design.h.
 #pragma once
 
 #include <functional>

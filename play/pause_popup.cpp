@@ -1,6 +1,4 @@
 // pause_popup.cpp: building, opening, closing and the tap test of the pause popup.
-// Depends on: engine (sprite, label), ui/popup_panel.h (rows, grow, shrink, tap test),
-// ui/sprite_helper.h, ui/sound_toggles.h, app/globals.h, app/design.h, app/asset_names.h.
 #include "play/pause_popup.h"
 
 #include "app/asset_names.h"

@@ -2,8 +2,6 @@
 // and the music and sound-effect switches. It grows in over the play when the pause button
 // is tapped and answers taps once it has grown to scale 1.0; what its buttons do is the play
 // screen's (play_area.cpp).
-// Depends on: engine (sprite, label, actions), ui/sprite_helper.h, ui/sound_toggles.h (the
-// switches' pictures), app/globals.h (MUSIC, EFFECTFLAG), app/design.h, app/asset_names.h.
 #pragma once
 
 #include "engine/geometry.h"

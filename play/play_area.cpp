@@ -2,13 +2,6 @@
 // finding objects and refilling the panel, wrong taps, the play clock, hints and the
 // free-hint reward, and completing the level (grade, stored progress, the result popup). The
 // popups' own nodes are in pause_popup.cpp, result_popup.cpp and notice_panel.cpp.
-// Depends on: engine (nodes, sprites, labels, progress sprites, scroll view, particles,
-// actions, assets, store, random), play/layout_table.h, play/grade.h, the popups,
-// ui/pan_zoom_layer.h, ui/sprite_helper.h (SH), ui/message_popup.h, ui/screen_skeleton.h
-// (listeners, bounce, fade), ui/sound_toggles.h, host/host_poll.h, host/ad_helper.h
-// (CustomClass), host/rate_us_custom.h, app/globals.h, app/stored_keys.h,
-// app/stored_totals.h, app/design.h, app/asset_names.h, app/screens.h (the level select's
-// scene).
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max

@@ -1,10 +1,6 @@
 // play_area.h: PlayArea, the play screen: one scene picture with its hidden objects inside
 // the pan-zoom layer, the bottom panel (pause button, five slots, clock, hint button), and
 // the popups a play opens (the notice, the result popup, the message popup, the pause popup).
-// Depends on: engine (layer, nodes, input), play/layout_table.h (scenes and objects),
-// play/pause_popup.h, play/result_popup.h, play/notice_panel.h, ui/message_popup.h; the
-// behaviour is in play_area.cpp (building, touches, finding, wrong taps, clock, hints,
-// completing the level).
 //
 // Small states live in node opacities and are tested by exact value:
 //   object sprite   255 listed (findable), 254 unlisted, 253 found

@@ -1,7 +1,5 @@
 // result_popup.cpp: building the result popup, showing the grade, its entrance, the tap test
 // and the free hints' "earned" label.
-// Depends on: engine (sprite, label, progress sprite, particles, actions), ui/popup_panel.h
-// (backdrop, grow, live test, tap test), ui/sprite_helper.h, app/design.h, app/asset_names.h.
 #include "play/result_popup.h"
 
 #include <string>

@@ -2,8 +2,6 @@
 // the points earned and four buttons along its bottom edge (free hints, menu, replay, next).
 // It waits at scale 0 until the level is complete, then grows in over the play and answers
 // taps once it has grown to scale 1.0; what its buttons do is the play screen's.
-// Depends on: engine (sprite, label, progress sprite, particles, actions), ui/sprite_helper.h,
-// play/grade.h, app/design.h, app/asset_names.h.
 //
 // The free-hint button's opacity holds its state: 255 offered, 253 used up.
 #pragma once

@@ -1,7 +1,4 @@
 // message_popup.cpp: building, showing and closing the message popup.
-// Depends on: engine (sprite, label, widgets, actions), ui/popup_panel.h (backdrop, grow,
-// shrink), ui/sprite_helper.h (GetSprite, GetMid, SetFontScale, PlaySimpleEffect),
-// ui/screen_skeleton.h (the tap bounce).
 #include "ui/message_popup.h"
 
 #include <utility>

@@ -1,7 +1,6 @@
 // message_popup.h: the message popup every screen builds once: a backdrop, a frame whose tag
 // holds the popup state, an OK button with its label, a title and a text. Showing grows the
 // frame in; the OK button (routed through the screen's `event`) shrinks it away.
-// Depends on: engine (sprite, label, widgets, actions), ui/sprite_helper.h (sounds).
 //
 // States (the frame's tag): 1 idle, 0 changing (opening or closing), 2 open.
 #pragma once

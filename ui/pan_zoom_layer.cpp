@@ -1,6 +1,4 @@
 // pan_zoom_layer.cpp: PanZoomLayer: clamping, one-finger pan with glide, two-finger pinch.
-// Depends on: engine/engine.h (the current engine: events, director, log),
-// engine/director.h (visible size), engine/log.h (the pinch's debug lines).
 #include "ui/pan_zoom_layer.h"
 
 #include <algorithm>  // std::min

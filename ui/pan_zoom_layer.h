@@ -2,7 +2,6 @@
 // picture: one finger pans it (with a short glide after a flick), two fingers pinch it about
 // their midpoint, its scale stays between a minimum and a maximum and its position inside
 // the pan bounds, so the scaled picture always covers its window.
-// Depends on: engine/layer.h (ColorLayer), engine/input.h (multi-touch listener, TouchPtr).
 // Uses Engine::current() for the event dispatcher, the director's visible size and the
 // debug log (five lines per two-finger move).
 //

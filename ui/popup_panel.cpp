@@ -1,7 +1,5 @@
 // popup_panel.cpp: the popups' backdrop, grow and shrink actions, the live test and the row
 // labels.
-// Depends on: popup_panel.h, engine (sprite, label, actions), ui/sprite_helper.h,
-// app/design.h, app/asset_names.h.
 #include "ui/popup_panel.h"
 
 #include <utility>

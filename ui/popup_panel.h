@@ -1,8 +1,6 @@
 // popup_panel.h: what the game's popups share: the transparent backdrop that dims the screen
 // behind them, the panel's grow-in and shrink-away, the scale from which a grown panel
 // answers taps, the red bold labels of a panel's rows and the tap test over its buttons.
-// Depends on: engine (sprite, label, actions), ui/sprite_helper.h, app/design.h (the centre,
-// the popups' red), app/asset_names.h (the backdrop's picture).
 #pragma once
 
 #include <initializer_list>

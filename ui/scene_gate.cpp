@@ -1,5 +1,4 @@
 // scene_gate.cpp: the waiting scene and the gated replace.
-// Depends on: scene_gate.h, ui/screen_skeleton.h, engine (asset gate, director, layer).
 #include "ui/scene_gate.h"
 
 #include <utility>

@@ -3,7 +3,6 @@
 // fade; where they are not, the fade goes to a black waiting scene (the fade's own middle
 // colour, over which the platform shows its progress) that builds the screen and fades to
 // it once the files have arrived, so a half-built screen is never shown.
-// Depends on: engine (asset gate, director, scenes), ui/screen_skeleton.h (the fade).
 #pragma once
 
 #include <functional>

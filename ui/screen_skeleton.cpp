@@ -1,6 +1,5 @@
 // screen_skeleton.cpp: the screens' listeners, the tap bounce and the fade to the next
 // screen.
-// Depends on: engine (engine context, input, director, actions).
 #include "ui/screen_skeleton.h"
 
 #include <utility>

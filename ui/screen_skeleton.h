@@ -1,7 +1,6 @@
 // screen_skeleton.h: the skeleton shared by the three screens: their touch and key
 // listeners, the tap bounce, and leaving for another screen through a 0.5 s fade. (The
 // per-frame poll of the host is host/host_poll.h.)
-// Depends on: engine (input, director, actions).
 #pragma once
 
 #include <functional>

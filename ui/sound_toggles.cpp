@@ -1,6 +1,4 @@
 // sound_toggles.cpp: the music and sound-effect switches.
-// Depends on: engine (sprite, audio, store), app/globals.h,
-// app/background_music.h (PlaySoundBG), app/stored_keys.h, ui/sprite_helper.h.
 #include "ui/sound_toggles.h"
 
 #include "app/asset_names.h"

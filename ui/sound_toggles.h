@@ -1,8 +1,6 @@
 // sound_toggles.h: the music and sound-effect switches shared by the main menu's settings
 // popup and the play screen's pause popup: flip the global, show the switch's new picture,
 // start or stop the music, store the setting and flush.
-// Depends on: engine (sprite, audio, store), app/globals.h,
-// app/background_music.h (PlaySoundBG), ui/sprite_helper.h (PlaySimpleEffect).
 #pragma once
 
 namespace engine {

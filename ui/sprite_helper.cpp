@@ -1,6 +1,4 @@
 // sprite_helper.cpp: the members of SpriteHelper and the global SH.
-// Depends on: engine (sprite, label, particles, audio, random through Engine::current()),
-// app/globals.h (EFFECTFLAG), app/asset_names.h (the font files).
 #include "ui/sprite_helper.h"
 
 #include <string>

@@ -2,7 +2,6 @@
 // repeats while it builds itself: sprites and labels placed on a parent, a node's centre,
 // fitting a label to a width, one-shot sound effects that honour EFFECTFLAG, and the
 // found-object sparkle. It keeps no state; each member works on its arguments only.
-// Depends on: engine (layer, sprite, label, particles, audio, random), app/globals.h.
 //
 // Units: positions in the parent's space (design units), scales as factors, font sizes in
 // points (one point = one design unit), colours RGBA 0-255.

@@ -1,5 +1,4 @@
 // draw_list.cpp: reading a recorded draw list (see draw_list.h).
-// Depends on: draw_list.h, the standard library.
 #include "draw_list.h"
 
 #include <fstream>

@@ -1,6 +1,5 @@
 // draw_list.h: the recorded pictures of a screen, shared by the engine's frame benchmark
 // (which writes them) and the raw SDL program (which draws them again by hand).
-// Depends on: the standard library only (no engine, no SDL).
 //
 // A draw list is a folder with "draws.txt" and the PNG files of pictures that have no file
 // of their own (labels, particle dots). The text holds one item a line:

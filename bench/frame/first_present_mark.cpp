@@ -4,7 +4,6 @@
 // time so far, and the resident and peak memory (kB, from /proc/self/status) are written
 // as one line "mono_ns cpu_ns rss_kb hwm_kb" to the file named by FROSTLARK_MARK_FILE, and
 // the process ends at once. The same library measures the game and the raw SDL program.
-// Depends on: libdl (dlsym of the real SDL_RenderPresent), Linux /proc.
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif

@@ -16,10 +16,6 @@
 // --window draws the screens in an SDL window (needs a display, e.g. Xvfb) with the
 // renderer the desktop game uses instead of the software renderer in memory.
 // --quick runs a few frames only (the smoke test).
-// Depends on: the game library (app/ menus/ play/), the engine, the offscreen platform's
-// library (OffscreenPlatform, SimHost), the desktop platform's library (DesktopPlatform),
-// SDL2 (events in a window), draw_list.h; frostlark-raw, frostlark-sim, frostlark and the
-// preload library first_present_mark (paths given by the build).
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -20,7 +20,6 @@
 // Without --window the renderer is SDL's software renderer on a memory surface (what the
 // offscreen runner uses); with --window it is an SDL window with the renderer the desktop
 // game asks for (accelerated with vsync, software when there is none).
-// Depends on: draw_list.h, SDL2, SDL2_image, SDL2_mixer, SDL2_ttf.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>

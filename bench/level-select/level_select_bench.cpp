@@ -2,8 +2,6 @@
 // stars (the start-page scan then reads every "STARCOUNT%d" key), and how long one page turn
 // takes: the refill of 25 tiles, a swipe's move event, and a whole arrow turn frame by frame.
 // Prints "name value" lines (microseconds) and the frame budget they are held against.
-// Depends on: engine (engine context, NullPlatform, store, director, input), app/globals.h,
-// app/app_delegate.h (aspect classes), host/host_names.h, menus/level_screen.h.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,4 @@
 // host_overlay.cpp: the rewarded video's state and overlay, and the note.
-// Depends on: host_overlay.h, engine (bridge, director, layers, labels, input, actions),
-// host/host_names.h.
 #include "platforms/common/host_overlay.h"
 
 #include <cmath>

@@ -4,8 +4,6 @@
 // over the game that takes every touch; watching to the end earns one reward, reported once;
 // closing early earns nothing) and the short note (a line on a dark box that fades away).
 // Both live in the director's overlay, above every scene.
-// Depends on: engine (director overlay, layers, labels, input, actions, bridge),
-// host/host_names.h (the video's bridge methods).
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // platform_loop.cpp: finger ids and the frame of a loop iteration.
-// Depends on: platform_loop.h, engine (engine, director).
 #include "platforms/common/platform_loop.h"
 
 #include <algorithm>

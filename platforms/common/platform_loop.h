@@ -1,7 +1,6 @@
 // platform_loop.h: the parts of a platform's main loop that the desktop and the web loop
 // share: engine touch ids for real fingers, and one iteration's frame (the host's update, the
 // engine's frame, drawing).
-// Depends on: the engine (frame, director, render).
 #pragma once
 
 #include <cstdint>

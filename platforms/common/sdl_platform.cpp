@@ -1,7 +1,5 @@
 // sdl_platform.cpp: the SDL renderer behind a platform's window, the frame interval and the
 // local date.
-// Depends on: sdl_platform.h, engine/sdl_renderer.h (createSdlRenderer), engine/log.h, SDL2,
-// <ctime> (local date).
 #include "platforms/common/sdl_platform.h"
 
 #include <SDL.h>

@@ -3,7 +3,6 @@
 // through the engine's SDL renderer, the frame interval the game asked for (kept; pacing is
 // the platform loop's), and today as the local date. Each platform opens its own window and
 // says what its frame size is.
-// Depends on: engine/platform.h, engine/render.h; SDL2 in the .cpp only.
 #pragma once
 
 #include <cstdint>

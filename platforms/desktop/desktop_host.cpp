@@ -9,9 +9,6 @@
 //   review: the store page in the system's browser (Director::openURL).
 //   reminder: each request is appended as one line to "reminders.txt" beside the settings
 //     store (DesktopHostOptions::reminderFile) and logged.
-// Depends on: platforms/common/host_overlay.h (the video and the note), engine (bridge,
-// director, log, store path), host/host_names.h, app/build_settings.h (the store page), SDL2
-// (clipboard), POSIX getifaddrs (connectivity).
 #include "platforms/desktop/desktop_host.h"
 
 #include <SDL.h>

@@ -1,8 +1,6 @@
 // desktop_host.h: the host application's services on the desktop, registered on the host
 // bridge under the names of host/host_names.h: rewarded video (a host-drawn overlay),
 // connectivity, sharing, reviews and the reminder request.
-// Depends on: platforms/common/host_overlay.h (the video's timings), engine (bridge,
-// director overlay, log).
 #pragma once
 
 #include <filesystem>

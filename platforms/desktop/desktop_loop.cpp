@@ -1,6 +1,4 @@
 // desktop_loop.cpp: SDL events to touches and keys, the frame, drawing and the frame cap.
-// Depends on: desktop_loop.h, desktop_platform.h, desktop_host.h, platforms/common
-// (platform_loop.h), engine (engine, director, input, application), SDL2 (events, timers).
 #include "platforms/desktop/desktop_loop.h"
 
 #include <SDL.h>

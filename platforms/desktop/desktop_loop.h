@@ -4,8 +4,6 @@
 // simulated offline state, minimise and restore as background and foreground, quit), then
 // the desktop host's update, one engine frame of the measured time, drawing, and a sleep
 // that caps the frame rate at the interval the game asked for.
-// Depends on: desktop_platform.h, gesture_emulator.h, desktop_host.h (updateDesktopHost),
-// platforms/common/platform_loop.h (finger ids, the frame), the engine; SDL2 in the .cpp only.
 #pragma once
 
 #include <cstdint>

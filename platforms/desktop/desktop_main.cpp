@@ -1,8 +1,6 @@
 // desktop_main.cpp: the desktop game frostlark: options, the display check, the render
 // surface it asks for, the engine with SDL audio and the file store, the desktop host, the
 // game's application, and the loop.
-// Depends on: desktop_platform.h, desktop_loop.h, desktop_options.h, desktop_host.h, the
-// engine (engine, audio, sdl_audio, store, log, application), SDL2 (init, base path).
 // FROSTLARK_DEFAULT_ASSETS_DIR (a compile definition) is the build's generated asset tree.
 #include <SDL.h>
 

@@ -1,5 +1,4 @@
 // desktop_options.cpp: parsing the desktop game's options and finding its assets.
-// Depends on: desktop_options.h.
 #include "platforms/desktop/desktop_options.h"
 
 #include <charconv>

@@ -1,6 +1,5 @@
 // desktop_options.h: the desktop game's command line and where it finds its assets:
 //   frostlark [--frame WxH] [--offline] [--seed N] [--store FILE]
-// Depends on: engine/geometry.h.
 #pragma once
 
 #include <cstdint>

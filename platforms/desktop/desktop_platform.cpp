@@ -1,6 +1,4 @@
 // desktop_platform.cpp: the SDL window, its renderer and the platform services.
-// Depends on: desktop_platform.h, platforms/common/sdl_platform.h (the renderer), engine/log.h,
-// SDL2 (window, SDL_OpenURL).
 #include "platforms/desktop/desktop_platform.h"
 
 #include <SDL.h>

@@ -1,8 +1,6 @@
 // desktop_platform.h: the platform on an SDL2 window: the window opens with the title the
 // game gives, a GPU renderer with vsync (software when there is none), the frame size is the
 // renderer's output in pixels, URLs open in the system's browser, today is the local date.
-// Depends on: platforms/common/sdl_platform.h (the window's renderer, frame interval,
-// date); SDL2 in the .cpp only.
 #pragma once
 
 #include <string>

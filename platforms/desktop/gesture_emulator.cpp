@@ -1,5 +1,4 @@
 // gesture_emulator.cpp: the drag, Ctrl+drag mirror and wheel pinch state machine.
-// Depends on: gesture_emulator.h.
 #include "platforms/desktop/gesture_emulator.h"
 
 #include <algorithm>

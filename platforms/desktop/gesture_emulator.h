@@ -5,7 +5,6 @@
 // finger about the press point: touch 0 follows the mouse, touch 1 sits at
 // press + (press - mouse); both go down once the mouse has left the press point by a few
 // pixels, so the two never start on the same spot.
-// Depends on: engine/geometry.h only (no SDL: the window loop feeds it, tests drive it).
 // All positions are window pixels (origin top-left).
 #pragma once
 

@@ -1,6 +1,4 @@
 // offscreen_platform.cpp: the virtual window and its software renderer.
-// Depends on: offscreen_platform.h, engine/sdl_renderer.h (the SDL_Renderer seam), SDL2
-// (SDL_CreateSoftwareRenderer on an RGBA surface; needs no video driver).
 #include "platforms/offscreen/offscreen_platform.h"
 
 #include <SDL.h>  // surfaces and the software renderer

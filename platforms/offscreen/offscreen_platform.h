@@ -1,8 +1,6 @@
 // offscreen_platform.h: a platform without a screen: a virtual window of a fixed frame size,
 // a software renderer made only when a picture of the frame is asked for, a settable date
 // and a recorded URL opener. The automation runner drives the game through it.
-// Depends on: engine/platform.h, engine/render.h; SDL2 (software renderer on a surface) in
-// the .cpp only.
 #pragma once
 
 #include <functional>  // the URL observer

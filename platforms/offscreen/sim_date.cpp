@@ -1,5 +1,4 @@
 // sim_date.cpp: "YYYY-MM-DD" parsing with calendar checks, and today's local date.
-// Depends on: sim_date.h, <ctime> (localtime_r).
 #include "platforms/offscreen/sim_date.h"
 
 #include <cctype>

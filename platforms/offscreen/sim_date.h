@@ -1,6 +1,5 @@
 // sim_date.h: calendar dates for the runner: "YYYY-MM-DD" text to the game's LocalDate, and
 // today's local date from the system clock.
-// Depends on: engine/platform.h (LocalDate).
 #pragma once
 
 #include <optional>

@@ -1,5 +1,4 @@
 // sim_dump.cpp: JSON for node trees, the store and audio records.
-// Depends on: sim_dump.h, engine/node.h.
 #include "platforms/offscreen/sim_dump.h"
 
 #include <cmath>

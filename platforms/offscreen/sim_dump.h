@@ -1,7 +1,6 @@
 // sim_dump.h: the runner's inspection dumps as JSON: the scene's node tree, the settings
 // store and the recorded audio operations. Floats are rounded to 3 decimals so dumps are
 // stable from run to run.
-// Depends on: engine/node.h, engine/store.h, engine/audio.h, nlohmann/json.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
 // sim_host.cpp: the simulated host's methods, their answers and the call record.
-// Depends on: sim_host.h, engine/bridge.h, host/host_names.h.
 #include "platforms/offscreen/sim_host.h"
 
 #include <charconv>

@@ -1,7 +1,6 @@
 // sim_host.h: the runner's simulated host application: every host method of
 // host/host_names.h registered on the engine's bridge, answering from states a script sets
 // (network, video readiness, earned rewards), and a record of every call it receives.
-// Depends on: engine/bridge.h, host/host_names.h, nlohmann/json (the dump).
 //
 // The host outlives the game's processes: install() registers it on each new engine's bridge,
 // keeping removed methods removed, the states and the rewards not yet reported. The record of

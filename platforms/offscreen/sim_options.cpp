@@ -1,5 +1,5 @@
 // sim_options.cpp: parsing the runner's command line.
-// Depends on: sim_options.h, sim_date.h. FROSTLARK_DEFAULT_ASSETS_DIR (a compile definition)
+// FROSTLARK_DEFAULT_ASSETS_DIR (a compile definition)
 // is the build's generated asset tree.
 #include "platforms/offscreen/sim_options.h"
 

@@ -1,7 +1,6 @@
 // sim_options.h: the runner's command line:
 //   frostlark-sim [--store FILE] [--frame WxH] [--assets DIR] [--seed N] [--date YYYY-MM-DD]
 //                 [SCRIPT]
-// Depends on: engine/geometry.h, engine/platform.h (LocalDate).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,4 @@
 // sim_runner.cpp: executing script commands, the dumps, restarts, and the program's main.
-// Depends on: sim_runner.h, sim_options.h, sim_date.h, sim_dump.h, the engine's director,
-// store and bridge, and the game's resetApplicationGlobals() (engine/application.h).
 #include "platforms/offscreen/sim_runner.h"
 
 #include <unistd.h>  // mkdtemp

@@ -2,7 +2,6 @@
 // after another, over as many processes of the game as the script's restarts make. Dumps go
 // to the output stream as one JSON line each; a failing line to the error stream with its
 // line number. runSim() is the whole frostlark-sim program.
-// Depends on: sim_script.h, sim_session.h, sim_host.h, sound_durations.h.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // sim_script.cpp: the script parser: words, numbers, dates, and one message per bad line.
-// Depends on: sim_script.h, sim_date.h (dates), <charconv> (locale-free numbers).
 #include "platforms/offscreen/sim_script.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 // sim_script.h: the runner's script language: one command a line, parsed and checked before
 // anything runs. Blank lines and comments ("#" at the start of a word) are ignored.
-// Depends on: engine/platform.h (LocalDate). Coordinates are design units of the window
+// Coordinates are design units of the window
 // (1024 x 768, origin bottom-left, y up); times are seconds.
 #pragma once
 

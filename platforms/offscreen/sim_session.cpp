@@ -1,6 +1,4 @@
 // sim_session.cpp: making, driving and killing one process of the game.
-// Depends on: sim_session.h, sim_store.h, sim_host.h, sound_durations.h, engine/director.h,
-// engine/input.h, engine/sdl_image_decode.h (writePng).
 #include "platforms/offscreen/sim_session.h"
 
 #include "engine/director.h"

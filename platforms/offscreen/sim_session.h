@@ -2,8 +2,6 @@
 // engine (virtual audio, the store file, the seed), the game's application, launched through
 // the same entry points as on a device. Ending a session is killing the process: the store
 // is cut off from the disk before anything is torn down.
-// Depends on: offscreen_platform.h, sim_store.h, sim_host.h, sound_durations.h, the engine,
-// and the game's createApplication() (engine/application.h).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // sim_store.cpp: forwards flushes to the engine's file store until the disk is cut off.
-// Depends on: sim_store.h.
 #include "platforms/offscreen/sim_store.h"
 
 namespace offscreen {

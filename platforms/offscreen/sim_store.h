@@ -1,7 +1,6 @@
 // sim_store.h: the runner's settings store: the engine's file store behind a switch that
 // cuts it off from the disk, so ending a game process behaves like killing it: whatever the
 // game writes or flushes while it is torn down never reaches the file.
-// Depends on: engine/store.h, engine/log.h.
 #pragma once
 
 #include <filesystem>

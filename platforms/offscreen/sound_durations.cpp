@@ -1,6 +1,4 @@
 // sound_durations.cpp: the per-file cache of sound lengths.
-// Depends on: sound_durations.h, engine/sdl_audio.h (the meter, the MP3 check),
-// engine/assets.h (names confined to the assets folder).
 #include "platforms/offscreen/sound_durations.h"
 
 #include <iostream>  // the one line about a sound that cannot be played

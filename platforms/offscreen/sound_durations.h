@@ -1,7 +1,6 @@
 // sound_durations.h: how long each sound file plays, decoded once per file and kept for the
 // runner's whole life, so the virtual audio ends tracks at their real lengths. One meter (the
 // mixer opened to decode) serves them all: closing it waits for SDL's audio thread.
-// Depends on: engine/sdl_audio.h (SoundMeter).
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,4 @@
 // deferred_audio.cpp: sounds that wait for their file.
-// Depends on: deferred_audio.h.
 #include "platforms/web/deferred_audio.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // deferred_audio.h: sounds whose file has not arrived yet. In the browser the music comes in
 // its own pack after the first frame: the game asks for it at launch as everywhere, gets an
 // id at once, and the sound starts when the file is on hand (the asset gate says so).
-// Depends on: engine/audio.h, engine/asset_gate.h.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
 // web_assets.cpp: the gate's questions to the page's loader.
-// Depends on: web_assets.h, emscripten (EM_JS).
 #include "platforms/web/web_assets.h"
 
 #include <emscripten.h>

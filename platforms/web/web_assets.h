@@ -3,7 +3,6 @@
 // them into /assets): the core pack before the game starts, the music after the first
 // frame, a scene's pack when its level is chosen or ahead of it. WebAssetGate answers the
 // game's questions about files from the page's loader.
-// Depends on: engine/asset_gate.h; emscripten in the .cpp only.
 #pragma once
 
 #include <string>

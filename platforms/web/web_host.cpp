@@ -1,7 +1,4 @@
 // web_host.cpp: the host application's services in the browser.
-// Depends on: web_host.h, platforms/common/host_overlay.h (the video and the note), engine
-// (bridge, director, log), host/host_names.h, app/build_settings.h (the store page),
-// emscripten (EM_JS).
 #include "platforms/web/web_host.h"
 
 #include <emscripten.h>

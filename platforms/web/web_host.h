@@ -10,7 +10,6 @@
 //   reminder: a browser notification when the player has allowed them; every request is also
 //     recorded in localStorage ("frostlark.reminders", a JSON list).
 // Every call is also appended to window.frostlarkHost.calls, for the end-to-end tests.
-// Depends on: platforms/common/host_overlay.h, engine (bridge, director, log).
 #pragma once
 
 namespace engine {

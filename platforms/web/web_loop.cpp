@@ -1,7 +1,4 @@
 // web_loop.cpp: the page's events to touches and keys, the frame and drawing.
-// Depends on: web_loop.h, web_platform.h, web_host.h, platforms/common (platform_loop.h),
-// engine (engine, director, input, application), SDL2 (event queue), emscripten/html5.h
-// (touch, mouse, key, visibility).
 #include "platforms/web/web_loop.h"
 
 #include <SDL.h>

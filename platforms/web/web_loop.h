@@ -4,8 +4,6 @@
 // desktop browser; Escape is the back key; the page becoming hidden or visible runs the
 // game's background and foreground sequences. Each iteration: SDL's queue (canvas resizes),
 // the web host's update, one engine frame of the measured time, drawing.
-// Depends on: web_platform.h, web_host.h (updateWebHost), platforms/common/platform_loop.h
-// (finger ids, the frame), the engine; SDL2 and emscripten in the .cpp only.
 #pragma once
 
 #include "engine/geometry.h"

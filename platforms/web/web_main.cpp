@@ -5,8 +5,6 @@
 // browser's animation frames. The page has unpacked the core pack into the virtual file
 // system at /assets before main runs; the rest comes in packs as needed (web_assets.h).
 // The end-to-end tests' build adds the inspection hooks of web_test_hooks.h.
-// Depends on: web_platform.h, web_loop.h, web_host.h, web_store.h, web_assets.h,
-// deferred_audio.h, web_test_hooks.h, the engine, SDL2 (init), emscripten (main loop).
 #include <SDL.h>
 #include <emscripten.h>
 

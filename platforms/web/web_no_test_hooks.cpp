@@ -1,5 +1,4 @@
 // web_no_test_hooks.cpp: the shipped build's hooks: none.
-// Depends on: web_test_hooks.h.
 #include "platforms/web/web_test_hooks.h"
 
 namespace web {

@@ -1,6 +1,4 @@
 // web_platform.cpp: the canvas window, its WebGL renderer and the platform services.
-// Depends on: web_platform.h, platforms/common/sdl_platform.h (the renderer), engine/log.h,
-// SDL2 (window), emscripten (canvas sizes, window.open).
 #include "platforms/web/web_platform.h"
 
 #include <SDL.h>

@@ -2,8 +2,6 @@
 // fills the page), drawn through WebGL; the frame size is the canvas's real size in pixels
 // (its CSS size times the device pixel ratio), so the aspect classes follow the phone's
 // shape; URLs open in a new browser tab; today is the browser's local date.
-// Depends on: platforms/common/sdl_platform.h (the canvas's renderer, frame interval, date);
-// SDL2 and emscripten in the .cpp only.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // web_store.cpp: the localStorage store: the present generation in one item, the previous one
 // in "<item>.prev", damaged texts kept aside in numbered items.
-// Depends on: web_store.h, engine/log.h, emscripten (localStorage).
 #include "platforms/web/web_store.h"
 
 #include <emscripten.h>

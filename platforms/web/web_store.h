@@ -9,7 +9,6 @@
 // while another owns it loads the state, writes nothing and says so in one line. Whoever
 // opens the store may watch its writes (the page learns from them that a level has been
 // completed).
-// Depends on: engine/store.h, engine/log.h; emscripten (localStorage) in the .cpp only.
 #pragma once
 
 #include <functional>

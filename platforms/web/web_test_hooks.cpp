@@ -1,6 +1,4 @@
 // web_test_hooks.cpp: the end-to-end tests' inspection hooks, exported to the page.
-// Depends on: web_test_hooks.h, platforms/offscreen/sim_dump.h (the runner's JSON), the
-// engine (director, store, application), emscripten (exports).
 #include "platforms/web/web_test_hooks.h"
 
 #include <emscripten.h>

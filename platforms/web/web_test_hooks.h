@@ -3,7 +3,6 @@
 // dumps print, exported to the page (window.frostlarkTest wraps them when the address has
 // "?e2e"). Only the tests' build has them (web_test_hooks.cpp); the shipped build links
 // web_no_test_hooks.cpp, which exports nothing.
-// Depends on: the engine's Engine and Application.
 #pragma once
 
 namespace engine {

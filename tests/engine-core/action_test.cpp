@@ -1,7 +1,6 @@
 // action_test.cpp: timed actions on nodes: progress and ends of every kind, sequences that
 // span or share frames, repeat counts, easing curves, and the ActionManager's rules (start
 // next tick, removal with the node, frozen while not running).
-// Depends on: engine_fixture.h, action.h.
 #include <cmath>
 #include <functional>
 #include <limits>

@@ -1,7 +1,6 @@
 // audio_test.cpp: the silent virtual audio engine (tracks end by themselves on its clock,
 // the finish callback fires once and only then, pause freezes, loops go on) and the
 // recording decorator's log.
-// Depends on: audio.h, GoogleTest.
 #include "engine/audio.h"
 
 #include <gtest/gtest.h>

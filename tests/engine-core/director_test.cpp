@@ -1,7 +1,6 @@
 // director_test.cpp: scenes and fades (the new scene runs at once, the old one is drawn
 // darkening and destroyed at the end), what is drawn in each half of a fade, the overlay,
 // window geometry, the platform switches, and the engine's own lifetime rules.
-// Depends on: engine_fixture.h, director.h, render.h, engine.h.
 #include <optional>
 
 #include "engine/action.h"

@@ -1,5 +1,5 @@
 // engine_fixture.h: a test engine on the null platform with a running empty scene, and a
-// node that counts its per-frame updates. Depends on: the engine headers, GoogleTest.
+// node that counts its per-frame updates.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // input_test.cpp: touch and key routing: priority by draw order, taking and swallowing,
 // multi-touch lists, moved/ended only to takers, the disabled dispatcher, transitions and the
 // overlay, listeners added or removed during dispatch, and window -> design coordinates.
-// Depends on: engine_fixture.h, input.h.
 #include "engine/input.h"
 #include "engine_fixture.h"
 

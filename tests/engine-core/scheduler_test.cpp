@@ -1,7 +1,6 @@
 // scheduler_test.cpp: per-frame updates and timed calls: order within a frame, the game
 // clock's tick at 1/120 s frames, delay 0 meaning the next frame, one call a frame with the
 // remainder kept, replacement by key, repeat counts and removal with the node.
-// Depends on: engine_fixture.h, scheduler.h, action.h.
 #include <cstdint>
 
 #include "engine/action.h"

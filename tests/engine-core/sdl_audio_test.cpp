@@ -3,7 +3,6 @@
 // switched on after play keeps the track going; a missing file gives -1 and one log line;
 // durations are read from the decoded sound; an MP3 reaches the mixer only with a whole first
 // frame.
-// Depends on: sdl_audio.h, log.h, GoogleTest; writes small WAV files to a temporary folder.
 #include "engine/sdl_audio.h"
 
 #include <gtest/gtest.h>

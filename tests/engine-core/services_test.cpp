@@ -1,6 +1,5 @@
 // services_test.cpp: the host bridge (lookup at every call, removal, queries, the observer),
 // the shared random generator's ranges and seeding, and the debug log's lines.
-// Depends on: bridge.h, random.h, log.h, GoogleTest.
 #include <gtest/gtest.h>
 
 #include "engine/bridge.h"

@@ -2,7 +2,6 @@
 // with SIGKILL at random moments; every time, the store must load with a state that was
 // really flushed (never a mix of two), no later than the last flush the child reported, and
 // without any file being taken for corrupt.
-// Depends on: store.h, log.h, GoogleTest; POSIX fork/kill/pipe.
 #include <gtest/gtest.h>
 
 #include <chrono>

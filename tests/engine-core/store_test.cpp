@@ -3,7 +3,6 @@
 // the file store's recovery (corrupt file kept aside, previous generation loaded and written
 // back, read-only places working in memory), its one owner at a time, the temporary files of
 // dead writers, store paths that are links, and the default path.
-// Depends on: store.h, log.h, GoogleTest; POSIX for temporary folders.
 #include "engine/store.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // atlas_scene.h: a scene for the atlas tests: small pictures side by side (in a page they
 // are neighbours), scaled up so their borders are filtered, one turned, one faded, over a
 // picture too big for a page, and a label whose text a test changes.
-// Depends on: graph_fixture.h, sdl_renderer.h, layer.h, sprite.h, label.h.
 #pragma once
 
 #include <algorithm>

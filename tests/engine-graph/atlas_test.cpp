@@ -1,7 +1,7 @@
 // atlas_test.cpp: the shelf packer (places inside the page, never overlapping, given back and
 // taken again under churn like changing labels) and SDL's software renderer with atlas pages:
 // the same scene drawn with and without them, frame after frame while pictures move into pages
-// and a label changes, gives the same pixels. Depends on: atlas.h, atlas_scene.h.
+// and a label changes, gives the same pixels.
 #include <SDL.h>
 
 #include <random>

@@ -2,7 +2,6 @@
 // window mapping, the clip stack, pictures decoded together before a frame goes, opacity and
 // tint in vertex colours (no cascade), colour
 // layers, bar and radial progress sprites and the scroll view's clip and inner container.
-// Depends on: graph_fixture.h, render.h, sprite.h, layer.h, progress.h, scroll.h.
 #include <algorithm>
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,5 @@
 // gpu_atlas_test.cpp: the renderer on SDL's OpenGL renderer (Mesa through EGL, no display
 // needed): atlas pages give the same picture as a texture each, in fewer draws.
-// Depends on: atlas_scene.h, sdl_renderer.h, SDL2.
 #include <SDL.h>
 
 #include <string>

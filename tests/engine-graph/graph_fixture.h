@@ -1,6 +1,5 @@
 // graph_fixture.h: what the scene-graph tests share: an engine on a null platform with a
 // temporary assets root, PNG fixtures, a test font, and a fake renderer that records calls.
-// Depends on: the engine's public headers, GoogleTest.
 #pragma once
 
 #include <SDL.h>

@@ -1,6 +1,5 @@
 // plist_particles_test.cpp: the property-list reader (good, malformed, too deep) and the
 // particle emitter (clamping, duration, a bad file, determinism under a seed, drawing).
-// Depends on: graph_fixture.h, plist.h, particles.h, layer.h, director.h, random.h.
 #include <fstream>
 #include <string>
 

@@ -1,7 +1,6 @@
 // screenshot_test.cpp: a small scene drawn through the SDL renderer on a software surface,
 // with known pixels read back: an opaque sprite, a half-transparent one blended over it,
 // one clipped by a scroll view, a scaled layer; the frame is also written as a PNG.
-// Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, scroll.h, layer.h, SDL2.
 #include <SDL.h>
 
 #include <cstdlib>

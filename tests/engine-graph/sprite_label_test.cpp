@@ -1,7 +1,6 @@
 // sprite_label_test.cpp: sprites (size from the picture, missing pictures, the texture
 // cache) and labels (metrics, lines, wrap and alignment, outline, bold, UTF-8, the raster
 // cache and pixel-scale rasterising, a missing font).
-// Depends on: graph_fixture.h, sprite.h, label.h, assets.h, render.h.
 #include <algorithm>
 #include <fstream>
 

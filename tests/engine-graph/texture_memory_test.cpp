@@ -5,7 +5,6 @@
 // picture that is never drawn costs no decode); a cut-short or garbled one is still refused
 // and reported when it is asked for. A picture decoded ahead is decoded on a thread of its
 // own, once.
-// Depends on: graph_fixture.h, sdl_renderer.h, sprite.h, label.h, layer.h, assets.h, SDL2.
 #include <SDL.h>
 
 #include <atomic>

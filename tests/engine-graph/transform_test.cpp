@@ -1,6 +1,5 @@
 // transform_test.cpp: node transforms: bounding boxes and point conversions under position,
 // anchor, ignoreAnchorForPosition, scale and rotation, alone and nested.
-// Depends on: graph_fixture.h, node.h, layer.h.
 #include <cmath>
 
 #include "engine/layer.h"

@@ -1,7 +1,6 @@
 // tree_test.cpp: the node tree: draw order by z and arrival, setLocalZOrder, removal during
 // iteration and from callbacks, deferred destruction, lifecycle order, actions and schedules
 // stopping when a node leaves, lookups by tag and name.
-// Depends on: graph_fixture.h, node.h, layer.h, director.h, action.h, render.h.
 #include <string>
 #include <vector>
 

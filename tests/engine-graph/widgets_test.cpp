@@ -1,7 +1,6 @@
 // widgets_test.cpp: buttons and image widgets under real touch dispatch: taking a touch
 // inside the content rect, Began/Moved/Ended/Cancelled, press zoom, visibility, enabled and
 // touch-enabled gates, swallowing, and a scroll view with touch off taking no touches.
-// Depends on: graph_fixture.h, widgets.h, scroll.h, layer.h, director.h, input.h.
 #include <vector>
 
 #include "engine/director.h"

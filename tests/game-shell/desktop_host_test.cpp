@@ -2,8 +2,6 @@
 // loading, overlay, countdown, close box and single reward (also through the main menu's
 // free-hint button), the cached connectivity check and the simulated offline state, sharing
 // to the clipboard with its note, the review page, and the reminder record.
-// Depends on: game_fixture.h (in-process game), platforms/desktop/desktop_host.h, the engine
-// (director overlay, labels, log), SDL2 (the clipboard, on the offscreen video driver).
 #include <SDL.h>
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // size and date, an engine with a recording fake audio, a store that counts its flushes and
 // keeps what each flush made durable, and a fake host registered on the bridge that records
 // every call. Helpers advance the frame clock and tap at design points.
-// Depends on: the engine, app/ (AppDelegate, globals), GoogleTest. FROSTLARK_ASSETS_DIR names
+// FROSTLARK_ASSETS_DIR names
 // the generated asset tree (pictures give the buttons their hit areas).
 #pragma once
 

@@ -1,7 +1,6 @@
 // helpers_test.cpp: SpriteHelper (sprites, labels and their fonts, fitting a label, one-shot
 // sounds, the sparkle), the message popup's states, the per-frame host poll and the sound
 // switches, and the stored totals that stop at their limits.
-// Depends on: game_fixture.h, ui/ (sprite helper, message popup, screen skeleton, toggles).
 #include <limits>
 
 #include "app/stored_totals.h"

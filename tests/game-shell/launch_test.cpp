@@ -1,7 +1,6 @@
 // launch_test.cpp: the launch sequence and the lifecycle of the application shell: first-run
 // keys, the one-time star limit, the daily reset, the aspect classes, the launch settings,
 // and the music across background and foreground.
-// Depends on: game_fixture.h (in-process game), app/ (AppDelegate, globals, keys).
 #include <set>
 #include <string>
 

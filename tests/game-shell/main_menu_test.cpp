@@ -1,7 +1,6 @@
 // main_menu_test.cpp: the main menu through taps and frames: the entry, the layout per aspect
 // class, the tap order and the touch lock, play online and offline, the free-hint reward,
 // share and rate, the title, the back key, the settings popup and the cross-promotion.
-// Depends on: game_fixture.h, menus/ (main screen, popups), menus/level_screen.h.
 #include <set>
 
 #include "engine/label.h"

@@ -2,8 +2,6 @@
 // dropped in; the rate button (review, stored choice, close), the no button (close only), the
 // backdrop that keeps taps from the screen beneath, the back key, and a missing review method.
 // One test draws the prompt with the software renderer and writes the picture for a look.
-// Depends on: game_fixture.h, host/rate_us_custom.h, app/ (globals, keys); with FROSTLARK_SIM
-// the offscreen platform (software renderer) and engine/sdl_image_decode.h (PNG writing).
 #include <filesystem>
 #include <string>
 

@@ -4,8 +4,6 @@
 // reset across processes and dates, the settings switches after a restart, the offline
 // message, the cross-promotion's store page and the back key. The screenshots (also of the
 // menu's popups) are written to FROSTLARK_SHOTS_DIR for a look.
-// Depends on: FROSTLARK_SIM (the runner program), FROSTLARK_ASSETS_DIR, tests/runner/sim_child.h
-// (child process and dump lines), the engine's file store (preparing a store file).
 #include <gtest/gtest.h>
 
 #include <unistd.h>

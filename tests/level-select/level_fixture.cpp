@@ -1,6 +1,4 @@
 // level_fixture.cpp: the in-process level select world of level_fixture.h.
-// Depends on: engine, app/app_delegate.h (aspect classes), app/globals.h,
-// host/host_names.h, menus/level_screen.h.
 #include "level_fixture.h"
 
 #include <algorithm>

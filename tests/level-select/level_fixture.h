@@ -2,8 +2,6 @@
 // NullPlatform with the generated assets, the host's connectivity and reward answers under
 // the test's control, stars written straight into the settings store, fixed-step frames and
 // touches given in design units.
-// Depends on: engine (engine context, platform, bridge, store, director, input, audio),
-// app/globals.h, host/host_names.h, menus/level_screen.h.
 #pragma once
 
 #include <memory>

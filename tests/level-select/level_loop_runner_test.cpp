@@ -8,8 +8,7 @@
 // replays the whole script so far from the same stored settings, seed and date (the runner
 // is deterministic on its virtual clock), and the next step aims at what the last run's
 // dumps showed (a button's box, the objects listed on the panel).
-// Depends on: tests/runner/sim_child.h (child process), engine/store.h (the store file
-// format), nlohmann/json, GoogleTest. FROSTLARK_SIM, FROSTLARK_ASSETS_DIR and
+// FROSTLARK_SIM, FROSTLARK_ASSETS_DIR and
 // FROSTLARK_RUNNER_OUT are compile definitions.
 #include <gtest/gtest.h>
 

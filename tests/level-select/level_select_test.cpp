@@ -1,7 +1,6 @@
 // level_select_test.cpp: the level select in-process: the start page, the tiles and their
 // stars, the header, tapping a tile online and offline, the back button, and paging by the
 // arrows and by swipes with their timing locks.
-// Depends on: level_fixture.h, menus/level_screen.h, engine, app/globals.h, GoogleTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>

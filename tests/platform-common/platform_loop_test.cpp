@@ -2,7 +2,6 @@
 // never shared by two fingers, numbered afresh once every finger has lifted) and one
 // iteration's frame (dt clamped for the host and the engine alike, no drawing and false once
 // the game ends in the frame).
-// Depends on: platforms/common/platform_loop.h, the engine (null platform), GoogleTest.
 #include "platforms/common/platform_loop.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,6 @@
 // touches through the engine's event dispatcher: a drag is one finger that pans, the wheel is
 // a two-finger pinch about the cursor, Ctrl+drag mirrors a second finger about the press
 // point. The window is as large as the design area (one pixel per design unit, y down).
-// Depends on: platforms/desktop/gesture_emulator.h, ui/pan_zoom_layer.h, the engine
-// (Engine, NullPlatform, Director, EventDispatcher, Log), GoogleTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>

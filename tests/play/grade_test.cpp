@@ -1,6 +1,5 @@
 // grade_test.cpp: the grade of a completed play by its elapsed seconds, as a table: the two
 // boundaries on both sides, the start of the clock and counts far beyond any real play.
-// Depends on: play/grade.h, GoogleTest.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,8 +1,7 @@
 // layout_table_test.cpp: the level to scene mapping and the layout table reader: what a good
 // table gives, how a faulty or missing one is reported (one line naming the file and the
 // row), and that the table shipped with the game covers every object inside its range.
-// Depends on: play/layout_table.h, the engine (Engine, NullPlatform, Log) for loading from
-// an assets folder, GoogleTest. FROSTLARK_SOURCE_DIR names the source tree.
+// FROSTLARK_SOURCE_DIR names the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,8 +1,6 @@
 // pan_zoom_layer_test.cpp: the pan-zoom layer's clamping, scale limits, pan, pinch, glide and
 // the touch rules (three fingers, lifting a finger, holding), driven through the engine's
 // event dispatcher with a window as large as the design area (one pixel per design unit).
-// Depends on: ui/pan_zoom_layer.h, the engine (Engine, NullPlatform, Director, EventDispatcher,
-// Log), GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cmath>

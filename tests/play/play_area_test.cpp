@@ -2,7 +2,6 @@
 // scene mapping and find list, finding (hit areas, unlisted objects, overlapping objects,
 // drags, the refill order), grading and stored progress, the rate prompt, hints and the
 // free-hint reward, the pause popup and the result popup's buttons.
-// Depends on: tests/play/play_fixture.h (the game on a window-less engine), GoogleTest.
 #include <algorithm>
 #include <limits>
 #include <set>

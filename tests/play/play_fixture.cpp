@@ -1,5 +1,4 @@
 // play_fixture.cpp: the in-process play screen fixture (see play_fixture.h).
-// Depends on: the game library, the engine, GoogleTest.
 #include "tests/play/play_fixture.h"
 
 #include <algorithm>

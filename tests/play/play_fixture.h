@@ -1,7 +1,6 @@
 // play_fixture.h: a play screen running in-process on a window-less engine with the
 // generated assets, a scripted host (network, video, reward) and a store that records what
 // every flush made durable. Touches are given in design units; time advances in frames.
-// Depends on: the game library (PlayArea, globals, host names), the engine, GoogleTest.
 // FROSTLARK_ASSETS_DIR names the generated asset tree.
 #pragma once
 

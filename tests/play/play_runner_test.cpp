@@ -6,8 +6,7 @@
 //
 // The runner is deterministic for one --seed: the same script builds the same find list, so
 // a later run can tap objects that an earlier run's dump listed.
-// Depends on: tests/runner/sim_child.h (the child process), engine/sdl_image_decode.h (reading
-// the screenshots back), nlohmann/json, GoogleTest. FROSTLARK_SIM names the runner program,
+// FROSTLARK_SIM names the runner program,
 // FROSTLARK_ASSETS_DIR the generated assets.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // picture_compare.cpp: the comparison and the pictures of a failed one.
-// Depends on: picture_compare.h.
 #include "tests/reference/picture_compare.h"
 
 #include <algorithm>  // max, min

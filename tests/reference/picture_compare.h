@@ -1,6 +1,5 @@
 // picture_compare.h: comparing a drawn picture with its reference within a tolerance, and the
 // pictures that show a failed comparison to a person (the two side by side, the difference).
-// Depends on: engine/texture.h (Image: RGBA, 8 bits a channel, rows top to bottom).
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,7 @@
 //   FROSTLARK_UPDATE_REFERENCES=1 ctest --preset ci -R ReferencePictures
 // which writes the runner's screens over the stored ones (then look at them, and commit).
 //
-// Depends on: tests/runner/sim_child.h (the runner as a child process), picture_compare.h,
-// engine/sdl_image_decode.h (reading and writing PNG files). FROSTLARK_SIM names the runner,
+// FROSTLARK_SIM names the runner,
 // FROSTLARK_REFERENCE_DIR the stored pictures and the script, FROSTLARK_ASSETS_DIR the assets.
 #include <unistd.h>
 

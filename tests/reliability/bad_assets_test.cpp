@@ -4,8 +4,6 @@
 // gets one error line naming it, the game stays playable (a level is completed), particle
 // counts stay within the emitter's limit and a picture's header cannot make the game reserve
 // memory the file does not hold.
-// Depends on: game_driver.h, sim_process.h, the engine (particles, SDL audio, log),
-// GoogleTest; POSIX symlinks.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

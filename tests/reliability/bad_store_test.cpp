@@ -3,7 +3,6 @@
 // folder in the file's place, a missing, uncreatable, read-only folder or an unreadable file.
 // Every time the game starts and plays, one log line says what happened to the file, a bad
 // file is kept aside byte for byte, and good data is never replaced by defaults.
-// Depends on: game_driver.h, sim_process.h, the engine's store, GoogleTest; POSIX.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

@@ -1,6 +1,5 @@
 // flush_report.cpp: the report's records are "flush-begin <n>\n" + n bytes, then "flush-done\n"
 // once the flush has completed.
-// Depends on: flush_report.h.
 #include "tests/reliability/flush_report.h"
 
 #include <charconv>

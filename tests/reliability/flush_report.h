@@ -1,6 +1,5 @@
 // flush_report.h: reading the store's flush report (FROSTLARK_STORE_FLUSH_REPORT): the bytes
 // of every flush that completed, and of the one that had begun when the process died.
-// Depends on: the standard library.
 #pragma once
 
 #include <string>

@@ -1,6 +1,4 @@
 // game_driver.cpp: the in-process game under the runner, its script, and stretches of play.
-// Depends on: game_driver.h, the engine's director and nodes, the game's globals (through the
-// runner's "dump globals").
 #include "tests/reliability/game_driver.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // be handed to the frostlark-sim program as a script (same seed, date and store give the
 // same game). Helpers find what the player sees by picture and play common stretches: finish
 // a level, switch a sound setting, earn hints with a video.
-// Depends on: the runner library (platforms/offscreen), the game library, nlohmann/json.
 #pragma once
 
 #include <filesystem>

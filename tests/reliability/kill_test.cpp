@@ -11,8 +11,6 @@
 // a round may take several times as long as one a moment later, and a single early measure
 // would leave most rounds ending before their kill.
 // FROSTLARK_KILL_ROUNDS sets the number of kills (default 50; the long run uses 1000).
-// Depends on: game_driver.h, flush_report.h, sim_process.h, the engine's store, GoogleTest;
-// POSIX signals.
 #include <gtest/gtest.h>
 
 #include <signal.h>

@@ -6,7 +6,6 @@
 // state; and every so often a few taps must lead back to the main menu (never wedged).
 // FROSTLARK_MONKEY_EVENTS sets the number of events (default 1500; the long run uses 10^6,
 // under the sanitizers). FROSTLARK_MONKEY_SEED picks another random play.
-// Depends on: game_driver.h, the game (PlayArea, globals), the engine's audio, GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

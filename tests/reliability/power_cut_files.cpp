@@ -1,6 +1,5 @@
 // power_cut_files.cpp: inodes with lasting and current contents, and a folder whose changes
 // are journalled in order until it is synced.
-// Depends on: power_cut_files.h.
 #include "tests/reliability/power_cut_files.h"
 
 #include <cerrno>

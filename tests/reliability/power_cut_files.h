@@ -6,7 +6,6 @@
 // there could leave. Reads can be made to fail (a signal, an I/O error, no file handles left),
 // and the store's advisory lock is held per disk, so two stores on one disk meet as two
 // processes would.
-// Depends on: engine/store.h.
 #pragma once
 
 #include <deque>

@@ -2,7 +2,6 @@
 // every flush (PowerCutFiles): each disk a cut can leave must load, without a complaint, the
 // last state whose flush completed or the state being flushed, never a mix and never an
 // older one; and the store must go on flushing from any such disk.
-// Depends on: power_cut_files.h, the engine's store and log, GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cerrno>

@@ -1,6 +1,5 @@
 // sim_process.cpp: fork and exec, with a few tries (on a shared machine the program may be
 // relinked at that very moment).
-// Depends on: sim_process.h.
 #include "tests/reliability/sim_process.h"
 
 #include <fcntl.h>

@@ -1,6 +1,5 @@
 // sim_process.h: the frostlark-sim program as a child process: started with a script file,
 // extra environment and its output in files; waited for, or killed.
-// Depends on: POSIX (fork, exec, wait4, setuid).
 #pragma once
 
 #include <sys/types.h>

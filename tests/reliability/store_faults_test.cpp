@@ -3,7 +3,6 @@
 // left where it is and nothing is written over it; only a file read whole that does not
 // parse is damaged. A state recovered from the previous generation is on the disk at once
 // (a power cut right after the start keeps it). Two stores on one disk meet as two processes.
-// Depends on: power_cut_files.h, the engine's store and log, GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cerrno>

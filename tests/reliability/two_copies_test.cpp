@@ -5,7 +5,6 @@
 // copy plays its own planned levels and then idles until the test has seen the owner's last
 // flush and ends both.
 // FROSTLARK_TWO_COPIES_ROUNDS sets the number of rounds (default 3).
-// Depends on: game_driver.h, sim_process.h, the engine's store, GoogleTest; POSIX signals.
 #include <gtest/gtest.h>
 
 #include <signal.h>

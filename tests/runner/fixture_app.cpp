@@ -2,8 +2,7 @@
 // square, four buttons and a counter label; it writes store keys, calls the host, plays
 // sounds, counts touches and keeps its state in upper-case globals that describeState()
 // reports. The runner's tests drive it through frostlark-sim-fixture.
-// Depends on: the engine (scene graph, widgets, input, scheduler, audio, store, bridge,
-// director, random) and host/host_names.h. Pictures and sounds come from the assets folder
+// Pictures and sounds come from the assets folder
 // the tests write (fixture_assets.h).
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,4 @@
 // fixture_assets.cpp: solid pictures as PNG and silent 16-bit mono WAV files.
-// Depends on: fixture_assets.h, engine/sdl_image_decode.h (writePng).
 #include "tests/runner/fixture_assets.h"
 
 #include <cstdint>

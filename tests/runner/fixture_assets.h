@@ -1,6 +1,5 @@
 // fixture_assets.h: the fixture application's asset folder, written by the tests: solid
 // colour pictures and silent sounds of known lengths.
-// Depends on: engine/sdl_image_decode.h (writePng).
 #pragma once
 
 #include <filesystem>

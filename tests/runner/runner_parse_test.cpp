@@ -1,8 +1,6 @@
 // runner_parse_test.cpp: the runner's parsers on their own: script lines (good and bad, long
 // words cut in the message), options, frame sizes, calendar dates, host call arguments typed
 // by signature; and the store dump of a very large store.
-// Depends on: platforms/offscreen (sim_script, sim_options, sim_date, sim_host, sim_dump),
-// GoogleTest.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -3,8 +3,6 @@
 // checked. The fixture application (fixture_app.cpp) has buttons at design points
 // (150, 650) "flush", (350, 650) "write", (550, 650) "video", (750, 650) "url", a red
 // 100 x 100 square at the centre, a blue background and a counter ticking every 0.5 s.
-// Depends on: sim_child.h, fixture_assets.h, engine/sdl_image_decode.h (decodeImageFile),
-// GoogleTest, nlohmann/json.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,5 +1,4 @@
 // sim_child.cpp: posix_spawn with standard input/output/error redirected to files.
-// Depends on: sim_child.h.
 #include "tests/runner/sim_child.h"
 
 #include <fcntl.h>

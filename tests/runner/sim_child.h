@@ -1,6 +1,5 @@
 // sim_child.h: runs the runner program as a child process with a script and collects what it
 // printed and how it ended.
-// Depends on: POSIX (posix_spawn, waitpid), nlohmann/json (parsing dump lines).
 #pragma once
 
 #include <filesystem>
