@@ -4,13 +4,14 @@
 // background and foreground sequences.
 #include "app/app_delegate.h"
 
-#include "app/asset_names.h"
-#include "app/background_music.h"
-#include "app/build_settings.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/background_music.h"
+#include "state/build_settings.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "app/screens.h"
-#include "app/stored_keys.h"
+#include "app/share.h"
+#include "state/stored_keys.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -149,4 +150,8 @@ std::string AppDelegate::describeState() const {
 
 void AppDelegate::ShareAppNow() {
     host::shareApp();
+}
+
+void app::ShareAppNow() {
+    AppDelegate::ShareAppNow();
 }

@@ -1,6 +1,6 @@
 // app_delegate.h: the application shell: what the framework calls at launch and when the
 // app goes to the background or returns. The background music's start is
-// app/background_music.h, the design resolution app/design.h.
+// state/background_music.h, the design resolution state/design.h.
 #pragma once
 
 #include <string>

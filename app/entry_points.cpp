@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/app_delegate.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/application.h"
 
 std::unique_ptr<engine::Application> createApplication() {

@@ -1,7 +1,7 @@
 // screens.cpp: the three screens' scene factories behind app/screens.h.
 #include "app/screens.h"
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "play/level_files.h"

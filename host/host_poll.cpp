@@ -1,7 +1,7 @@
 // host_poll.cpp: the per-frame poll of the host.
 #include "host/host_poll.h"
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "host/ad_helper.h"
 #include "host/connectivity.h"
 

@@ -2,10 +2,10 @@
 // 1 s, and the rate and no buttons.
 #include "host/rate_us_custom.h"
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
-#include "app/stored_keys.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
+#include "state/stored_keys.h"
 #include "engine/action.h"
 #include "engine/engine.h"
 #include "engine/input.h"

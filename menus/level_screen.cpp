@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "app/screens.h"
-#include "app/stored_keys.h"
+#include "state/stored_keys.h"
 #include "engine/action.h"
 #include "engine/engine.h"
 #include "engine/input.h"

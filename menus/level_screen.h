@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/design.h"
+#include "state/design.h"
 #include "engine/geometry.h"
 #include "engine/layer.h"
 #include "engine/widgets.h"  // ImageWidget, TouchEventType

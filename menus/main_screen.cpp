@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app_delegate.h"
-#include "app/asset_names.h"
-#include "app/build_settings.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "app/share.h"
+#include "state/asset_names.h"
+#include "state/build_settings.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "app/screens.h"
-#include "app/stored_keys.h"
-#include "app/stored_totals.h"  // the granted hints stop at their limit
+#include "state/stored_keys.h"
+#include "state/stored_totals.h"  // the granted hints stop at their limit
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -306,7 +306,7 @@ void MainScreen::onSettingTapped() {
 void MainScreen::onShareTapped() {
     shareButton_->runAction(screen::bounce());
     SH.PlaySimpleEffect(asset_names::kToolTapSound);
-    AppDelegate::ShareAppNow();
+    app::ShareAppNow();
 }
 
 void MainScreen::onRateTapped() {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/engine.h"

@@ -1,9 +1,9 @@
 // settings_popup.cpp: building, opening, closing and the tap tests of the settings popup.
 #include "menus/settings_popup.h"
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "engine/action.h"
 #include "engine/input.h"
 #include "engine/sprite.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/design.h"
+#include "state/design.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/sprite.h"

@@ -1,9 +1,9 @@
 // pause_popup.cpp: building, opening, closing and the tap test of the pause popup.
 #include "play/pause_popup.h"
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "engine/sprite.h"
 #include "ui/popup_panel.h"
 #include "ui/sound_toggles.h"

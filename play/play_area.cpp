@@ -7,12 +7,12 @@
 #include <algorithm>  // std::max
 #include <cstdio>     // snprintf for the file and clock formats
 
-#include "app/asset_names.h"
-#include "app/design.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/design.h"
+#include "state/globals.h"
 #include "app/screens.h"
-#include "app/stored_keys.h"
-#include "app/stored_totals.h"  // hints, points and completions stop at their limits
+#include "state/stored_keys.h"
+#include "state/stored_totals.h"  // hints, points and completions stop at their limits
 #include "engine/action.h"
 #include "engine/assets.h"
 #include "engine/engine.h"

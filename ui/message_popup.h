@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/asset_names.h"
+#include "state/asset_names.h"
 #include "engine/widgets.h"  // Button, TouchEventType
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/asset_names.h"
-#include "app/design.h"
+#include "state/asset_names.h"
+#include "state/design.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "ui/sprite_helper.h"

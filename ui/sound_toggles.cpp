@@ -1,10 +1,10 @@
 // sound_toggles.cpp: the music and sound-effect switches.
 #include "ui/sound_toggles.h"
 
-#include "app/asset_names.h"
-#include "app/background_music.h"
-#include "app/globals.h"
-#include "app/stored_keys.h"
+#include "state/asset_names.h"
+#include "state/background_music.h"
+#include "state/globals.h"
+#include "state/stored_keys.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"

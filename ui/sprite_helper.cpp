@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/asset_names.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/label.h"

@@ -42,8 +42,8 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/globals.h"
-#include "app/stored_keys.h"
+#include "state/globals.h"
+#include "state/stored_keys.h"
 #include "draw_list.h"
 #include "engine/application.h"
 #include "engine/assets.h"

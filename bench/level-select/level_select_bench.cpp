@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/bridge.h"
 #include "engine/director.h"
 #include "engine/engine.h"

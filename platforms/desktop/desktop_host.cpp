@@ -21,7 +21,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/build_settings.h"
+#include "state/build_settings.h"
 #include "engine/bridge.h"
 #include "engine/director.h"
 #include "engine/engine.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/build_settings.h"
+#include "state/build_settings.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "game_fixture.h"

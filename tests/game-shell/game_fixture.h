@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/background_music.h"
-#include "app/globals.h"
+#include "state/background_music.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/bridge.h"
 #include "engine/director.h"

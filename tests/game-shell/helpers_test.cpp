@@ -3,7 +3,7 @@
 // switches, and the stored totals that stop at their limits.
 #include <limits>
 
-#include "app/stored_totals.h"
+#include "state/stored_totals.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/stored_keys.h"
+#include "state/stored_keys.h"
 #include "game_fixture.h"
 #include "menus/main_screen.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/stored_keys.h"
+#include "state/stored_keys.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/app_delegate.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/bridge.h"
 #include "engine/director.h"

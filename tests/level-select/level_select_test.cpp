@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/input.h"

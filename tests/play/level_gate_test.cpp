@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/screens.h"
 #include "engine/asset_gate.h"
 #include "play/level_files.h"

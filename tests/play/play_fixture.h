@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/bridge.h"
 #include "engine/director.h"

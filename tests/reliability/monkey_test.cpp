@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/layer.h"

@@ -1,6 +1,6 @@
 // globals.cpp: the definitions of the game's globals with their values at library load,
 // their reset (for a new launch in the same process) and their JSON description.
-#include "app/globals.h"
+#include "state/globals.h"
 
 #include <cstdio>  // snprintf for \u escapes
 #include <sstream>

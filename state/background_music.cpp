@@ -1,10 +1,10 @@
 // background_music.cpp: PlaySoundBG.
-#include "app/background_music.h"
+#include "state/background_music.h"
 
 #include <string>
 
-#include "app/asset_names.h"
-#include "app/globals.h"
+#include "state/asset_names.h"
+#include "state/globals.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 

@@ -2,7 +2,7 @@
 // the red of the popups' texts, and the one test of the aspect classes that screens share.
 #pragma once
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "engine/geometry.h"
 
 namespace design {
