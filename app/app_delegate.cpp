@@ -10,7 +10,6 @@
 #include "state/design.h"
 #include "state/globals.h"
 #include "app/screens.h"
-#include "app/share.h"
 #include "state/stored_keys.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -20,7 +19,6 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "host/ad_helper.h"
-#include "host/host_activity.h"
 
 namespace {
 
@@ -146,12 +144,4 @@ void AppDelegate::willEnterForeground() {
 
 std::string AppDelegate::describeState() const {
     return describeGameGlobals();
-}
-
-void AppDelegate::ShareAppNow() {
-    host::shareApp();
-}
-
-void app::ShareAppNow() {
-    AppDelegate::ShareAppNow();
 }

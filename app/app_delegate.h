@@ -26,9 +26,6 @@ class AppDelegate : public engine::Application {
     void willEnterForeground() override;
     std::string describeState() const override;
 
-    /// Asks the host to offer sharing the game (the host activity's "ShareApp").
-    static void ShareAppNow();
-
     /// Launch steps, exposed for tests: the aspect classes of a frame of w x h pixels.
     static void classifyAspect(float w, float h);
 };

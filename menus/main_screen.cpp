@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/share.h"
 #include "state/asset_names.h"
 #include "state/build_settings.h"
 #include "state/design.h"
@@ -24,6 +23,7 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "host/ad_helper.h"
+#include "host/host_activity.h"
 #include "host/host_poll.h"
 #include "host/local_notification.h"
 #include "ui/screen_skeleton.h"
@@ -306,7 +306,7 @@ void MainScreen::onSettingTapped() {
 void MainScreen::onShareTapped() {
     shareButton_->runAction(screen::bounce());
     SH.PlaySimpleEffect(asset_names::kToolTapSound);
-    app::ShareAppNow();
+    host::shareApp();
 }
 
 void MainScreen::onRateTapped() {
