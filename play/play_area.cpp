@@ -1,8 +1,7 @@
 // play_area.cpp: PlayArea, the play screen: building it as named steps, routing touches,
 // finding objects and refilling the panel, wrong taps, the play clock, hints and the
 // free-hint reward, and completing the level (grade, stored progress, the result popup, the
-// rate prompt). The popups build their own nodes (pause_popup.cpp, result_popup.cpp,
-// notice_panel.cpp, rate_us_custom.cpp and ui/message_popup.cpp).
+// rate prompt). Each popup builds its own nodes.
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max
