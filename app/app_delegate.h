@@ -1,6 +1,5 @@
-// app_delegate.h: the application shell: what the framework calls at launch and when the
-// app goes to the background or returns. The background music's start is
-// state/background_music.h, the design resolution state/design.h.
+// app_delegate.h: AppDelegate, the application shell: what the framework calls at launch and
+// when the app goes to the background or returns.
 #pragma once
 
 #include <string>

@@ -141,8 +141,8 @@ std::unique_ptr<engine::Scene> LevelScreen::createScene() {
 }
 
 int LevelScreen::storedStars(const engine::Store& store, int level) {
-    // "STARCOUNT" + up to ten digits and a sign, built on the stack.
-    constexpr std::string_view kPrefix = "STARCOUNT";
+    // The prefix + up to ten digits and a sign, built on the stack.
+    constexpr std::string_view kPrefix = keys::kStarCountPrefix;
     char key[kPrefix.size() + 12];
     std::memcpy(key, kPrefix.data(), kPrefix.size());
     const auto end = std::to_chars(key + kPrefix.size(), key + sizeof key, level).ptr;
@@ -396,8 +396,8 @@ bool LevelScreen::onTouchBegan(engine::Touch& touch) {
     const Vec2 p = convertTouchToNodeSpace(touch);
 
     if (tapBackButton(p)) return true;
-    if (tapRightArrow(p)) return true;
-    if (tapLeftArrow(p)) return true;
+    if (tapArrow(p, kNextPage)) return true;
+    if (tapArrow(p, kPreviousPage)) return true;
 
     // Any other touch (on a tile or on an arrow that refused it) may start a swipe.
     if (!moving_ && !swiping_) {
@@ -419,56 +419,36 @@ bool LevelScreen::tapBackButton(Vec2 p) {
     return true;
 }
 
-bool LevelScreen::tapRightArrow(Vec2 p) {
-    if (!rightArrow_->boundingBox().contains(p) || !isShown(rightArrow_) || busy_ || moving_ ||
+bool LevelScreen::tapArrow(Vec2 p, int direction) {
+    const bool next = direction == kNextPage;
+    engine::Sprite* arrow = next ? rightArrow_ : leftArrow_;
+    // Only the right arrow tests moving, so the left arrow takes a tap that comes after a
+    // swipe's slide has ended but before its MoveEnable has run.
+    if (!arrow->boundingBox().contains(p) || !isShown(arrow) || busy_ || (next && moving_) ||
         anyPageLayerMoving()) {
         return false;
     }
     SH.PlaySimpleEffect(asset_names::kButtonTapSound);
-    if (pageNumber_ == lastPage()) return true;
+    if (pageNumber_ == (next ? lastPage() : 1)) return true;
 
     busy_ = true;
     moving_ = true;
     scheduleOnce([this](float) { AllTouchManager(); }, kArrowBusySeconds, kAllTouchManagerKey);
 
-    createpage(kNextPage, currentPageLayer_);
+    createpage(direction, currentPageLayer_);
     // The page number and the current layer change when the arrow's bounce ends.
-    rightArrow_->runAction(engine::act::seq(arrowBounce(kMirrored), engine::act::call([this] {
-                                                currentPageLayer_ = otherLayer();
-                                                ++pageNumber_;
-                                            })));
+    const int step = next ? 1 : -1;
+    arrow->runAction(
+        engine::act::seq(arrowBounce(next ? kMirrored : 1.0f), engine::act::call([this, step] {
+                             currentPageLayer_ = otherLayer();
+                             pageNumber_ += step;
+                         })));
 
+    // The other page comes in from the side the arrow points to; the current one leaves by
+    // the opposite side.
     engine::Layer* other = otherLayerNode();
-    other->setPosition(kRightX, 0);
-    slidePages(currentLayerNode(), kLeftX, other, kArrowSlideSeconds);
-
-    scheduleOnce([this](float) { MoveEnable(); }, kArrowSettleSeconds, kMoveEnableKey);
-    return true;
-}
-
-bool LevelScreen::tapLeftArrow(Vec2 p) {
-    // Unlike the right arrow, moving is not tested: a tap after a swipe's slide has ended but
-    // before its MoveEnable is taken.
-    if (!leftArrow_->boundingBox().contains(p) || !isShown(leftArrow_) || busy_ ||
-        anyPageLayerMoving()) {
-        return false;
-    }
-    SH.PlaySimpleEffect(asset_names::kButtonTapSound);
-    if (pageNumber_ == 1) return true;
-
-    busy_ = true;
-    moving_ = true;
-    scheduleOnce([this](float) { AllTouchManager(); }, kArrowBusySeconds, kAllTouchManagerKey);
-
-    createpage(kPreviousPage, currentPageLayer_);
-    leftArrow_->runAction(engine::act::seq(arrowBounce(1.0f), engine::act::call([this] {
-                                               currentPageLayer_ = otherLayer();
-                                               --pageNumber_;
-                                           })));
-
-    engine::Layer* other = otherLayerNode();
-    other->setPosition(kLeftX, 0);
-    slidePages(currentLayerNode(), kRightX, other, kArrowSlideSeconds);
+    other->setPosition(next ? kRightX : kLeftX, 0);
+    slidePages(currentLayerNode(), next ? kLeftX : kRightX, other, kArrowSlideSeconds);
 
     scheduleOnce([this](float) { MoveEnable(); }, kArrowSettleSeconds, kMoveEnableKey);
     return true;

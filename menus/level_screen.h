@@ -139,8 +139,9 @@ class LevelScreen : public engine::Layer {
 
     // Touch began, in the order the touch is tested.
     bool tapBackButton(engine::Vec2 p);
-    bool tapRightArrow(engine::Vec2 p);
-    bool tapLeftArrow(engine::Vec2 p);
+    /// A tap on the right arrow (kNextPage) or the left arrow (kPreviousPage): true when the
+    /// arrow takes it (its sound, and the page turn unless the page is the last or the first).
+    bool tapArrow(engine::Vec2 p, int direction);
     /// Starts the 0.5 s (arrow) slide of both page layers.
     void slidePages(engine::Node* current, float currentTo, engine::Node* other, float seconds);
     /// The end of a swipe that does not turn the page: back to rest (no move when exactly

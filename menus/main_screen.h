@@ -8,6 +8,7 @@
 
 #include "engine/layer.h"
 #include "engine/widgets.h"  // TouchEventType
+#include "host/host_poll.h"  // kRewardNone
 #include "menus/promo_popup.h"
 #include "menus/settings_popup.h"
 #include "ui/message_popup.h"
@@ -80,7 +81,7 @@ class MainScreen : public engine::Layer {
     // Screen state.
     bool touchLock_ = false;
     bool busy_ = false;
-    int rewardMarker_ = 0;  // a host::kReward... value
+    int rewardMarker_ = host::kRewardNone;
     int displayedHintCount_ = 0;
 
     // Content, in the order it is built.

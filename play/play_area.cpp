@@ -1,11 +1,11 @@
 // play_area.cpp: PlayArea, the play screen: building it as named steps, routing touches,
 // finding objects and refilling the panel, wrong taps, the play clock, hints and the
-// free-hint reward, and completing the level (grade, stored progress, the result popup). The
-// popups' own nodes are in pause_popup.cpp, result_popup.cpp and notice_panel.cpp.
+// free-hint reward, and completing the level (grade, stored progress, the result popup, the
+// rate prompt). Each popup builds its own nodes.
 #include "play/play_area.h"
 
 #include <algorithm>  // std::max
-#include <cstdio>     // snprintf for the file and clock formats
+#include <cstdio>     // snprintf for the clock and the hint count
 
 #include "state/asset_names.h"
 #include "state/design.h"
@@ -26,9 +26,9 @@
 #include "engine/store.h"
 #include "host/ad_helper.h"
 #include "host/host_poll.h"
-#include "host/rate_us_custom.h"
 #include "play/grade.h"
 #include "play/level_files.h"
+#include "play/rate_us_custom.h"
 #include "ui/pan_zoom_layer.h"
 #include "ui/screen_skeleton.h"
 #include "ui/sound_toggles.h"
@@ -39,7 +39,7 @@ namespace act = engine::act;
 
 namespace {
 
-// --- file names and formats -----------------------------------------------------------------
+// --- the clock's and the hint count's text -----------------------------------------------------
 constexpr const char* kClockFormat = "%02d   %02d";
 
 std::string format(const char* fmt, int a) {

@@ -16,6 +16,7 @@
 
 #include "engine/layer.h"
 #include "engine/widgets.h"  // TouchEventType for event()
+#include "host/host_poll.h"  // kRewardNone
 #include "play/layout_table.h"
 #include "play/notice_panel.h"
 #include "play/pause_popup.h"
@@ -133,7 +134,8 @@ class PlayArea : public engine::Layer {
     void startClock();
     void stopClock();
 
-    // The screen's members, in the order of its design (the popups' nodes are theirs).
+    // The screen's members, from the scene picture to the no-hints marker, in the order they
+    // were first declared, kept rather than grouped by use (the popups' nodes are theirs).
     engine::Sprite* scenePicture_ = nullptr;
     RateUsCustom* ratePrompt_ = nullptr;
     int sceneNo_ = 0;
@@ -148,7 +150,7 @@ class PlayArea : public engine::Layer {
     std::array<engine::Sprite*, kSlotCount> items_{};
     MessagePopup message_;
     PanZoomLayer* panZoom_ = nullptr;
-    int rewardMarker_ = 0;  // a host::kReward... value
+    int rewardMarker_ = host::kRewardNone;
     engine::Sprite* hintBtn_ = nullptr;
     engine::Sprite* hintPicture_ = nullptr;
     engine::Sprite* clockPanel_ = nullptr;

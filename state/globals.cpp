@@ -1,27 +1,29 @@
-// globals.cpp: the definitions of the game's globals with their values at library load,
-// their reset (for a new launch in the same process) and their JSON description.
+// globals.cpp: the definitions of the game's globals, their values at library load (given by
+// their reset, which a new launch in the same process runs again) and their JSON description.
 #include "state/globals.h"
 
 #include <cstdio>  // snprintf for \u escapes
 #include <sstream>
 
-int MUSIC = 1;
-int EFFECTFLAG = 1;
-int HINTCOUNT = 0;
-int SCORECOUNT = 0;
-int LEVELNO = 1;
-int TOTALLEVELVAL = 3500;
-int RATELEVELCOUNT = 0;
-bool ISRATEACTIVE = false;
-int DAY = 0;
-int MONTH = 0;
-int YEAR = 0;
-bool ISNETWORK = false;
-bool ISREWARDLOADED = false;
-int BGSNDVAL = 0;
-bool IPhone5 = false;
-bool IPhone10 = false;
-int PROMOVAL = 0;
+// Defined empty; resetGameGlobals below is the one list of their first values, and it runs
+// once while the library loads (kGivenAtLoad) and again for each new launch.
+int MUSIC{};
+int EFFECTFLAG{};
+int HINTCOUNT{};
+int SCORECOUNT{};
+int LEVELNO{};
+int TOTALLEVELVAL{};
+int RATELEVELCOUNT{};
+bool ISRATEACTIVE{};
+int DAY{};
+int MONTH{};
+int YEAR{};
+bool ISNETWORK{};
+bool ISREWARDLOADED{};
+int BGSNDVAL{};
+bool IPhone5{};
+bool IPhone10{};
+int PROMOVAL{};
 std::string PromoUrl[kPromoUrlCount];
 
 void resetGameGlobals() {
@@ -46,6 +48,14 @@ void resetGameGlobals() {
 }
 
 namespace {
+
+// Gives the globals their first values while the library loads. Defined after PromoUrl, so
+// the strings exist when it runs; nothing reads the globals while other files' statics are
+// built.
+struct GivenAtLoad {
+    GivenAtLoad() { resetGameGlobals(); }
+};
+const GivenAtLoad kGivenAtLoad;
 
 std::string jsonString(const std::string& s) {
     std::string out = "\"";

@@ -1,6 +1,6 @@
-// screen_skeleton.h: the skeleton shared by the three screens: their touch and key
-// listeners, the tap bounce, and leaving for another screen through a 0.5 s fade. (The
-// per-frame poll of the host is host/host_poll.h.)
+// screen_skeleton.h: the skeleton shared by the three screens: their touch and key listeners
+// (the rate prompt's too), the tap bounce, and leaving for another screen through a 0.5 s
+// fade.
 #pragma once
 
 #include <functional>
@@ -26,9 +26,9 @@ struct Handlers {
     std::function<void(int keyCode)> keyReleased;
 };
 
-/// Steps 2-4 of building a screen: one single-touch listener on screen (swallowing or not)
-/// routed to the handlers, one key listener routed to keyReleased, and the event dispatcher
-/// enabled.
+/// A screen's input, set up while it builds: one single-touch listener on screen (swallowing
+/// or not) routed to the handlers, one key listener routed to keyReleased, and the event
+/// dispatcher enabled.
 void addListeners(engine::Node* screen, bool swallowTouches, Handlers handlers);
 
 /// Replaces the running scene with next through the 0.5 s fade.

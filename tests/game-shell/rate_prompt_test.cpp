@@ -9,7 +9,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
-#include "host/rate_us_custom.h"
+#include "play/rate_us_custom.h"
 #include "ui/sprite_helper.h"
 
 #ifdef FROSTLARK_SIM

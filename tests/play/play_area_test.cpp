@@ -13,8 +13,8 @@
 #include "engine/progress.h"
 #include "engine/scroll.h"
 #include "menus/level_screen.h"
-#include "host/rate_us_custom.h"
 #include "play/layout_table.h"
+#include "play/rate_us_custom.h"
 #include "tests/play/play_fixture.h"
 #include "ui/pan_zoom_layer.h"
 

@@ -1,6 +1,6 @@
 // rate_us_custom.cpp: the rate prompt: building the panel off-screen, dropping it in after
 // 1 s, and the rate and no buttons.
-#include "host/rate_us_custom.h"
+#include "play/rate_us_custom.h"
 
 #include "state/asset_names.h"
 #include "state/design.h"
@@ -8,11 +8,11 @@
 #include "state/stored_keys.h"
 #include "engine/action.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "host/host_activity.h"
+#include "ui/screen_skeleton.h"
 
 namespace {
 
@@ -53,16 +53,11 @@ std::unique_ptr<RateUsCustom> RateUsCustom::create() {
 bool RateUsCustom::init() {
     if (!Layer::init()) return false;
 
-    engine::EventDispatcher& events = engine::Engine::current().events();
-    engine::TouchListener touch;
-    touch.onBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touch.onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touch.onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    events.addTouchListener(this, std::move(touch));
-    engine::KeyListener keys;
-    keys.onReleased = [this](int key) { onKeyReleased(key); };
-    events.addKeyListener(this, std::move(keys));
-    events.setEnabled(true);
+    screen::addListeners(
+        this, /*swallowTouches=*/false,
+        {[this](engine::Touch& t) { return onTouchBegan(t); },
+         [this](engine::Touch& t) { onTouchMoved(t); },
+         [this](engine::Touch& t) { onTouchEnded(t); }, [this](int key) { onKeyReleased(key); }});
 
     RatePopupCall();
     return true;
