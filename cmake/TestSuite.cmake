@@ -1,13 +1,14 @@
 # frostlark_add_test_suite(name SOURCES files... [LIBS targets...] [DEFINES defs...]
 #                          [DEPENDS targets...] [ASSETS] [RUNNER] [TIMEOUT seconds] [PRE_TEST])
 # One GoogleTest program and its tests: built with the project's warnings against LIBS and
-# gtest_main, its tests found from the program and run without a display or a sound card (SDL's
-# offscreen video and dummy audio drivers). ASSETS: the program reads the generated asset tree
-# (FROSTLARK_ASSETS_DIR, built first). RUNNER: it runs the game's runner program as a child
-# (tests/runner/sim_child.h; FROSTLARK_SIM names the program, built first) and reads its JSON
-# dumps; implies ASSETS. DEPENDS: other programs it runs, built first. TIMEOUT: a
-# longer limit for each test. PRE_TEST: its tests are listed when ctest runs, not at build time
-# (for tests made from files that a later build step writes).
+# gtest_main, its tests found from the program. They run without a display or a sound card: the
+# test presets (CMakePresets.json) give ctest SDL's offscreen video and dummy audio drivers.
+# ASSETS: the program reads the generated asset tree (FROSTLARK_ASSETS_DIR, built first).
+# RUNNER: it runs the game's runner program as a child (tests/runner/sim_child.h; FROSTLARK_SIM
+# names the program, built first) and reads its JSON dumps; implies ASSETS. DEPENDS: other
+# programs it runs, built first. TIMEOUT: a longer limit for each test. PRE_TEST: its tests are
+# listed when ctest runs, not at build time (for tests made from files that a later build step
+# writes).
 function(frostlark_add_test_suite name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "ASSETS;RUNNER;PRE_TEST" "TIMEOUT"
                         "SOURCES;LIBS;DEFINES;DEPENDS")
@@ -39,12 +40,12 @@ function(frostlark_add_test_suite name)
   if(arg_PRE_TEST)
     set(mode PRE_TEST)
   endif()
-  set(headless "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(properties)
   if(arg_TIMEOUT)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${mode}
-      PROPERTIES ENVIRONMENT "${headless}" TIMEOUT ${arg_TIMEOUT})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${mode}
-      PROPERTIES ENVIRONMENT "${headless}")
+    list(APPEND properties TIMEOUT ${arg_TIMEOUT})
   endif()
+  if(properties)
+    list(PREPEND properties PROPERTIES)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${mode} ${properties})
 endfunction()

@@ -21,7 +21,7 @@
 #endif
 
 #include "engine/log.h"               // one error line per missing or corrupt file
-#include "engine/render.h"            // Texture
+#include "engine/texture.h"           // Texture
 #include "engine/sdl_image_decode.h"  // header sizes, whole-file checks, decoding
 #include "engine/sdl_text.h"          // TextFonts
 

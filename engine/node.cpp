@@ -8,13 +8,13 @@
 #include <cstdint>    // UINT32_MAX for endless repeats
 #include <numbers>    // pi for degrees -> radians
 
-#include "engine/action.h"     // ActionManager: runAction and friends
-#include "engine/director.h"   // Director::retire: removed nodes live until the frame ends
-#include "engine/engine.h"     // Engine::current()
-#include "engine/input.h"      // Touch, EventDispatcher::removeListenersFor
-#include "engine/log.h"        // the one line about a refused non-finite position or scale
-#include "engine/render.h"     // DrawContext: what is left for later frames
-#include "engine/scheduler.h"  // Scheduler: schedule* members
+#include "engine/action.h"        // ActionManager: runAction and friends
+#include "engine/director.h"      // Director::retire: removed nodes live until the frame ends
+#include "engine/engine.h"        // Engine::current()
+#include "engine/input.h"         // Touch, EventDispatcher::removeListenersFor
+#include "engine/log.h"           // the one line about a refused non-finite position or scale
+#include "engine/draw_context.h"  // DrawContext: what is left for later frames
+#include "engine/scheduler.h"     // Scheduler: schedule* members
 
 namespace engine {
 

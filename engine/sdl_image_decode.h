@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render.h"
+#include "engine/texture.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render.h"
+#include "engine/renderer.h"
 
 struct SDL_Renderer;
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/platform.h"
-#include "engine/render.h"
+#include "engine/renderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,19 +1,11 @@
 // desktop_options.cpp: parsing the desktop game's options and finding its assets.
 #include "platforms/desktop/desktop_options.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "platforms/common/option_values.h"
+
 namespace desktop {
-
-namespace {
-
-bool parseCount(std::string_view text, long long lo, long long hi, long long& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size() && out >= lo && out <= hi;
-}
-
-}  // namespace
 
 std::string desktopUsage() {
     return "usage: frostlark [--frame WxH] [--offline] [--seed N] [--store FILE]\n"
@@ -36,19 +28,13 @@ std::variant<DesktopOptions, std::string> parseDesktopOptions(
             if (i + 1 >= args.size()) return "option " + a + " needs a value";
             const std::string& v = args[++i];
             if (a == "--frame") {
-                const size_t x = v.find('x');
-                long long w = 0, h = 0;
-                if (x == std::string::npos ||
-                    !parseCount(std::string_view(v).substr(0, x), 1, 16384, w) ||
-                    !parseCount(std::string_view(v).substr(x + 1), 1, 16384, h))
-                    return "option --frame needs WxH in pixels (1 to 16384), not \"" + v + "\"";
-                o.windowPixels = {static_cast<float>(w), static_cast<float>(h)};
+                auto size = platform_common::parseFrameOption(v);
+                if (auto* error = std::get_if<std::string>(&size)) return *error;
+                o.windowPixels = std::get<engine::Size>(size);
             } else if (a == "--seed") {
-                long long s = 0;
-                if (!parseCount(v, 0, 4294967295LL, s))
-                    return "option --seed needs a whole number from 0 to 4294967295, not \"" + v +
-                           "\"";
-                o.seed = static_cast<uint32_t>(s);
+                auto seed = platform_common::parseSeedOption(v);
+                if (auto* error = std::get_if<std::string>(&seed)) return *error;
+                o.seed = std::get<uint32_t>(seed);
             } else {
                 if (v.empty()) return "option --store needs a file name";
                 o.storeFile = v;

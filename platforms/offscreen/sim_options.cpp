@@ -3,9 +3,9 @@
 // is the build's generated asset tree.
 #include "platforms/offscreen/sim_options.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "platforms/common/option_values.h"
 #include "platforms/offscreen/sim_date.h"
 
 #ifndef FROSTLARK_DEFAULT_ASSETS_DIR
@@ -13,15 +13,6 @@
 #endif
 
 namespace offscreen {
-
-namespace {
-
-bool parseCount(std::string_view text, long long lo, long long hi, long long& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size() && out >= lo && out <= hi;
-}
-
-}  // namespace
 
 std::string simUsage() {
     return "usage: frostlark-sim [--store FILE] [--frame WxH] [--assets DIR] [--seed N]\n"
@@ -31,16 +22,6 @@ std::string simUsage() {
            "net on|off | video ready|none | reward | missing CLASS METHOD | background |\n"
            "foreground | date YYYY-MM-DD | restart | dump tree|store|globals|host|audio |\n"
            "screenshot FILE. Coordinates in design units (1024 x 768, origin bottom-left).\n";
-}
-
-std::optional<engine::Size> parseFrameSize(const std::string& text) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    long long w = 0, h = 0;
-    if (!parseCount(std::string_view(text).substr(0, x), 1, 16384, w) ||
-        !parseCount(std::string_view(text).substr(x + 1), 1, 16384, h))
-        return std::nullopt;
-    return engine::Size{static_cast<float>(w), static_cast<float>(h)};
 }
 
 std::filesystem::path defaultSimAssets() {
@@ -70,19 +51,16 @@ std::variant<SimOptions, std::string> parseSimOptions(const std::vector<std::str
                 if (v.empty()) return "option --store needs a file name";
                 o.storeFile = v;
             } else if (a == "--frame") {
-                const auto size = parseFrameSize(v);
-                if (!size)
-                    return "option --frame needs WxH in pixels (1 to 16384), not \"" + v + "\"";
-                o.framePixels = *size;
+                auto size = platform_common::parseFrameOption(v);
+                if (auto* error = std::get_if<std::string>(&size)) return *error;
+                o.framePixels = std::get<engine::Size>(size);
             } else if (a == "--assets") {
                 if (v.empty()) return "option --assets needs a folder";
                 o.assetsRoot = v;
             } else if (a == "--seed") {
-                long long seed = 0;
-                if (!parseCount(v, 0, 4294967295LL, seed))
-                    return "option --seed needs a whole number from 0 to 4294967295, not \"" + v +
-                           "\"";
-                o.seed = static_cast<uint32_t>(seed);
+                auto seed = platform_common::parseSeedOption(v);
+                if (auto* error = std::get_if<std::string>(&seed)) return *error;
+                o.seed = std::get<uint32_t>(seed);
             } else {
                 const auto d = parseLocalDate(v);
                 if (!d) return "option --date needs a calendar date YYYY-MM-DD, not \"" + v + "\"";

@@ -37,8 +37,6 @@ std::string simUsage();
 std::variant<SimOptions, std::string> parseSimOptions(const std::vector<std::string>& args,
                                                       const std::filesystem::path& defaultAssets,
                                                       engine::LocalDate today);
-/// Parses "WxH" (whole pixels, 1 to 16384 each).
-std::optional<engine::Size> parseFrameSize(const std::string& text);
 /// The generated asset tree: env FROSTLARK_ASSETS, else the build's asset folder.
 std::filesystem::path defaultSimAssets();
 

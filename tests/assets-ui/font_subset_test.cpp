@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/ui/font_files.hpp"
+#include "../../tools/ui/font_files.h"
 #include "asset_files.hpp"
 
 namespace frostlark::ui_test {
@@ -24,7 +24,7 @@ struct ShippedFont {
 };
 
 bool kept(FT_ULong c) {
-    for (const auto& [first, last] : ui::keptCharacters()) {
+    for (const auto& [first, last] : uiart::keptCharacters()) {
         if (c >= first && c <= last) return true;
     }
     return false;

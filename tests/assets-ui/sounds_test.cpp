@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "asset_files.hpp"
-#include "../../tools/ui/loudness.hpp"
+#include "../../tools/ui/loudness.h"
 
 namespace frostlark::ui_test {
 namespace {
@@ -147,12 +147,13 @@ TEST(LoudnessMeasure, ReadsKnownSignals) {
         {"a 0.15 s click of a tenth of full scale", sine(997, 0.1, 0.15, 0), none, -20.0, 0.5},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(frostlark::ui::loudnessDb(c.left, c.right), c.expected, c.tolerance) << c.what;
+        EXPECT_NEAR(frostlark::uiart::loudnessDb(c.left, c.right), c.expected, c.tolerance)
+            << c.what;
     }
-    EXPECT_LT(frostlark::ui::loudnessDb(sine(30, 1.0, 2.0, 0), {}),
-              frostlark::ui::loudnessDb(full, {}) - 3.0)
+    EXPECT_LT(frostlark::uiart::loudnessDb(sine(30, 1.0, 2.0, 0), {}),
+              frostlark::uiart::loudnessDb(full, {}) - 3.0)
         << "deep bass weighs less";
-    EXPECT_LT(frostlark::ui::loudnessDb(silent, {}), -100.0) << "silence";
+    EXPECT_LT(frostlark::uiart::loudnessDb(silent, {}), -100.0) << "silence";
 }
 
 // The background tune as decoded, split into its two channels.
@@ -182,13 +183,13 @@ TEST_F(UiSounds, MusicSitsSixToEightDecibelsUnderTheEffects) {
         std::string error;
         ASSERT_TRUE(mp3Read(assetPath(r.name), pcm, error)) << error;
         ASSERT_EQ(pcm.channels, 1) << r.name;
-        effects.push_back(frostlark::ui::loudnessDb(pcm.samples, {}));
+        effects.push_back(frostlark::uiart::loudnessDb(pcm.samples, {}));
     }
     std::sort(effects.begin(), effects.end());
     const double median = 0.5 * (effects[(effects.size() - 1) / 2] + effects[effects.size() / 2]);
     Stereo tune = loadTune();
     ASSERT_GT(tune.frames(), 44100u);
-    const double music = frostlark::ui::loudnessDb(tune.left, tune.right);
+    const double music = frostlark::uiart::loudnessDb(tune.left, tune.right);
     EXPECT_GE(median - music, 6.0) << "music " << music << " dB, effects' median " << median;
     EXPECT_LE(median - music, 8.0) << "music " << music << " dB, effects' median " << median;
 }

@@ -13,8 +13,8 @@
 #include "ui/sprite_helper.h"
 
 #ifdef FROSTLARK_SIM
-#include "engine/render.h"
 #include "engine/sdl_image_decode.h"
+#include "engine/texture.h"
 #include "platforms/offscreen/offscreen_platform.h"
 #endif
 

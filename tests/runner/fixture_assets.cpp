@@ -5,8 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/render.h"
+#include "engine/geometry.h"  // Color4
 #include "engine/sdl_image_decode.h"
+#include "engine/texture.h"  // Image
 
 namespace runner_test {
 

@@ -1,10 +1,10 @@
 // Canvas: owned cairo surface and context; PNG output through cairo's deterministic writer.
 // Depends on cairo.
-#include "canvas.hpp"
+#include "canvas.h"
 
 #include <utility>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 Canvas::Canvas(int width, int height, Padding pad) : width_(width), height_(height), pad_(pad) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, surfaceWidth(), surfaceHeight());
@@ -48,4 +48,4 @@ bool Canvas::writePng(const std::string& path, std::string& error) const {
     return true;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

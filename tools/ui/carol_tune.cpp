@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "loudness.hpp"
-#include "sound_catalog.hpp"
-#include "synth.hpp"
+#include "loudness.h"
+#include "sound_catalog.h"
+#include "synth.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 using namespace synth;
 
@@ -329,4 +329,4 @@ SoundRecipe carolTune() {
     return {"BGSound.mp3", 128, render};
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -2,7 +2,7 @@
 // sprites the way the game's scene graph does: a node's position is where its anchor point
 // lands in the parent's coordinates (design units, y up); children use the parent's own
 // unscaled pixel coordinates. Depends on canvas, fonts, paint and style.
-#include "contact_sheet.hpp"
+#include "contact_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "rng.hpp"
-#include "style.hpp"
+#include "rng.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 using Pictures = std::map<std::string, const Canvas*>;
@@ -515,4 +515,4 @@ bool contactSheetsWrite(const std::string& dir, const Pictures& pictures, const 
            writeMockups(dir, pictures, fonts, error);
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,6 +1,6 @@
 // Font files: subsets written with the licence beside each. Depends on harfbuzz-subset and
 // <filesystem>.
-#include "font_files.hpp"
+#include "font_files.h"
 
 #include <hb-subset.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 bool readAll(const std::string& path, std::vector<char>& out) {
@@ -105,4 +105,4 @@ bool fontInstall(const FontSource& src, const std::string& assetsDir, std::strin
     return true;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

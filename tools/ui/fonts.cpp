@@ -1,6 +1,6 @@
 // Fonts: FreeType faces wrapped as cairo font faces; measuring and drawing with outline and
 // shadow. Depends on FreeType and cairo-ft.
-#include "fonts.hpp"
+#include "fonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -165,4 +165,4 @@ void Fonts::drawLabel(cairo_t* cr, Face f, double size, const std::string& text,
     });
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,12 +1,12 @@
 // Icons: fillable symbol paths. Depends on cairo and paint.
-#include "icons.hpp"
+#include "icons.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "paint.hpp"
+#include "paint.h"
 
-namespace frostlark::ui::icon {
+namespace frostlark::uiart::icon {
 namespace {
 constexpr double kPi = std::numbers::pi;
 }
@@ -185,4 +185,4 @@ void bulb(cairo_t* cr, double cx, double cy, double s) {
     pathRoundedRect(cr, cx - r * 0.42, gy + r * 1.9, r * 0.84, r * 0.26, r * 0.1);
 }
 
-}  // namespace frostlark::ui::icon
+}  // namespace frostlark::uiart::icon

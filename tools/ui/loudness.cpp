@@ -1,12 +1,12 @@
 // Loudness: K-weighting as two biquads (shelf, then high-pass) designed for 44.1 kHz from the
 // weighting's analogue prototype, then gated block energies. Depends on the standard library.
-#include "loudness.hpp"
+#include "loudness.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 constexpr double kRate = 44100;
@@ -108,4 +108,4 @@ double loudnessDb(const std::vector<float>& left, const std::vector<float>& righ
     return loudnessDb(both.data(), 2, 0, n);
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

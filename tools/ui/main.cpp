@@ -22,16 +22,16 @@
 #include <thread>
 #include <vector>
 
-#include "contact_sheet.hpp"
-#include "font_files.hpp"
-#include "fonts.hpp"
-#include "mp3_encoder.hpp"
-#include "particle_files.hpp"
-#include "picture_catalog.hpp"
-#include "sound_catalog.hpp"
+#include "contact_sheet.h"
+#include "font_files.h"
+#include "fonts.h"
+#include "mp3_encoder.h"
+#include "particle_files.h"
+#include "picture_catalog.h"
+#include "sound_catalog.h"
 
 namespace fs = std::filesystem;
-using namespace frostlark::ui;
+using namespace frostlark::uiart;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // MP3 encoder over libmp3lame: CBR, fixed quality setting, no ID3 tag, Info frame written back
 // at the start. LAME is deterministic, so the same samples give the same bytes.
 // Depends on libmp3lame and <cstdio>.
-#include "mp3_encoder.hpp"
+#include "mp3_encoder.h"
 
 #include <lame/lame.h>
 
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 bool mp3Write(const std::string& path, const std::vector<float>& left,
               const std::vector<float>& right, int kbps, std::string& error) {
@@ -64,4 +64,4 @@ bool mp3Write(const std::string& path, const std::vector<float>& left,
     return ok;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

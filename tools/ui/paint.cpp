@@ -1,11 +1,11 @@
 // Paint: colour helpers and path primitives. Depends on cairo and <cmath>.
-#include "paint.hpp"
+#include "paint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 Colour Colour::shade(double t) const {
     double target = t >= 0 ? 1.0 : 0.0;
@@ -115,4 +115,4 @@ void strokeKeep(cairo_t* cr, double width, const Colour& c) {
     cairo_stroke_preserve(cr);
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

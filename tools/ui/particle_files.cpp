@@ -1,11 +1,11 @@
 // Particle files: emitter settings and their property-list text. Depends on the standard
 // library only.
-#include "particle_files.hpp"
+#include "particle_files.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 std::string number(double v) {
@@ -171,4 +171,4 @@ std::string particlePlist(const ParticleEmitter& e) {
     return out;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "picture_catalog.hpp"
-#include "style.hpp"
+#include "picture_catalog.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 void drawSnowflakeTexture(Canvas& cv, const Fonts&) {
@@ -54,4 +54,4 @@ std::vector<PictureRecipe> particleTextures() {
     };
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

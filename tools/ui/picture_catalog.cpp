@@ -1,10 +1,10 @@
 // Picture catalogue: gathers the families into one list and gives each picture its shadow
 // margin. Depends on the pictures_*.cpp files and shadow_margins.
-#include "picture_catalog.hpp"
+#include "picture_catalog.h"
 
-#include "shadow_margins.hpp"
+#include "shadow_margins.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 std::vector<PictureRecipe> interfacePictures() {
     std::vector<PictureRecipe> all;
@@ -17,4 +17,4 @@ std::vector<PictureRecipe> interfacePictures() {
     return all;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "icons.hpp"
-#include "picture_catalog.hpp"
-#include "rng.hpp"
-#include "style.hpp"
+#include "icons.h"
+#include "picture_catalog.h"
+#include "rng.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -517,4 +517,4 @@ std::vector<PictureRecipe> menuPictures() {
     };
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "icons.hpp"
-#include "picture_catalog.hpp"
-#include "style.hpp"
+#include "icons.h"
+#include "picture_catalog.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -258,4 +258,4 @@ std::vector<PictureRecipe> playPictures() {
     };
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

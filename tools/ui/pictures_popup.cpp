@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "icons.hpp"
-#include "picture_catalog.hpp"
-#include "style.hpp"
+#include "icons.h"
+#include "picture_catalog.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 TextStyle whiteOnRed(double outline) {
@@ -301,4 +301,4 @@ std::vector<PictureRecipe> popupPictures() {
     };
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -7,11 +7,11 @@
 #include <numbers>
 #include <string>
 
-#include "picture_catalog.hpp"
-#include "rng.hpp"
-#include "style.hpp"
+#include "picture_catalog.h"
+#include "rng.h"
+#include "style.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -392,4 +392,4 @@ std::vector<PictureRecipe> promoPictures() {
     return out;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,9 +1,9 @@
 // Shadow margins, one row a padded picture with the layout facts behind it. Depends on canvas.
-#include "shadow_margins.hpp"
+#include "shadow_margins.h"
 
 #include <map>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 Padding shadowMargin(const std::string& name) {
     static const std::map<std::string, Padding> margins = {
@@ -48,4 +48,4 @@ Padding shadowMargin(const std::string& name) {
     return it == margins.end() ? Padding{} : it->second;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,13 +1,13 @@
 // Soft shadow: the silhouette is rasterised into an 8-bit alpha surface the size of the target,
 // smoothed by three separable box-blur passes (close to a Gaussian), faded out towards the
 // surface's edges, then used as a mask. Depends on cairo.
-#include "soft_shadow.hpp"
+#include "soft_shadow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 
 // One box-blur pass of radius r over `n` samples spaced `stride` apart, in place via `tmp`.
@@ -104,4 +104,4 @@ void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, 
     cairo_surface_destroy(mask);
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

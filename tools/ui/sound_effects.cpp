@@ -7,11 +7,11 @@
 #include <tuple>
 #include <utility>
 
-#include "rng.hpp"
-#include "sound_catalog.hpp"
-#include "synth.hpp"
+#include "rng.h"
+#include "sound_catalog.h"
+#include "synth.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 using namespace synth;
 
@@ -262,4 +262,4 @@ std::vector<SoundRecipe> soundEffects() {
     return out;
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,14 +1,14 @@
 // Style: glossy buttons, popup frames, snow caps, holly and snowflakes. Depends on cairo,
 // paint, soft_shadow and rng.
-#include "style.hpp"
+#include "style.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "rng.hpp"
+#include "rng.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -233,4 +233,4 @@ void fillIcon(Canvas& cv, const ShapePath& path, const Colour& fill, double shad
     cairo_fill(cr);
 }
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -1,14 +1,14 @@
 // Synth: oscillators, envelopes, bells, FM keys, noise filters and normalisation.
 // Depends on the standard library and rng.
-#include "synth.hpp"
+#include "synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "rng.hpp"
+#include "rng.h"
 
-namespace frostlark::ui::synth {
+namespace frostlark::uiart::synth {
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -323,4 +323,4 @@ void fadeEdges(std::vector<float>& s, double in, double out) {
     for (size_t i = 0; i < b; ++i) s[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
 }
 
-}  // namespace frostlark::ui::synth
+}  // namespace frostlark::uiart::synth

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "canvas.hpp"
-#include "fonts.hpp"
+#include "canvas.h"
+#include "fonts.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 struct PictureRecipe {
     std::string name;  ///< file name relative to the assets root
     int width = 0;     ///< pixels
     int height = 0;    ///< pixels
     std::function<void(Canvas&, const Fonts&)> draw;
-    /// Transparent margin added around the drawing for its soft shadows (see shadow_margins.hpp).
+    /// Transparent margin added around the drawing for its soft shadows (see shadow_margins.h).
     Padding pad{};
 };
 
@@ -30,4 +30,4 @@ std::vector<PictureRecipe> particleTextures();  ///< textures named by the parti
 /// All interface pictures (every family above except the particle textures).
 std::vector<PictureRecipe> interfacePictures();
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace frostlark::ui::synth {
+namespace frostlark::uiart::synth {
 
 constexpr int kRate = 44100;  ///< samples per second
 
@@ -74,4 +74,4 @@ void fadeEdges(std::vector<float>& s, double in, double out);
 /// The same gain applied to a stereo pair, judged on both channels together.
 void normaliseStereo(std::vector<float>& l, std::vector<float>& r, double rmsDb, double peakDb);
 
-}  // namespace frostlark::ui::synth
+}  // namespace frostlark::uiart::synth

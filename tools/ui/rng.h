@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 class Rng {
   public:
@@ -24,4 +24,4 @@ class Rng {
     std::uint64_t state_;
 };
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 struct RenderedSound {
     std::vector<float> left;
@@ -24,4 +24,4 @@ std::vector<SoundRecipe> soundEffects();
 /// "BGSound.mp3": the looping carol.
 SoundRecipe carolTune();
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

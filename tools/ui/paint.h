@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// A colour with channels 0..1 (straight alpha).
 struct Colour {
@@ -43,4 +43,4 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, const Colour& inner
 /// Strokes the current path with `width` in `c`, keeping the path.
 void strokeKeep(cairo_t* cr, double width, const Colour& c);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

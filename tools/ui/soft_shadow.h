@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "paint.hpp"
+#include "paint.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// Builds the shape's path on the given context (no fill); called once, on a mask surface.
 using ShapePath = std::function<void(cairo_t*)>;
@@ -21,4 +21,4 @@ using ShapePath = std::function<void(cairo_t*)>;
 void paintSoftShadow(cairo_t* cr, const ShapePath& shape, double dx, double dy, double blur,
                      const Colour& c);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// Encodes `left` (and `right`, unless empty, as joint stereo) at `kbps`. Samples are full
 /// scale +-1.0. False with `error` set when encoding or writing fails.
 bool mp3Write(const std::string& path, const std::vector<float>& left,
               const std::vector<float>& right, int kbps, std::string& error);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// Loudness in dB relative to full scale (a 997 Hz full-scale sine in one speaker reads about
 /// -3.0, in both about 0.0). A mono sound (`right` empty) is measured as played on both
@@ -20,4 +20,4 @@ double loudnessDb(const std::vector<float>& left, const std::vector<float>& righ
 /// 2), starting at frame `first`.
 double loudnessDb(const float* interleaved, int channels, long first, long frames);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// One emitter. Units are the emitter's own coordinates; times in seconds; angles in degrees
 /// (0 = +x, 90 = up); colours r g b a in 0..1.
@@ -31,4 +31,4 @@ std::vector<ParticleEmitter> particleEmitters();
 /// The property-list text of one emitter (same bytes for the same settings).
 std::string particlePlist(const ParticleEmitter& e);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

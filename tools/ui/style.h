@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "canvas.hpp"
-#include "paint.hpp"
-#include "soft_shadow.hpp"
+#include "canvas.h"
+#include "paint.h"
+#include "soft_shadow.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 namespace palette {
 inline const Colour snow = Colour::hex(0xffffff);
@@ -47,4 +47,4 @@ void drawFlakePattern(cairo_t* cr, double x, double y, double w, double h, int c
 void fillIcon(Canvas& cv, const ShapePath& path, const Colour& fill = palette::snow,
               double shadowAlpha = 0.45);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 struct FontSource {
     std::string font;     ///< installed font file
@@ -26,4 +26,4 @@ const std::vector<std::pair<char32_t, char32_t>>& keptCharacters();
 /// the file that failed.
 bool fontInstall(const FontSource& src, const std::string& assetsDir, std::string& error);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-namespace frostlark::ui::icon {
+namespace frostlark::uiart::icon {
 
 void pause(cairo_t* cr, double cx, double cy, double s);
 void play(cairo_t* cr, double cx, double cy, double s);
@@ -21,4 +21,4 @@ void videoCamera(cairo_t* cr, double cx, double cy, double s);
 /// A light bulb (glass, collar and base) as separate sub-paths.
 void bulb(cairo_t* cr, double cx, double cy, double s);
 
-}  // namespace frostlark::ui::icon
+}  // namespace frostlark::uiart::icon

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "paint.hpp"
+#include "paint.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 enum class Face { Display, Rounded, Plain };  ///< COOPBL.TTF, ARLRDBD.TTF, fonts/arial.ttf
 
@@ -62,4 +62,4 @@ class Fonts {
     cairo_font_face_t* faces_[3] = {nullptr, nullptr, nullptr};
 };
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

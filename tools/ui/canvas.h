@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// Transparent margins around a drawing area, pixels.
 struct Padding {
@@ -52,4 +52,4 @@ class Canvas {
     cairo_t* cr_ = nullptr;
 };
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

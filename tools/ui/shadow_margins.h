@@ -15,11 +15,11 @@
 
 #include <string>
 
-#include "canvas.hpp"
+#include "canvas.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// The margin of the picture `name` (file name relative to the assets root); none for most.
 Padding shadowMargin(const std::string& name);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "canvas.hpp"
-#include "fonts.hpp"
+#include "canvas.h"
+#include "fonts.h"
 
-namespace frostlark::ui {
+namespace frostlark::uiart {
 
 /// Writes the sheets into `dir`. `pictures` maps file names to the drawn pictures.
 /// False with `error` set when a page cannot be written.
@@ -18,4 +18,4 @@ bool contactSheetsWrite(const std::string& dir,
                         const std::map<std::string, const Canvas*>& pictures, const Fonts& fonts,
                         std::string& error);
 
-}  // namespace frostlark::ui
+}  // namespace frostlark::uiart
