@@ -22,11 +22,11 @@ void FakeHost::install(engine::Bridge& bridge) {
                           engine::Bridge::BoolMethod([this] { return online; }));
     bridge.registerMethod(n::kActivityClass, n::kShareApp, engine::Bridge::VoidMethod([] {}));
     bridge.registerMethod(n::kActivityClass, n::kShowReview, engine::Bridge::VoidMethod([] {}));
-    bridge.registerMethod(n::kNotifyClass, n::kShowLocalNotification,
-                          engine::Bridge::StringIntIntMethod([this](const std::string&, int, int) {
-                              endedAtReminder.push_back(
-                                  engine::Engine::current().director().hasEnded());
-                          }));
+    bridge.registerMethod(
+        n::kNotifyClass, n::kShowLocalNotification,
+        engine::Bridge::StringIntIntMethod([this](const std::string&, int, int) {
+            endedAtReminder.push_back(engine::Engine::current().director().hasEnded());
+        }));
     bridge.setObserver([this](const engine::BridgeCall& c) { calls.push_back(c); });
 }
 

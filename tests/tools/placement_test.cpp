@@ -112,7 +112,7 @@ TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
     SupportTable supports;
     auto anywhere = [](double, double) { return true; };
     auto nowhere = [](double, double) { return false; };
-    // Scene 1's rows 1 to 4 and 15 are fixed by the game; scene 15 paints its own supports.
+    // Scene 1's rows 1 to 4 and 15 are fixed rows; scene 15 paints its own supports.
     floatingScene(layout, supports, 1);
     floatingScene(layout, supports, 15);
     const ObjectSpot fixed = layout.spot(1, 2);
