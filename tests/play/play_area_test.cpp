@@ -16,6 +16,7 @@
 #include "host/rate_us_custom.h"
 #include "play/layout_table.h"
 #include "tests/play/play_fixture.h"
+#include "tools/scenes/layout_table.hpp"
 #include "ui/pan_zoom_layer.h"
 
 using engine::Vec2;
@@ -159,10 +160,14 @@ TEST_F(PlayAreaTest, LevelsMapOntoScenesWithTheirObjectsSnowAndLayout) {
             EXPECT_FLOAT_EQ(pa->hitArea(n)->scale(), 1.1f);
         }
     }
-    // Two of the fixed rows, as placed.
+    // The fixed rows of scene 35 (its first and last object), as placed.
     start(35);
-    EXPECT_EQ(play()->objectSprite(1)->position(), (Vec2{2283, 578}));
-    EXPECT_EQ(play()->objectSprite(30)->position(), (Vec2{1697, 1181}));
+    for (const frostlark::scenes::FixedRow& f : frostlark::scenes::kFixedRows) {
+        if (f.scene != 35) continue;
+        EXPECT_EQ(play()->objectSprite(f.object)->position(),
+                  (Vec2{static_cast<float>(f.x), static_cast<float>(f.y)}))
+            << "object " << f.object;
+    }
 }
 
 TEST_F(PlayAreaTest, FindListsHoldTenDistinctObjectsAndDifferBetweenBuilds) {
