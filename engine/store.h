@@ -39,6 +39,8 @@ class Log;
 inline constexpr size_t kStoreMaxBytes = 16u << 20;
 
 using StoreValue = std::variant<int32_t, bool>;
+/// What a store holds: its values by key (looked up by string_view as well as by string).
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
 
 class Store {
   public:
@@ -54,18 +56,17 @@ class Store {
     /// False when nothing will be written this run (another copy of the game owns the
     /// file, or it could not be read): flushes fail, and the store said why once.
     virtual bool writable() const { return true; }
-    const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
+    const StoreValues& entries() const { return values_; }
 
     /// The file format: text serialisation with a checksum, and its parser (exposed for
     /// tests and fuzzing). parse() returns false on any defect and leaves out untouched.
-    static std::string serialize(const std::map<std::string, StoreValue, std::less<>>& values);
-    static bool parse(std::string_view bytes, std::map<std::string, StoreValue, std::less<>>& out,
-                      std::string* error = nullptr);
+    static std::string serialize(const StoreValues& values);
+    static bool parse(std::string_view bytes, StoreValues& out, std::string* error = nullptr);
 
   protected:
     /// Writes the serialised bytes durably; true on success.
     virtual bool persist(const std::string& bytes) = 0;
-    std::map<std::string, StoreValue, std::less<>> values_;
+    StoreValues values_;
     bool dirty_ = false;
 
   private:

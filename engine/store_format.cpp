@@ -92,7 +92,7 @@ bool fail(std::string* error, std::string what, size_t offset) {
 
 }  // namespace
 
-std::string Store::serialize(const std::map<std::string, StoreValue, std::less<>>& values) {
+std::string Store::serialize(const StoreValues& values) {
     std::string out;
     size_t estimate = kHeader.size() + 64;
     for (const auto& [key, value] : values) estimate += key.size() + 20;
@@ -127,8 +127,7 @@ std::string Store::serialize(const std::map<std::string, StoreValue, std::less<>
     return out;
 }
 
-bool Store::parse(std::string_view bytes, std::map<std::string, StoreValue, std::less<>>& out,
-                  std::string* error) {
+bool Store::parse(std::string_view bytes, StoreValues& out, std::string* error) {
     if (bytes.size() > kStoreMaxBytes) return fail(error, "longer than 16 MiB", 0);
     Reader r(bytes);
     if (!r.literal(kHeader)) return fail(error, "not a settings store (bad first line)", 0);
@@ -136,7 +135,7 @@ bool Store::parse(std::string_view bytes, std::map<std::string, StoreValue, std:
     if (!r.literal("count ") || !r.unsignedNumber(kMaxCount, count) || !r.byte('\n')) {
         return fail(error, "bad count line", r.offset());
     }
-    std::map<std::string, StoreValue, std::less<>> parsed;
+    StoreValues parsed;
     for (uint64_t i = 0; i < count; ++i) {
         const size_t recordStart = r.offset();
         bool isBool = false;

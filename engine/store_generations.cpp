@@ -104,7 +104,7 @@ class FileStore : public Store {
     struct Generation {
         ReadStatus status = ReadStatus::Missing;
         std::string what;  // the defect, for the log line
-        std::map<std::string, StoreValue, std::less<>> values;
+        StoreValues values;
         /// A defect of the file itself (not a failure to read it): it may be kept aside.
         bool damaged() const {
             return status == ReadStatus::TooLarge || status == ReadStatus::NotAFile ||

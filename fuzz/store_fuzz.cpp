@@ -7,16 +7,15 @@
 #include "engine/store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using Values = std::map<std::string, engine::StoreValue, std::less<>>;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Values out{{"untouched", 1}};
+    engine::StoreValues out{{"untouched", 1}};
     std::string error;
     if (!engine::Store::parse(bytes, out, &error)) {
         if (out.size() != 1 || !out.count("untouched") || error.empty()) std::abort();
         return 0;
     }
     const std::string again = engine::Store::serialize(out);
-    Values back;
+    engine::StoreValues back;
     if (!engine::Store::parse(again, back) || back != out) std::abort();
     return 0;
 }

@@ -17,12 +17,12 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "tests/support/recording_store.h"
 
 namespace enginetest {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::map<std::string, engine::StoreValue, std::less<>>;
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -54,15 +54,15 @@ class TempDir {
     fs::path path_;
 };
 
-Values sampleValues() {
-    return Values{{"FIRSTTIME", true},
-                  {"MUSIC", 1},
-                  {"SCORECOUNT", 123456},
-                  {"STARCOUNT7", 3},
-                  {"NEG", -2147483647 - 1},
-                  {"MAX", 2147483647},
-                  {"with space\nand newline", false},
-                  {"", 5}};
+engine::StoreValues sampleValues() {
+    return engine::StoreValues{{"FIRSTTIME", true},
+                               {"MUSIC", 1},
+                               {"SCORECOUNT", 123456},
+                               {"STARCOUNT7", 3},
+                               {"NEG", -2147483647 - 1},
+                               {"MAX", 2147483647},
+                               {"with space\nand newline", false},
+                               {"", 5}};
 }
 
 // --- typed access ------------------------------------------------------------------------
@@ -91,18 +91,6 @@ TEST(Store, TypesCrossReadAsNumbersAndTruth) {
     EXPECT_EQ(std::get<int32_t>(s->entries().at("FLAG")), 7);
 }
 
-/// A store that counts the times it is asked to write its bytes.
-class CountingStore : public engine::Store {
-  public:
-    int writes = 0;
-
-  protected:
-    bool persist(const std::string&) override {
-        ++writes;
-        return true;
-    }
-};
-
 TEST(Store, OnlyAWriteThatChangesAValueOrItsTypeIsWrittenOut) {
     struct Case {
         const char* name;
@@ -123,13 +111,13 @@ TEST(Store, OnlyAWriteThatChangesAValueOrItsTypeIsWrittenOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CountingStore s;
+        testsupport::RecordingStore s;
         set(s, c.before);
         ASSERT_TRUE(s.flush());
-        ASSERT_EQ(s.writes, 1);
+        ASSERT_EQ(s.flushCount(), 1);
         set(s, c.after);
         ASSERT_TRUE(s.flush());
-        EXPECT_EQ(s.writes, c.writtenAgain ? 2 : 1);
+        EXPECT_EQ(s.flushCount(), c.writtenAgain ? 2 : 1);
         EXPECT_EQ(s.entries().at("KEY"), c.after);
     }
 }
@@ -137,12 +125,12 @@ TEST(Store, OnlyAWriteThatChangesAValueOrItsTypeIsWrittenOut) {
 // --- the format --------------------------------------------------------------------------
 
 TEST(StoreFormat, RoundTripsEveryValueAndKey) {
-    const Values v = sampleValues();
-    Values back;
+    const engine::StoreValues v = sampleValues();
+    engine::StoreValues back;
     std::string error;
     ASSERT_TRUE(engine::Store::parse(engine::Store::serialize(v), back, &error)) << error;
     EXPECT_EQ(back, v);
-    Values empty;
+    engine::StoreValues empty;
     ASSERT_TRUE(engine::Store::parse(engine::Store::serialize({}), empty));
     EXPECT_TRUE(empty.empty());
 }
@@ -150,7 +138,7 @@ TEST(StoreFormat, RoundTripsEveryValueAndKey) {
 TEST(StoreFormat, RejectsEveryTruncationAndLeavesTheOutputAlone) {
     const std::string bytes = engine::Store::serialize(sampleValues());
     for (size_t n = 0; n < bytes.size(); ++n) {
-        Values out{{"untouched", 1}};
+        engine::StoreValues out{{"untouched", 1}};
         std::string error;
         EXPECT_FALSE(engine::Store::parse(std::string_view(bytes).substr(0, n), out, &error))
             << "accepted a file cut at byte " << n;
@@ -164,7 +152,7 @@ TEST(StoreFormat, RejectsEverySingleByteChange) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         std::string bad = bytes;
         bad[i] = static_cast<char>(bad[i] ^ 0x20);
-        Values out;
+        engine::StoreValues out;
         EXPECT_FALSE(engine::Store::parse(bad, out)) << "byte " << i;
     }
 }
@@ -207,12 +195,12 @@ TEST(StoreFormat, ChecksummedButMalformedContentIsRejected) {
         {"otherVersion", "frostlark-settings 2\ncount 0\n", false},
     };
     for (const Case& c : cases) {
-        Values out;
+        engine::StoreValues out;
         std::string error;
         EXPECT_EQ(engine::Store::parse(withChecksum(c.body), out, &error), c.ok)
             << c.name << ": " << error;
     }
-    Values out;
+    engine::StoreValues out;
     EXPECT_TRUE(engine::Store::parse(withChecksum(head + "count 0\n"), out));
     EXPECT_FALSE(engine::Store::parse(withChecksum(head + "count 0\n") + "x", out));
 }
@@ -224,11 +212,11 @@ TEST(StoreFormat, SurvivesGarbageAndOversizeInput) {
         std::string junk(next() % 300, '\0');
         for (char& c : junk) c = static_cast<char>(next() >> 24);
         if (round % 2) junk = "frostlark-settings 1\ncount " + junk;
-        Values out;
+        engine::StoreValues out;
         EXPECT_FALSE(engine::Store::parse(junk, out));
     }
     const std::string big((16u << 20) + 1, 'a');
-    Values out;
+    engine::StoreValues out;
     std::string error;
     EXPECT_FALSE(engine::Store::parse(big, out, &error));
     EXPECT_NE(error.find("16 MiB"), std::string::npos);
@@ -270,7 +258,7 @@ TEST_F(FileStoreTest, FlushCreatesTheFolderAndValuesComeBack) {
     EXPECT_EQ(s->getInteger("HINTCOUNT"), 4);
     EXPECT_TRUE(s->getBool("FIRSTTIME"));
     // The generation before the last flush is kept beside it.
-    Values prev;
+    engine::StoreValues prev;
     ASSERT_TRUE(engine::Store::parse(readAll(sibling(".prev")), prev));
     EXPECT_EQ(std::get<int32_t>(prev.at("MUSIC")), 1);
     EXPECT_FALSE(prev.contains("HINTCOUNT"));
@@ -308,7 +296,7 @@ TEST_F(FileStoreTest, CorruptFileIsKeptAsideAndThePreviousGenerationLoads) {
         EXPECT_NE(line.find(".bad-1"), std::string::npos) << line;
         EXPECT_EQ(readAll(sibling(".bad-1")), bad);
         // The state recovered is the store file again at once, and a flush keeps the bad one.
-        Values back;
+        engine::StoreValues back;
         ASSERT_TRUE(engine::Store::parse(readAll(file()), back));
         EXPECT_EQ(back, s->entries());
         ASSERT_TRUE(s->flush());
@@ -502,7 +490,7 @@ TEST_F(FileStoreTest, AStorePathThatIsALinkStaysALinkAndItsTargetIsWritten) {
             ASSERT_TRUE(s->flush());
             EXPECT_TRUE(quiet.lines().empty()) << quiet.lines().front();
             EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
-            Values onDisk;
+            engine::StoreValues onDisk;
             ASSERT_TRUE(engine::Store::parse(readAll(real), onDisk));
             EXPECT_EQ(std::get<int32_t>(onDisk.at("A")), value);
         }

@@ -1,7 +1,6 @@
 // game_fixture.h: an in-process game for the shell's tests: a NullPlatform of a chosen frame
-// size and date, an engine with a recording fake audio, a store that counts its flushes and
-// keeps what each flush made durable, and a fake host registered on the bridge that records
-// every call. Helpers advance the frame clock and tap at design points.
+// size and date, an engine with a recording fake audio, the recording store and the fake host
+// (tests/support). Helpers advance the frame clock and tap at design points.
 // FROSTLARK_ASSETS_DIR names
 // the generated asset tree (pictures give the buttons their hit areas).
 #pragma once
@@ -27,6 +26,8 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "host/host_names.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/recording_store.h"
 
 namespace gametest {
 
@@ -109,66 +110,6 @@ class FakeAudio : public engine::Audio {
     std::map<int, FinishCallback> callbacks_;
 };
 
-/// A store kept in memory that counts flushes and keeps the last durable contents.
-class CountingStore : public engine::Store {
-  public:
-    int flushes = 0;
-    std::string durable;  // the serialisation of the last flush
-    /// Parsed durable contents.
-    std::map<std::string, engine::StoreValue, std::less<>> durableEntries() const {
-        std::map<std::string, engine::StoreValue, std::less<>> out;
-        if (!durable.empty()) engine::Store::parse(durable, out);
-        return out;
-    }
-
-  protected:
-    bool persist(const std::string& bytes) override {
-        ++flushes;
-        durable = bytes;
-        return true;
-    }
-};
-
-/// The host application: every method of host_names registered, answering from flags.
-struct FakeHost {
-    bool online = true;
-    bool videoReady = false;
-    int rewards = 0;  // earned, not reported yet
-    std::vector<engine::BridgeCall> calls;
-
-    void install(engine::Bridge& bridge) {
-        namespace n = host_names;
-        bridge.registerMethod(n::kAdClass, n::kAdsInitialize, engine::Bridge::VoidMethod([] {}));
-        bridge.registerMethod(n::kAdClass, n::kIsRewardedLoaded,
-                              engine::Bridge::BoolMethod([this] { return videoReady; }));
-        bridge.registerMethod(n::kAdClass, n::kShowRewardedVideoAd,
-                              engine::Bridge::VoidMethod([] {}));
-        bridge.registerMethod(n::kAdClass, n::kIsRewardGrant, engine::Bridge::BoolMethod([this] {
-                                  if (rewards == 0) return false;
-                                  --rewards;
-                                  return true;
-                              }));
-        bridge.registerMethod(n::kConnectivityClass, n::kIsConnectedToInternet,
-                              engine::Bridge::BoolMethod([this] { return online; }));
-        bridge.registerMethod(n::kActivityClass, n::kShareApp, engine::Bridge::VoidMethod([] {}));
-        bridge.registerMethod(n::kActivityClass, n::kShowReview, engine::Bridge::VoidMethod([] {}));
-        bridge.registerMethod(
-            n::kNotifyClass, n::kShowLocalNotification,
-            engine::Bridge::StringIntIntMethod([this](const std::string&, int, int) {
-                // The request must come while the game still runs.
-                endedAtReminder.push_back(engine::Engine::current().director().hasEnded());
-            }));
-        bridge.setObserver([this](const engine::BridgeCall& c) { calls.push_back(c); });
-    }
-    /// Calls of cls.method that found their method.
-    int count(const std::string& cls, const std::string& method) const {
-        int n = 0;
-        for (const auto& c : calls) n += c.found && c.className == cls && c.method == method;
-        return n;
-    }
-    std::vector<bool> endedAtReminder;
-};
-
 /// The whole game in-process. Construct, optionally prepare the store/date, then launch().
 class Game {
   public:
@@ -232,33 +173,24 @@ class Game {
     engine::NullPlatform platform;
     std::unique_ptr<engine::Engine> engine;
     FakeAudio* audio = nullptr;
-    CountingStore* store = nullptr;
-    FakeHost host;
+    testsupport::RecordingStore* store = nullptr;
+    testsupport::FakeHost host;
     std::unique_ptr<engine::Application> app;
 
   private:
-    void start(const std::map<std::string, engine::StoreValue, std::less<>>* entries) {
+    void start(const engine::StoreValues* entries) {
         platform.setFrameSize(frame_);
         platform.setToday(today_);
         auto a = std::make_unique<FakeAudio>();
-        auto s = std::make_unique<CountingStore>();
+        // What the earlier process made durable counts as durable here too.
+        auto s = entries ? std::make_unique<testsupport::RecordingStore>(*entries)
+                         : std::make_unique<testsupport::RecordingStore>();
         audio = a.get();
         store = s.get();
-        if (entries) {
-            for (const auto& [key, value] : *entries) {
-                if (std::holds_alternative<bool>(value))
-                    s->setBool(key, std::get<bool>(value));
-                else
-                    s->setInteger(key, std::get<int32_t>(value));
-            }
-            // What the earlier process made durable counts as durable here too.
-            s->flush();
-            s->flushes = 0;
-        }
         engine = std::make_unique<engine::Engine>(platform,
                                                   engine::EngineConfig{FROSTLARK_ASSETS_DIR, seed_},
                                                   std::move(a), std::move(s));
-        host = FakeHost{};
+        host = testsupport::FakeHost{};
         host.install(engine->bridge());
     }
     void stop() {

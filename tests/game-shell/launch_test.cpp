@@ -12,7 +12,7 @@ namespace {
 
 using gametest::Game;
 
-std::set<std::string> keysOf(const std::map<std::string, engine::StoreValue, std::less<>>& m) {
+std::set<std::string> keysOf(const engine::StoreValues& m) {
     std::set<std::string> out;
     for (const auto& [key, value] : m) out.insert(key);
     return out;
@@ -55,7 +55,7 @@ TEST(FirstLaunch, WritesExactlyTheFirstRunKeysAndMakesThemDurable) {
     EXPECT_EQ(durable.count("SECONDTIME"), 1u);
     EXPECT_EQ(durable.count("STARCOUNT50"), 1u);
     EXPECT_EQ(durable.count("PROMOFLAG"), 0u);
-    EXPECT_EQ(game.store->flushes, 2);
+    EXPECT_EQ(game.store->flushCount(), 2);
 
     EXPECT_EQ(HINTCOUNT, 1);
     EXPECT_EQ(MUSIC, 1);
@@ -69,7 +69,7 @@ TEST(FirstLaunch, ASecondLaunchTheSameDayWritesNothing) {
     game.store->flush();
     game.restart();
     ASSERT_TRUE(game.launch());
-    EXPECT_EQ(game.store->flushes, 0);
+    EXPECT_EQ(game.store->flushCount(), 0);
     EXPECT_EQ(game.store->getInteger("RATELEVELCOUNT"), 2);
 }
 
@@ -93,7 +93,7 @@ TEST(StarLimit, BringsLevelsOneToTwentyFiveDownToThreeOnce) {
     EXPECT_EQ(game.store->getInteger("STARCOUNT26"), 9);
     EXPECT_FALSE(game.store->contains("STARCOUNT27"));  // above 25: neither read nor written
     EXPECT_TRUE(game.store->getBool("PROMOFLAG"));
-    EXPECT_EQ(game.store->flushes, 0);  // the limit waits for the next flush
+    EXPECT_EQ(game.store->flushCount(), 0);  // the limit waits for the next flush
 
     // Made durable by a later flush, the limit does not run again.
     game.store->flush();

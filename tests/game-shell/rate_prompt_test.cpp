@@ -108,13 +108,13 @@ TEST(RatePrompt, TextIsTheFiveLinePleaAndFitsInsideTheFrame) {
 TEST(RatePrompt, RateAsksForTheReviewStoresTheChoiceAtOnceAndCloses) {
     PromptStage s;
     s.game.run(1.3);
-    const int flushesBefore = s.game.store->flushes;
+    const int flushesBefore = s.game.store->flushCount();
     s.game.tap(centreOf(s.rateButton()));
 
     EXPECT_EQ(s.game.host.count(host_names::kActivityClass, "showReview"), 1);
     EXPECT_TRUE(ISRATEACTIVE);
     // Durable before the prompt has finished closing: the process may end now.
-    EXPECT_GT(s.game.store->flushes, flushesBefore);
+    EXPECT_GT(s.game.store->flushCount(), flushesBefore);
     EXPECT_TRUE(std::get<bool>(s.game.store->durableEntries().at(keys::kIsRateActive)));
     EXPECT_EQ(s.prompt->backdrop()->opacity(), 0);
     EXPECT_EQ(s.screenTouches, 0);
@@ -135,12 +135,12 @@ TEST(RatePrompt, RateAsksForTheReviewStoresTheChoiceAtOnceAndCloses) {
 TEST(RatePrompt, NoOnlyClosesAndStoresNothing) {
     PromptStage s;
     s.game.run(1.3);
-    const int flushesBefore = s.game.store->flushes;
+    const int flushesBefore = s.game.store->flushCount();
     s.game.tap(centreOf(s.noButton()));
     EXPECT_EQ(s.game.host.count(host_names::kActivityClass, "showReview"), 0);
     EXPECT_FALSE(ISRATEACTIVE);
     EXPECT_FALSE(s.game.store->contains(keys::kIsRateActive));
-    EXPECT_EQ(s.game.store->flushes, flushesBefore);
+    EXPECT_EQ(s.game.store->flushCount(), flushesBefore);
     s.game.run(0.25);
     EXPECT_FALSE(s.promptAttached());
 }

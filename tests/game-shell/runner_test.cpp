@@ -131,7 +131,7 @@ TEST(RunnerMainMenu, EachAspectClassKeepsTheMenuInsideTheWindow) {
             EXPECT_TRUE(insideWindow(*node)) << node->at("box");
         }
         // The hint counter's count and its bulb stay on screen. (On phone shapes the
-        // counter's snow cap reaches a little past the top edge at the position the design
+        // counter's snow cap reaches a little past the top edge at the position the main menu
         // gives it.)
         const json* counter = childWithPicture(menu, "MS_HintB.png");
         ASSERT_NE(counter, nullptr);

@@ -32,18 +32,8 @@ LevelWorld::LevelWorld(engine::Size frame) {
     engine_->director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
     AppDelegate::classifyAspect(frame.width, frame.height);
 
-    engine::Bridge& bridge = engine_->bridge();
-    bridge.registerMethod(host_names::kConnectivityClass, host_names::kIsConnectedToInternet,
-                          engine::Bridge::BoolMethod([this] { return online_; }));
-    bridge.registerMethod(host_names::kAdClass, host_names::kIsRewardGrant,
-                          engine::Bridge::BoolMethod([this] {
-                              ++rewardQuestions_;
-                              const bool r = rewardPending_;
-                              rewardPending_ = false;
-                              return r;
-                          }));
-    bridge.registerMethod(host_names::kAdClass, host_names::kIsRewardedLoaded,
-                          engine::Bridge::BoolMethod([] { return true; }));
+    host_.videoReady = true;
+    host_.install(engine_->bridge());
 }
 
 LevelWorld::~LevelWorld() {
@@ -60,6 +50,10 @@ void LevelWorld::setStars(int first, int last, int stars) {
 
 void LevelWorld::setInteger(const std::string& key, int value) {
     engine_->store().setInteger(key, value);
+}
+
+int LevelWorld::rewardQuestions() const {
+    return host_.count(host_names::kAdClass, host_names::kIsRewardGrant);
 }
 
 LevelScreen* LevelWorld::open() {

@@ -1,7 +1,7 @@
 // level_fixture.h: an in-process level select for tests and benchmarks: an engine on a
-// NullPlatform with the generated assets, the host's connectivity and reward answers under
-// the test's control, stars written straight into the settings store, fixed-step frames and
-// touches given in design units.
+// NullPlatform with the generated assets, the fake host (tests/support) with its connectivity
+// and reward answers under the test's control, stars written straight into the settings
+// store, fixed-step frames and touches given in design units.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "engine/geometry.h"
 #include "engine/platform.h"
+#include "tests/support/fake_host.h"
 
 namespace engine {
 class Engine;
@@ -33,10 +34,10 @@ class LevelWorld {
     /// "STARCOUNT%d" = stars for levels first..last.
     void setStars(int first, int last, int stars);
     void setInteger(const std::string& key, int value);
-    void setOnline(bool on) { online_ = on; }
+    void setOnline(bool on) { host_.online = on; }
     /// The host reports one earned reward at its next question.
-    void reportReward() { rewardPending_ = true; }
-    int rewardQuestions() const { return rewardQuestions_; }
+    void reportReward() { host_.rewards = 1; }
+    int rewardQuestions() const;
 
     // --- screens ---------------------------------------------------------------------------
     /// Runs a new level select as the running scene (no fade) and advances one frame.
@@ -75,9 +76,8 @@ class LevelWorld {
   private:
     engine::NullPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
-    bool online_ = true;
-    bool rewardPending_ = false;
-    int rewardQuestions_ = 0;
+    /// Online, with a video ready.
+    testsupport::FakeHost host_;
     size_t soundsSeen_ = 0;
 };
 

@@ -31,7 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using StoreValues = std::map<std::string, engine::StoreValue, std::less<>>;
 
 constexpr float kRestX = -188;  // a page layer's x while it shows the current page
 
@@ -39,9 +38,10 @@ constexpr float kRestX = -188;  // a page layer's x while it shows the current p
 
 // A store of a player who has launched the game before (so the first launch does not reset
 // the stars of levels 1 to 50), with the given stars and totals.
-StoreValues returningPlayer(const std::map<int, int>& stars, int hints, int score) {
-    StoreValues v{{"FIRSTTIME", true}, {"SECONDTIME", true}, {"PROMOFLAG", true},  {"MUSIC", 1},
-                  {"EFFECTFLAG", 1},   {"HINTCOUNT", hints}, {"SCORECOUNT", score}};
+engine::StoreValues returningPlayer(const std::map<int, int>& stars, int hints, int score) {
+    engine::StoreValues v{{"FIRSTTIME", true},  {"SECONDTIME", true}, {"PROMOFLAG", true},
+                          {"MUSIC", 1},         {"EFFECTFLAG", 1},    {"HINTCOUNT", hints},
+                          {"SCORECOUNT", score}};
     for (const auto& [level, n] : stars) v["STARCOUNT" + std::to_string(level)] = n;
     return v;
 }
@@ -159,7 +159,7 @@ std::vector<int> range(int first, int last) {
 
 class Trip {
   public:
-    Trip(std::string testName, StoreValues store, std::string frame = "1024x768")
+    Trip(std::string testName, engine::StoreValues store, std::string frame = "1024x768")
         : work_(fs::path(FROSTLARK_RUNNER_OUT) / "level-select-runs" / std::move(testName)),
           store_(engine::Store::serialize(store)),
           frame_(std::move(frame)) {

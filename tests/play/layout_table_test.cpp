@@ -1,6 +1,7 @@
 // layout_table_test.cpp: the level to scene mapping and the layout table reader: what a good
 // table gives, how a faulty or missing one is reported (one line naming the file and the
-// row), and that the table shipped with the game covers every object inside its range.
+// row), and that the table shipped with the game covers every object inside the shown range
+// and keeps the fixed rows (both from the scene generator's tools/scenes/layout_table.hpp).
 // FROSTLARK_SOURCE_DIR names the source tree.
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "play/layout_table.h"
+#include "tools/scenes/layout_table.hpp"
 
 namespace fs = std::filesystem;
+namespace scenes = frostlark::scenes;
 
 namespace {
 
@@ -142,20 +145,13 @@ TEST(ShippedLayoutTable, CoversEveryObjectInsideThePictureWithTheFixedRows) {
         for (int object = 1; object <= n; ++object) {
             const auto p = t.position(scene, object);
             ASSERT_TRUE(p.has_value()) << scene << "/" << object;
-            EXPECT_GE(p->x, 421);
-            EXPECT_LE(p->x, 2375);
-            EXPECT_GE(p->y, 350);
-            EXPECT_LE(p->y, 1331);
+            EXPECT_GE(p->x, scenes::kShownMinX);
+            EXPECT_LE(p->x, scenes::kShownMaxX);
+            EXPECT_GE(p->y, scenes::kShownMinY);
+            EXPECT_LE(p->y, scenes::kShownMaxY);
         }
     }
-    struct Row {
-        int scene, object, x, y;
-    };
-    const Row fixed[] = {{1, 1, 468, 833},   {1, 2, 1841, 938},  {1, 3, 1488, 599},
-                         {1, 4, 2009, 617},  {1, 15, 1634, 800}, {6, 4, 1930, 827},
-                         {6, 5, 769, 722},   {20, 1, 2012, 778}, {26, 1, 1637, 1046},
-                         {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181}};
-    for (const Row& r : fixed) {
+    for (const scenes::FixedRow& r : scenes::kFixedRows) {
         EXPECT_EQ(*t.position(r.scene, r.object),
                   (engine::Vec2{static_cast<float>(r.x), static_cast<float>(r.y)}))
             << r.scene << "/" << r.object;

@@ -16,6 +16,7 @@
 #include "play/layout_table.h"
 #include "play/rate_us_custom.h"
 #include "tests/play/play_fixture.h"
+#include "tools/scenes/layout_table.hpp"
 #include "ui/pan_zoom_layer.h"
 
 using engine::Vec2;
@@ -159,10 +160,14 @@ TEST_F(PlayAreaTest, LevelsMapOntoScenesWithTheirObjectsSnowAndLayout) {
             EXPECT_FLOAT_EQ(pa->hitArea(n)->scale(), 1.1f);
         }
     }
-    // Two of the fixed rows, as placed.
+    // The fixed rows of scene 35 (its first and last object), as placed.
     start(35);
-    EXPECT_EQ(play()->objectSprite(1)->position(), (Vec2{2283, 578}));
-    EXPECT_EQ(play()->objectSprite(30)->position(), (Vec2{1697, 1181}));
+    for (const frostlark::scenes::FixedRow& f : frostlark::scenes::kFixedRows) {
+        if (f.scene != 35) continue;
+        EXPECT_EQ(play()->objectSprite(f.object)->position(),
+                  (Vec2{static_cast<float>(f.x), static_cast<float>(f.y)}))
+            << "object " << f.object;
+    }
 }
 
 TEST_F(PlayAreaTest, FindListsHoldTenDistinctObjectsAndDifferBetweenBuilds) {
@@ -403,19 +408,19 @@ TEST_F(PlayAreaTest, CompletionWritesAndFlushesCountPointsAndStarsInThatOrder) {
     store().setInteger("STARCOUNT3", 1);
     store().flush();
     start(3);
-    flushes_.clear();
+    flushes().clear();
     findAll();
     // Three flushes that wrote something: the count alone, then the points, then the stars.
-    ASSERT_EQ(flushes_.size(), 3u);
-    auto value = [](const playtest::Values& v, const char* key) {
+    ASSERT_EQ(flushes().size(), 3u);
+    auto value = [](const engine::StoreValues& v, const char* key) {
         const auto it = v.find(key);
         return it == v.end() ? -1 : std::get<int32_t>(it->second);
     };
-    EXPECT_EQ(value(flushes_[0], "RATELEVELCOUNT"), 1);
-    EXPECT_EQ(value(flushes_[0], "SCORECOUNT"), 40);
-    EXPECT_EQ(value(flushes_[1], "SCORECOUNT"), 140);
-    EXPECT_EQ(value(flushes_[1], "STARCOUNT3"), 1);
-    EXPECT_EQ(value(flushes_[2], "STARCOUNT3"), 3);
+    EXPECT_EQ(value(flushes()[0], "RATELEVELCOUNT"), 1);
+    EXPECT_EQ(value(flushes()[0], "SCORECOUNT"), 40);
+    EXPECT_EQ(value(flushes()[1], "SCORECOUNT"), 140);
+    EXPECT_EQ(value(flushes()[1], "STARCOUNT3"), 1);
+    EXPECT_EQ(value(flushes()[2], "STARCOUNT3"), 3);
 }
 
 TEST_F(PlayAreaTest, StoredCountersAtTheirLimitsStayThereWhenAHintIsSpentOrALevelCompleted) {
@@ -493,7 +498,7 @@ TEST_F(PlayAreaTest, ResultButtonsReplayGoOnAndReturnToTheLevelSelect) {
     run(1.0);
     start(12);
     completeAndShowResult();
-    online_ = false;
+    host_.online = false;
     frames(1);
     PlayArea* before = play();
     tap(centre(byName(resultPopup(), "nextButton")));
@@ -502,7 +507,7 @@ TEST_F(PlayAreaTest, ResultButtonsReplayGoOnAndReturnToTheLevelSelect) {
     EXPECT_EQ(LEVELNO, 12);
     EXPECT_NEAR(byName(play(), "noticePanel")->position().y, 150, 1.0);
     EXPECT_EQ(byName(byName(play(), "noticePanel"), "noticeTitle")->text(), "NO NETWORK");
-    online_ = true;
+    host_.online = true;
     run(2.0);
     tap(centre(byName(resultPopup(), "nextButton")));
     run(0.3);
@@ -621,7 +626,7 @@ TEST_F(PlayAreaTest, TheLastHintShowsTheMarkerAndNoHintsAsksForTheNetworkOnlyOff
     EXPECT_EQ(frame->tag(), 1) << "the message popup stays idle";
 
     // Offline: the message popup.
-    online_ = false;
+    host_.online = false;
     frames(1);
     tap(centre(hintButton()));
     run(0.5);
@@ -652,29 +657,29 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     engine::Node* notice = byName(play(), "noticePanel");
     const Vec2 at = centre(freeHint);
 
-    online_ = false;
+    host_.online = false;
     frames(1);
     tap(at);
     run(0.6);
     EXPECT_EQ(byName(notice, "noticeTitle")->text(), "NO NETWORK");
-    EXPECT_EQ(videosShown_, 0);
+    EXPECT_EQ(videosShown(), 0);
     run(2.0);
 
-    online_ = true;
-    videoReady_ = false;
+    host_.online = true;
+    host_.videoReady = false;
     frames(1);
     tap(at);
     run(0.6);
     EXPECT_EQ(byName(notice, "noticeTitle")->text(), "NO VIDEO");
-    EXPECT_EQ(videosShown_, 0);
+    EXPECT_EQ(videosShown(), 0);
     run(2.0);
 
-    videoReady_ = true;
+    host_.videoReady = true;
     frames(1);
     tap(at);
-    EXPECT_EQ(videosShown_, 1);
+    EXPECT_EQ(videosShown(), 1);
     store().setInteger("HINTCOUNT", 6);  // the store is the authority
-    rewardWaiting_ = true;
+    host_.rewards = 1;
     frames(2);
     EXPECT_EQ(HINTCOUNT, 8);
     EXPECT_EQ(stored("HINTCOUNT"), 8);
@@ -685,11 +690,11 @@ TEST_F(PlayAreaTest, TheFreeHintButtonRefusesOfflineOrWithoutVideoAndGrantsTwoOn
     EXPECT_EQ(freeHint->scale(), 0.0f);
 
     // A second reward report grants nothing; the used button does not react.
-    rewardWaiting_ = true;
+    host_.rewards = 1;
     frames(2);
     EXPECT_EQ(stored("HINTCOUNT"), 8);
     tap(at);
-    EXPECT_EQ(videosShown_, 1);
+    EXPECT_EQ(videosShown(), 1);
 }
 
 // --- pause popup ---------------------------------------------------------------------------

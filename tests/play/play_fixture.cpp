@@ -9,26 +9,15 @@ namespace playtest {
 
 PlayFixture::PlayFixture() {
     resetGameGlobals();
-    auto recording = std::make_unique<RecordingStore>();
-    recording->flushes = &flushes_;
+    auto recording = std::make_unique<testsupport::RecordingStore>();
+    recording_ = recording.get();
     engine_ = std::make_unique<engine::Engine>(
         platform_, engine::EngineConfig{FROSTLARK_ASSETS_DIR, 7u}, nullptr, std::move(recording));
     engine_->log().setSink([](const std::string&) {});
     engine_->log().keepLines(2000);
 
-    engine::Bridge& bridge = engine_->bridge();
-    using host_names::kAdClass;
-    bridge.registerMethod(host_names::kConnectivityClass, host_names::kIsConnectedToInternet,
-                          engine::Bridge::BoolMethod([this] { return online_; }));
-    bridge.registerMethod(kAdClass, host_names::kIsRewardedLoaded,
-                          engine::Bridge::BoolMethod([this] { return videoReady_; }));
-    bridge.registerMethod(kAdClass, host_names::kIsRewardGrant, engine::Bridge::BoolMethod([this] {
-                              const bool r = rewardWaiting_;
-                              rewardWaiting_ = false;
-                              return r;
-                          }));
-    bridge.registerMethod(kAdClass, host_names::kShowRewardedVideoAd,
-                          engine::Bridge::VoidMethod([this] { ++videosShown_; }));
+    host_.videoReady = true;
+    host_.install(engine_->bridge());
 }
 
 PlayFixture::~PlayFixture() {
@@ -120,6 +109,10 @@ void PlayFixture::runClockTo(int seconds) {
 
 engine::RecordingAudio* PlayFixture::audio() const {
     return dynamic_cast<engine::RecordingAudio*>(&engine_->audio());
+}
+
+int PlayFixture::videosShown() const {
+    return host_.count(host_names::kAdClass, host_names::kShowRewardedVideoAd);
 }
 
 int PlayFixture::played(const std::string& file) const {

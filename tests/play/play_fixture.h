@@ -1,12 +1,11 @@
 // play_fixture.h: a play screen running in-process on a window-less engine with the
-// generated assets, a scripted host (network, video, reward) and a store that records what
-// every flush made durable. Touches are given in design units; time advances in frames.
+// generated assets, the fake host (network, video, reward) and the recording store
+// (tests/support). Touches are given in design units; time advances in frames.
 // FROSTLARK_ASSETS_DIR names the generated asset tree.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,22 +23,10 @@
 #include "engine/store.h"
 #include "host/host_names.h"
 #include "play/play_area.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/recording_store.h"
 
 namespace playtest {
-
-using Values = std::map<std::string, engine::StoreValue, std::less<>>;
-
-/// A store in memory that keeps a copy of its values at every flush that wrote something.
-class RecordingStore : public engine::Store {
-  public:
-    std::vector<Values>* flushes = nullptr;
-
-  protected:
-    bool persist(const std::string& /*bytes*/) override {
-        if (flushes) flushes->push_back(values_);
-        return true;
-    }
-};
 
 class PlayFixture : public ::testing::Test {
   protected:
@@ -78,14 +65,16 @@ class PlayFixture : public ::testing::Test {
     engine::RecordingAudio* audio() const;
 
     engine::Store& store() { return engine_->store(); }
+    /// What each flush that wrote something made durable, oldest first.
+    std::vector<engine::StoreValues>& flushes() { return recording_->flushes; }
+    /// Rewarded videos the screen asked the host to show.
+    int videosShown() const;
 
     engine::NullPlatform platform_;
-    std::vector<Values> flushes_;
     std::unique_ptr<engine::Engine> engine_;
-    bool online_ = true;
-    bool videoReady_ = true;
-    bool rewardWaiting_ = false;
-    int videosShown_ = 0;
+    testsupport::RecordingStore* recording_ = nullptr;
+    /// Online, with a video ready and no reward waiting.
+    testsupport::FakeHost host_;
 };
 
 }  // namespace playtest

@@ -26,8 +26,8 @@ fs::path withSuffix(fs::path p, const std::string& suffix) {
     return p;
 }
 
-Values parsed(const std::string& bytes) {
-    Values v;
+engine::StoreValues parsed(const std::string& bytes) {
+    engine::StoreValues v;
     EXPECT_TRUE(engine::Store::parse(bytes, v)) << "not a store file";
     return v;
 }
@@ -84,7 +84,7 @@ TEST_F(BadStoreTest, ARealStoreCutAtEveryByteLoadsItsPreviousGeneration) {
     playRealStore(file);
     const std::string good = readFile(file), previous = readFile(prev);
     ASSERT_GT(good.size(), 1000u);
-    const Values previousValues = parsed(previous);
+    const engine::StoreValues previousValues = parsed(previous);
     ASSERT_NE(parsed(good), previousValues);
     for (size_t cut = 0; cut < good.size(); ++cut) {
         const std::string bad = good.substr(0, cut);
@@ -110,7 +110,7 @@ struct BadStoreCase {
     const char* keptBytes;  // "good-cut", "garbage", "" (nothing kept), ...
     bool unprivileged = false;
     /// What the game must show afterwards.
-    std::function<void(const nlohmann::json& globals, const Values& store)> check;
+    std::function<void(const nlohmann::json& globals, const engine::StoreValues& store)> check;
     /// The file must still hold its bytes afterwards, and the line say what is in quotes.
     bool untouched = false;
     const char* saying = "";
@@ -123,7 +123,7 @@ std::string garbage(size_t n) {
     return s;
 }
 
-std::string storeWith(const Values& v) {
+std::string storeWith(const engine::StoreValues& v) {
     return engine::Store::serialize(v);
 }
 
@@ -140,7 +140,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
         fs::create_directories(dir);
         return dir / "settings.store";
     };
-    auto firstRun = [](const nlohmann::json& g, const Values& s) {
+    auto firstRun = [](const nlohmann::json& g, const engine::StoreValues& s) {
         EXPECT_EQ(g["HINTCOUNT"], 1);
         EXPECT_EQ(g["SCORECOUNT"], 0);
         EXPECT_TRUE(s.count("FIRSTTIME"));
@@ -154,7 +154,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              return f;
          },
          1, "cut", false,
-         [&](const nlohmann::json& g, const Values&) {
+         [&](const nlohmann::json& g, const engine::StoreValues&) {
              EXPECT_EQ(g["SCORECOUNT"], previousPoints);
          }},
         {"cut in the middle, no previous generation",
@@ -200,7 +200,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              return f;
          },
          0, "", false,
-         [&](const nlohmann::json& g, const Values&) {
+         [&](const nlohmann::json& g, const engine::StoreValues&) {
              EXPECT_EQ(g["HINTCOUNT"], 1);
              EXPECT_EQ(g["SCORECOUNT"], 1);
          }},
@@ -222,7 +222,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
                                      {"YEAR", 2147483647}}));
              return f;
          },
-         0, "", false, [&](const nlohmann::json&, const Values&) {}},
+         0, "", false, [&](const nlohmann::json&, const engine::StoreValues&) {}},
         {"a folder where the file should be",
          [&](const fs::path& d, const std::string&, const std::string&) {
              const fs::path f = inFolder(d);
@@ -253,7 +253,10 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              return f;
          },
          1, "", true,
-         [&](const nlohmann::json& g, const Values&) { EXPECT_EQ(g["SCORECOUNT"], points); }, true},
+         [&](const nlohmann::json& g, const engine::StoreValues&) {
+             EXPECT_EQ(g["SCORECOUNT"], points);
+         },
+         true},
         {"an unreadable file",
          [&](const fs::path& d, const std::string& g, const std::string&) {
              const fs::path f = inFolder(d);
@@ -275,7 +278,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
              return f;
          },
          1, "", true,
-         [&](const nlohmann::json& g, const Values&) {
+         [&](const nlohmann::json& g, const engine::StoreValues&) {
              EXPECT_EQ(g["SCORECOUNT"], previousPoints);
          },
          true, "running without saving"},
@@ -308,7 +311,7 @@ TEST_F(BadStoreTest, TheGameStartsOnEveryKindOfBadStoreAndKeepsTheOldFile) {
             dumps.push_back(nlohmann::json::parse(line, nullptr, false));
         ASSERT_EQ(dumps.size(), 2u) << r.out;
         EXPECT_EQ(dumps[0]["ended"], false);
-        Values store;
+        engine::StoreValues store;
         for (const auto& [key, value] : dumps[1].items()) {
             if (value.is_boolean())
                 store[key] = value.get<bool>();

@@ -167,7 +167,7 @@ nlohmann::json GameDriver::globals() {
     return nlohmann::json::parse(out_.str(), nullptr, false);
 }
 
-const Values& GameDriver::store() const {
+const engine::StoreValues& GameDriver::store() const {
     return runner_->session().engine().store().entries();
 }
 

@@ -23,8 +23,6 @@
 
 namespace reliability {
 
-using Values = std::map<std::string, engine::StoreValue, std::less<>>;
-
 /// The generated asset tree (FROSTLARK_ASSETS, else the build's).
 std::filesystem::path assetsDir();
 /// "YYYY-MM-DD" of a date.
@@ -72,7 +70,7 @@ class GameDriver {
     /// The game ended itself (the back key on the main menu).
     bool ended() { return runner_->session().ended(); }
     nlohmann::json globals();
-    const Values& store() const;
+    const engine::StoreValues& store() const;
     offscreen::SimRunner& runner() { return *runner_; }
     offscreen::SimSession& session() { return runner_->session(); }
 

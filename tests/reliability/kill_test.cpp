@@ -47,7 +47,7 @@ struct Progress {
     int32_t points = 0;
 };
 
-Progress progressOf(const Values& v) {
+Progress progressOf(const engine::StoreValues& v) {
     Progress p;
     for (const auto& [key, value] : v) {
         if (key.rfind("STARCOUNT", 0) == 0) p.stars[key] = std::get<int32_t>(value);

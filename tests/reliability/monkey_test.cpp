@@ -147,7 +147,7 @@ std::string brokenInvariant(GameDriver& game, int32_t& lastPoints) {
             return "found count " + std::to_string(play->foundCount());
     }
     if (HINTCOUNT < 0) return "HINTCOUNT " + std::to_string(HINTCOUNT);
-    const Values& store = game.store();
+    const engine::StoreValues& store = game.store();
     for (const auto& [key, value] : store) {
         const int32_t* n = std::get_if<int32_t>(&value);
         if (!n) continue;

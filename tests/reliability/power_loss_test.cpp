@@ -13,7 +13,6 @@
 namespace reliability {
 namespace {
 
-using Values = std::map<std::string, engine::StoreValue, std::less<>>;
 const std::filesystem::path kFile = "/disk/settings.store";
 
 struct QuietLog {
@@ -50,7 +49,7 @@ TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {
     PowerCutFiles disk;
     QuietLog quiet;
     auto store = engine::openFileStore(kFile, quiet.log, disk);
-    std::vector<Values> states{Values{}};  // states[g]: after flush g
+    std::vector<engine::StoreValues> states{engine::StoreValues{}};  // states[g]: after flush g
     std::vector<Cut> cuts;
     int completed = 0;
     disk.onStep = [&] {
@@ -74,8 +73,8 @@ TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {
         PowerCutFiles after(cut.image);
         QuietLog log;
         auto reopened = engine::openFileStore(kFile, log.log, after);
-        const Values& last = states[static_cast<size_t>(cut.completed)];
-        const Values& next =
+        const engine::StoreValues& last = states[static_cast<size_t>(cut.completed)];
+        const engine::StoreValues& next =
             states[std::min(static_cast<size_t>(cut.completed) + 1, states.size() - 1)];
         EXPECT_TRUE(reopened->entries() == last || reopened->entries() == next)
             << "after flush " << cut.completed << " the disk held another state";

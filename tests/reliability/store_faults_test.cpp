@@ -14,7 +14,6 @@
 namespace reliability {
 namespace {
 
-using Values = std::map<std::string, engine::StoreValue, std::less<>>;
 const std::string kFile = "/disk/settings.store";
 const std::string kPrev = kFile + ".prev";
 
@@ -31,8 +30,8 @@ struct QuietLog {
     engine::Log log;
 };
 
-const Values kNow{{"SCORECOUNT", 300}, {"STARCOUNT1", 3}};
-const Values kBefore{{"SCORECOUNT", 200}, {"STARCOUNT1", 2}};
+const engine::StoreValues kNow{{"SCORECOUNT", 300}, {"STARCOUNT1", 3}};
+const engine::StoreValues kBefore{{"SCORECOUNT", 200}, {"STARCOUNT1", 2}};
 
 DiskImage twoGenerations() {
     return {{kFile, engine::Store::serialize(kNow)}, {kPrev, engine::Store::serialize(kBefore)}};
@@ -42,7 +41,7 @@ TEST(StoreReadFaults, OnlyAFileReadWholeThatDoesNotParseIsDamaged) {
     struct Case {
         const char* name;
         std::vector<int> presentFaults, prevFaults;
-        Values loaded;
+        engine::StoreValues loaded;
         bool writable;
         const char* saying;  // in the one log line ("" for no line)
     };
@@ -57,7 +56,12 @@ TEST(StoreReadFaults, OnlyAFileReadWholeThatDoesNotParseIsDamaged) {
          kBefore,
          false,
          "Interrupted system call"},
-        {"neither generation readable", {EIO}, {EIO}, Values{}, false, "starting empty"},
+        {"neither generation readable",
+         {EIO},
+         {EIO},
+         engine::StoreValues{},
+         false,
+         "starting empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,7 +100,7 @@ TEST_F(TwoCopiesTest, OneCopyOwnsTheStoreAndTheOtherSavesNothing) {
         while (owner < 0 && std::chrono::steady_clock::now() < deadline) {
             if (fs::exists(store)) {
                 const std::string bytes = readFile(store);
-                Values v;
+                engine::StoreValues v;
                 ++reads;
                 // Once made, the name is only ever replaced by a rename, never left empty.
                 ASSERT_TRUE(engine::Store::parse(bytes, v))

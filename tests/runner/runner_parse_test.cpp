@@ -142,7 +142,7 @@ TEST(RunnerScript, ALongBadWordIsCutInTheMessage) {
 
 TEST(RunnerDump, AStoreOfSevenHundredThousandKeysDumpsInOrderWithEveryValue) {
     // A dump of this size took minutes while each key was looked up among those before it.
-    std::map<std::string, engine::StoreValue, std::less<>> entries;
+    engine::StoreValues entries;
     constexpr int kKeys = 700'000;
     for (int i = 0; i < kKeys; ++i) {
         entries.emplace("STARCOUNT" + std::to_string(i), static_cast<int32_t>(i % 4));

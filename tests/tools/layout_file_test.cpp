@@ -1,6 +1,7 @@
 // Tests of the committed layout table play/layout.csv: its shape, the fixed rows, the range
 // of positions and that no two tap areas of one scene overlap.
-// Depends on GoogleTest and layout_csv.hpp; the file's path comes from FROSTLARK_LAYOUT_CSV.
+// Depends on GoogleTest, layout_csv.hpp and the generator's layout_table.hpp (the fixed rows
+// and the shown range); the file's path comes from FROSTLARK_LAYOUT_CSV.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,12 @@
 #include <set>
 
 #include "layout_csv.hpp"
+#include "layout_table.hpp"
 
+using frostlark::scenes::kShownMaxX;
+using frostlark::scenes::kShownMaxY;
+using frostlark::scenes::kShownMinX;
+using frostlark::scenes::kShownMinY;
 using frostlark::testing::LayoutRow;
 
 namespace {
@@ -50,15 +56,10 @@ TEST_F(LayoutFile, HoldsEverySceneObjectExactlyOnce) {
     }
 }
 
-TEST_F(LayoutFile, KeepsTheFixedRowsOfTheDesign) {
-    const LayoutRow fixed[] = {
-        {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},  {1, 4, 2009, 617},
-        {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},   {20, 1, 2012, 778},
-        {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181},
-    };
+TEST_F(LayoutFile, KeepsTheFixedRows) {
     std::map<std::pair<int, int>, LayoutRow> byKey;
     for (const LayoutRow& r : rows) byKey[{r.scene, r.object}] = r;
-    for (const LayoutRow& f : fixed) {
+    for (const frostlark::scenes::FixedRow& f : frostlark::scenes::kFixedRows) {
         ASSERT_TRUE(byKey.count({f.scene, f.object}))
             << "scene " << f.scene << " object " << f.object;
         const LayoutRow& r = byKey[{f.scene, f.object}];
@@ -69,10 +70,10 @@ TEST_F(LayoutFile, KeepsTheFixedRowsOfTheDesign) {
 
 TEST_F(LayoutFile, PutsEveryObjectWhereThePlayerCanSeeIt) {
     for (const LayoutRow& r : rows) {
-        EXPECT_GE(r.x, 421) << "scene " << r.scene << " object " << r.object;
-        EXPECT_LE(r.x, 2375) << "scene " << r.scene << " object " << r.object;
-        EXPECT_GE(r.y, 350) << "scene " << r.scene << " object " << r.object;
-        EXPECT_LE(r.y, 1331) << "scene " << r.scene << " object " << r.object;
+        EXPECT_GE(r.x, kShownMinX) << "scene " << r.scene << " object " << r.object;
+        EXPECT_LE(r.x, kShownMaxX) << "scene " << r.scene << " object " << r.object;
+        EXPECT_GE(r.y, kShownMinY) << "scene " << r.scene << " object " << r.object;
+        EXPECT_LE(r.y, kShownMaxY) << "scene " << r.scene << " object " << r.object;
     }
 }
 

@@ -91,10 +91,10 @@ TEST(LayoutReader, ReportsAMissingFile) {
 TEST(LayoutReader, MadeTableKeepsFixedRowsAndReadsBackUnchanged) {
     LayoutTable made;
     made.makeDefault();
-    EXPECT_EQ(made.spot(1, 1).x, 468);
-    EXPECT_EQ(made.spot(1, 1).y, 833);
-    EXPECT_EQ(made.spot(35, 30).x, 1697);
-    EXPECT_EQ(made.spot(35, 30).y, 1181);
+    for (const frostlark::scenes::FixedRow& f : frostlark::scenes::kFixedRows) {
+        EXPECT_EQ(made.spot(f.scene, f.object).x, f.x) << f.scene << "/" << f.object;
+        EXPECT_EQ(made.spot(f.scene, f.object).y, f.y) << f.scene << "/" << f.object;
+    }
     const std::string path = tempPath("roundtrip");
     ASSERT_TRUE(made.save(path));
     LayoutTable read;

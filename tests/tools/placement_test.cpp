@@ -97,7 +97,7 @@ TEST(Placement, ObjectsFloatingOutdoorsSettleOnFloorThatShows) {
     for (int o = 1; o <= 15; ++o) {
         const ObjectSpot& s = layout.spot(24, o);
         EXPECT_EQ(supports.at(24, o), Support::Floor) << o;
-        EXPECT_GE(s.y, 350) << o;
+        EXPECT_GE(s.y, kShownMinY) << o;
         EXPECT_TRUE(onFloor(s.x - 25, kPictureHeight - s.y + 56)) << o;
         EXPECT_TRUE(onFloor(s.x + 25, kPictureHeight - s.y + 56)) << o;
         for (int q = 1; q < o; ++q) {
@@ -112,7 +112,7 @@ TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
     SupportTable supports;
     auto anywhere = [](double, double) { return true; };
     auto nowhere = [](double, double) { return false; };
-    // Scene 1's rows 1 to 4 and 15 are fixed by the game; scene 15 paints its own supports.
+    // Scene 1's rows 1 to 4 and 15 are fixed rows; scene 15 paints its own supports.
     floatingScene(layout, supports, 1);
     floatingScene(layout, supports, 15);
     const ObjectSpot fixed = layout.spot(1, 2);
@@ -141,7 +141,8 @@ TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
         ASSERT_TRUE(placeIndoors(5, 3, U'🧸', 134, onFloor, rng, layout, supports)) << k;
         const ObjectSpot& s = layout.spot(5, 3);
         const Support kind = supports.at(5, 3);
-        EXPECT_TRUE(s.x >= 480 && s.x <= 2320 && s.y >= 350 && s.y <= 1331) << s.x << "," << s.y;
+        EXPECT_TRUE(s.x >= 480 && s.x <= 2320 && s.y >= kShownMinY && s.y <= kShownMaxY)
+            << s.x << "," << s.y;
         EXPECT_EQ(kind, supportGuess(5, U'🧸', s.x, kPictureHeight - s.y + 50)) << k;
         if (kind == Support::Floor) {
             sawFloor = true;

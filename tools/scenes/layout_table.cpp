@@ -14,18 +14,8 @@ namespace frostlark::scenes {
 
 namespace {
 
-// Rows whose positions are fixed by the game's design.
-struct PinnedRow {
-    int scene, object, x, y;
-};
-constexpr PinnedRow kPinnedRows[] = {
-    {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},  {1, 4, 2009, 617},
-    {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},   {20, 1, 2012, 778},
-    {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181},
-};
-
-// Range in which new spots are drawn: inside the allowed 421..2375 x 350..1331 with room for
-// a 150-pixel object to stay wholly inside the part of the picture a 4:3 screen shows.
+// Range in which new spots are drawn: inside the shown range (kShownMinX and the rest) with room
+// for a 150-pixel object to stay wholly inside the part of the picture a 4:3 screen shows.
 constexpr int kDrawMinX = 480, kDrawMaxX = 2320, kDrawMinY = 370, kDrawMaxY = 1300;
 
 bool parseInt(const std::string& text, int& value) {
@@ -40,7 +30,7 @@ bool parseInt(const std::string& text, int& value) {
 }  // namespace
 
 bool layoutRowFixed(int scene, int object) {
-    for (const PinnedRow& p : kPinnedRows) {
+    for (const FixedRow& p : kFixedRows) {
         if (p.scene == scene && p.object == object) return true;
     }
     return false;
@@ -124,7 +114,7 @@ void LayoutTable::makeDefault() {
         for (int attempt = 0;; ++attempt) {
             Rng rng(static_cast<std::uint64_t>(s) * 1000 + static_cast<std::uint64_t>(attempt));
             std::vector<bool> pinned(count, false);
-            for (const PinnedRow& p : kPinnedRows) {
+            for (const FixedRow& p : kFixedRows) {
                 if (p.scene == s) {
                     spot(s, p.object) = {p.x, p.y};
                     pinned[p.object - 1] = true;

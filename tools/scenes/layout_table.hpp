@@ -19,12 +19,27 @@ constexpr int objectCountOf(int scene) {
     return scene <= 25 ? 15 : 30;
 }
 
+/// Where an object's centre may lie, picture pixels: inside the part of the picture that every
+/// screen shape shows.
+constexpr int kShownMinX = 421, kShownMaxX = 2375, kShownMinY = 350, kShownMaxY = 1331;
+
+/// A row of the layout table whose position no pass of the generator changes.
+struct FixedRow {
+    int scene, object, x, y;
+};
+/// The fixed rows: 12 over scenes 1, 6, 20, 26 and 35.
+inline constexpr FixedRow kFixedRows[] = {
+    {1, 1, 468, 833},    {1, 2, 1841, 938},  {1, 3, 1488, 599},  {1, 4, 2009, 617},
+    {1, 15, 1634, 800},  {6, 4, 1930, 827},  {6, 5, 769, 722},   {20, 1, 2012, 778},
+    {26, 1, 1637, 1046}, {26, 2, 1399, 787}, {35, 1, 2283, 578}, {35, 30, 1697, 1181},
+};
+
 struct ObjectSpot {
     int x = 0;  ///< picture pixels from the left edge
     int y = 0;  ///< picture pixels from the bottom edge
 };
 
-/// Whether the game's design fixes this row's position (12 rows over scenes 1, 6, 20, 26, 35).
+/// Whether this row is one of kFixedRows.
 bool layoutRowFixed(int scene, int object);
 
 class LayoutTable {
@@ -38,7 +53,7 @@ class LayoutTable {
     const ObjectSpot& spot(int scene, int object) const { return spots_[scene - 1][object - 1]; }
     ObjectSpot& spot(int scene, int object) { return spots_[scene - 1][object - 1]; }
 
-    /// Fills every scene with spots far enough apart, keeping the given pinned rows.
+    /// Fills every scene with spots far enough apart, keeping the fixed rows.
     void makeDefault();
 
   private:

@@ -193,7 +193,7 @@ bool placeOnFloor(int scene, int object, char32_t emoji, int gap,
         const int x = rng.between(480, 2320);
         // Its bottom (about 50 pixels below the centre) at or below the floor line, the whole
         // object above the lowest row the game allows.
-        const int lowestUp = 350;
+        const int lowestUp = kShownMinY;
         const int highestUp = static_cast<int>(kPictureHeight - (g.floorAt(x) - 30 + 50 + 10));
         if (highestUp < lowestUp) continue;
         const int y = rng.between(lowestUp, highestUp);
@@ -220,7 +220,7 @@ bool placeIndoors(int scene, int object, char32_t emoji, int gap,
     for (int tries = 0; tries < 3000; ++tries) {
         const int x = rng.between(480, 2320);
         // Below the top edge's garlands and lamps, above the lowest row the game allows.
-        const int y = rng.between(350, 1331);
+        const int y = rng.between(kShownMinY, kShownMaxY);
         bool clear = true;
         for (int q = 1; q <= count && clear; ++q) {
             if (q == object) continue;
@@ -321,7 +321,7 @@ int alignRests(int scene, int gap, const std::function<int(int)>& heightOf, Layo
             if (layoutRowFixed(scene, q) || rest[q] == line) continue;
             ObjectSpot want = layout.spot(scene, q);
             want.y += line - rest[q];
-            if (want.y < 350 || want.y > 1331) continue;
+            if (want.y < kShownMinY || want.y > kShownMaxY) continue;
             bool clear = true;
             for (int r = 1; r <= count && clear; ++r) {
                 if (r == q) continue;
