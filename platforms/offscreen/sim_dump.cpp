@@ -40,8 +40,7 @@ nlohmann::ordered_json nodeTreeJson(const engine::Node* node) {
     return j;
 }
 
-nlohmann::ordered_json storeJson(
-    const std::map<std::string, engine::StoreValue, std::less<>>& entries) {
+nlohmann::ordered_json storeJson(const engine::StoreValues& entries) {
     // The keys come sorted and unique: each is appended to the object's list of members as
     // it stands. (Indexing an ordered object looks the key up among the members there already,
     // which made a dump of many keys quadratic.)

@@ -3,14 +3,13 @@
 // stable from run to run.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio.h"  // AudioEvent
-#include "engine/store.h"  // StoreValue
+#include "engine/store.h"  // StoreValue, StoreValues
 
 namespace engine {
 class Node;
@@ -25,8 +24,7 @@ double roundForDump(double x);
 /// (progress sprites only), actions, children (in draw order). A null node gives null.
 nlohmann::ordered_json nodeTreeJson(const engine::Node* node);
 /// Every stored key in key order: integers as numbers, booleans as true/false.
-nlohmann::ordered_json storeJson(
-    const std::map<std::string, engine::StoreValue, std::less<>>& entries);
+nlohmann::ordered_json storeJson(const engine::StoreValues& entries);
 /// [{"t", "op", "file", "id", "loop"}...] in the order they happened.
 nlohmann::ordered_json audioJson(const std::vector<engine::AudioEvent>& events);
 
