@@ -1,5 +1,5 @@
-// screens.cpp: the three screens' scene factories behind app/screens.h.
-#include "app/screens.h"
+// screens.cpp: the three screens' scene factories declared in ui/screens.h.
+#include "ui/screens.h"
 
 #include "state/globals.h"
 #include "menus/level_screen.h"

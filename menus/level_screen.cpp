@@ -11,7 +11,7 @@
 #include "state/asset_names.h"
 #include "state/design.h"
 #include "state/globals.h"
-#include "app/screens.h"
+#include "ui/screens.h"
 #include "state/stored_keys.h"
 #include "engine/action.h"
 #include "engine/engine.h"

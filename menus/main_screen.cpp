@@ -9,7 +9,7 @@
 #include "state/build_settings.h"
 #include "state/design.h"
 #include "state/globals.h"
-#include "app/screens.h"
+#include "ui/screens.h"
 #include "state/stored_keys.h"
 #include "state/stored_totals.h"  // the granted hints stop at their limit
 #include "engine/action.h"

@@ -10,7 +10,7 @@
 #include "state/asset_names.h"
 #include "state/design.h"
 #include "state/globals.h"
-#include "app/screens.h"
+#include "ui/screens.h"
 #include "state/stored_keys.h"
 #include "state/stored_totals.h"  // hints, points and completions stop at their limits
 #include "engine/action.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/globals.h"
-#include "app/screens.h"
+#include "ui/screens.h"
 #include "engine/asset_gate.h"
 #include "play/level_files.h"
 #include "play/play_area.h"

@@ -1,6 +1,6 @@
-// screens.h: the scenes of the game's three screens. A screen that leaves for another asks
-// here for the other's new scene, so no screen includes another; screens.cpp is the only file
-// that knows all three.
+// screens.h: the hand-over between the game's three screens. A screen that leaves for another
+// asks here for the other's new scene, so no screen includes another. The shell defines these
+// (app/screens.cpp, the only file that knows all three screens).
 #pragma once
 
 #include <memory>
