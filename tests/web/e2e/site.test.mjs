@@ -88,6 +88,14 @@ describe("the built site's packs", () => {
       assert.ok(packs.core.files.includes(f), `${f} in the core`);
   });
 
+  it("hold the page as one document: its own scripts written in, only the game's fetched", () => {
+    assert.doesNotMatch(page, /\{\{\{/, "a placeholder left in the page");
+    const sources = [...page.matchAll(/<script\b([^>]*)>/g)].map((m) => /src="([^"]*)"/.exec(m[1])?.[1]).filter(Boolean);
+    assert.deepEqual(sources, ["index.js"]);
+    for (const defined of ["const frostlarkSha256 =", "function frostlarkPackLoader(", "const PACKS = {"])
+      assert.ok(page.includes(defined), `${defined} in the page`);
+  });
+
   it("name one version in the page and the service worker", async () => {
     const worker = await readFile(path.join(SITE, "sw.js"), "utf8");
     assert.equal(/const VERSION = "([0-9a-f]{16})"/.exec(worker)[1], manifest.version);
