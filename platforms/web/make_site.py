@@ -10,13 +10,15 @@ the site a browser loads:
   index.html                   the page (shell.html) with the packs' manifest and the
                                page's scripts (sha256.js, pack_loader.js) written in: one
                                document with its script inline
-  sw.js                        the service worker (sw.js) with this version's files
+  sw.js                        the service worker (sw.js) with this version's files and
+                               each one's SHA-256 and size
   manifest.webmanifest, icon-192.png, icon-512.png   what a phone needs to install the game
   *.br, *.gz                   precompressed copies of the page, script, wasm and worker
 
 The version is a digest of everything served, so a change anywhere gives a new service-worker
 cache. Packs are named by their own SHA-256 (also in the manifest, checked by the page and
-the worker before use). Pack format: "FLPK", file count (u32 LE), then per file its name
+the worker before use); the worker also knows the digest and size of every file it
+precaches. Pack format: "FLPK", file count (u32 LE), then per file its name
 length (u16 LE), name (UTF-8) and size (u32 LE), then the files' bytes in the same order.
 
   make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js [--scripts DIR]
@@ -329,7 +331,13 @@ def main():
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
     shell_files = ["./", "index.js", "index.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
-    digests = {p["url"]: p["sha256"] for p in manifest_packs.values()}
+    # What the worker checks each file against before it keeps or serves it: every pack and
+    # every file it precaches ("./" is index.html).
+    digests = {p["url"]: {"sha256": p["sha256"], "size": p["size"]} for p in manifest_packs.values()}
+    for name in shell_files:
+        with open(os.path.join(site, "index.html" if name == "./" else name), "rb") as fh:
+            data = fh.read()
+        digests[name] = {"sha256": hashlib.sha256(data).hexdigest(), "size": len(data)}
     precache = shell_files + [manifest_packs[p]["url"] for p in ("core", "music", "play") if p in manifest_packs]
     worker = (worker.replace('"{{{ VERSION }}}"', json.dumps(version))
               .replace("/*{{{ PRECACHE }}}*/[]", json.dumps(precache))

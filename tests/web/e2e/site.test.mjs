@@ -100,6 +100,12 @@ describe("the built site's packs", () => {
     const worker = await readFile(path.join(SITE, "sw.js"), "utf8");
     assert.equal(/const VERSION = "([0-9a-f]{16})"/.exec(worker)[1], manifest.version);
     const digests = JSON.parse(/const DIGESTS = (\{.*\});/.exec(worker)[1]);
-    for (const p of Object.values(manifest.packs)) assert.equal(digests[p.url], p.sha256, p.url);
+    for (const p of Object.values(manifest.packs)) assert.deepEqual(digests[p.url], { sha256: p.sha256, size: p.size }, p.url);
+    // Every file the worker keeps at install has the digest and size of the file served.
+    const precache = JSON.parse(/const PRECACHE = (\[.*\]);/.exec(worker)[1]);
+    for (const name of precache) {
+      const bytes = await readFile(path.join(SITE, name === "./" ? "index.html" : name));
+      assert.deepEqual(digests[name], { sha256: createHash("sha256").update(bytes).digest("hex"), size: bytes.length }, name);
+    }
   });
 });
