@@ -7,17 +7,24 @@ the site a browser loads:
                                "music", "play" (what only the play screen draws and
                                sounds) and "scene-<n>" (a scene's picture and objects;
                                each needs "play")
-  index.html                   the page (shell.html) with the packs' manifest written in
-  sw.js                        the service worker (sw.js) with this version's files
+  index.html                   the page (shell.html) with the packs' manifest and the
+                               page's scripts (sha256.js, pack_loader.js) written in: one
+                               document with its script inline
+  sw.js                        the service worker (sw.js) with this version's files and
+                               each one's SHA-256 and size
   manifest.webmanifest, icon-192.png, icon-512.png   what a phone needs to install the game
   *.br, *.gz                   precompressed copies of the page, script, wasm and worker
 
 The version is a digest of everything served, so a change anywhere gives a new service-worker
 cache. Packs are named by their own SHA-256 (also in the manifest, checked by the page and
-the worker before use). Pack format: "FLPK", file count (u32 LE), then per file its name
+the worker before use); the worker also knows the digest and size of every file it
+precaches. Pack format: "FLPK", file count (u32 LE), then per file its name
 length (u16 LE), name (UTF-8) and size (u32 LE), then the files' bytes in the same order.
 
-  make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js
+  make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js [--scripts DIR]
+
+A "/*{{{ INLINE name.js }}}*/" in the shell is replaced by that file of --scripts (by default
+the folder of this program, platforms/web).
 """
 import argparse
 import hashlib
@@ -48,6 +55,7 @@ COMPRESSED = ("index.html", "index.js", "index.wasm", "sw.js", "manifest.webmani
 # Packs worth sending compressed (the core's fonts, lists and particle files shrink; JPEG,
 # PNG and MP3 hardly do, so the scene and music packs go as they are).
 COMPRESSED_PACKS = ("core",)
+INLINE = re.compile(r"^([ \t]*)/\*\{\{\{ INLINE ([A-Za-z0-9_.-]+\.js) \}\}\}\*/", re.MULTILINE)
 ICON_SOURCE = "MS_Magnify.png"
 MENU_BACKGROUND = "MS_BG.png"
 
@@ -197,6 +205,24 @@ def icon(root, size, background, path):
     write_png(path, size, size, out)
 
 
+def inline_scripts(shell, folder):
+    """The shell with each INLINE placeholder replaced by its script's text, indented as the
+    placeholder is."""
+    def script(m):
+        indent, path = m.group(1), os.path.join(folder, m.group(2))
+        try:
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+        except OSError as e:
+            fail(f"cannot read the page's script {path}: {e.strerror}")
+        if re.search(r"</script", text, re.IGNORECASE):
+            fail(f"{path} holds a </script, which would end the page's script early")
+        if "{{{" in text:
+            fail(f"{path} holds a placeholder of its own")
+        return "\n".join(indent + line if line else line for line in text.rstrip("\n").split("\n"))
+    return INLINE.sub(script, shell)
+
+
 def compress(path):
     for ext, cmd in ((".br", ["brotli", "-f", "-q", "11", "-o"]), (".gz", None)):
         out = path + ext
@@ -217,6 +243,8 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--shell", required=True)
     ap.add_argument("--worker", required=True)
+    ap.add_argument("--scripts", default=os.path.dirname(os.path.abspath(__file__)),
+                    help="the folder of the page's scripts (default: this program's)")
     args = ap.parse_args()
     root, site = args.assets, args.site
     for f in ("index.js", "index.wasm"):
@@ -253,7 +281,7 @@ def main():
             os.remove(os.path.join(packs_dir, stale))
 
     with open(args.shell, encoding="utf-8") as f:
-        shell = f.read()
+        shell = inline_scripts(f.read(), args.scripts)
     with open(args.worker, encoding="utf-8") as f:
         worker = f.read()
     version = hashlib.sha256()
@@ -303,7 +331,13 @@ def main():
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
     shell_files = ["./", "index.js", "index.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
-    digests = {p["url"]: p["sha256"] for p in manifest_packs.values()}
+    # What the worker checks each file against before it keeps or serves it: every pack and
+    # every file it precaches ("./" is index.html).
+    digests = {p["url"]: {"sha256": p["sha256"], "size": p["size"]} for p in manifest_packs.values()}
+    for name in shell_files:
+        with open(os.path.join(site, "index.html" if name == "./" else name), "rb") as fh:
+            data = fh.read()
+        digests[name] = {"sha256": hashlib.sha256(data).hexdigest(), "size": len(data)}
     precache = shell_files + [manifest_packs[p]["url"] for p in ("core", "music", "play") if p in manifest_packs]
     worker = (worker.replace('"{{{ VERSION }}}"', json.dumps(version))
               .replace("/*{{{ PRECACHE }}}*/[]", json.dumps(precache))

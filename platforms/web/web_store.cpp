@@ -36,14 +36,29 @@ EM_JS(int, web_store_owned, (), {
     return Module.frostlarkStoreOwned === false ? 0 : 1;
 });
 
-// 1 when the item now holds text; 0 when the browser refused (quota, storage disabled).
-EM_JS(int, web_store_write, (const char* item, const char* text), {
+// Null when the item now holds text; otherwise why the browser refused, as a player reads
+// it (storage full, storage not allowed). Caller frees.
+EM_JS(char*, web_store_write, (const char* item, const char* text), {
+    let why;
     try {
         window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
-        return 1;
-    } catch (e) {
         return 0;
+    } catch (e) {
+        const name = (e && e.name) || "";
+        if (name === "QuotaExceededError") why = "the browser's storage for this game is full";
+        else if (name === "SecurityError") why = "the browser does not allow this page to store anything";
+        else if (!window.localStorage) why = "this browser has no storage for the page";
+        else why = "the browser refused to store it (" + (name || String(e)) + ")";
     }
+    const size = lengthBytesUTF8(why) + 1;
+    const out = _malloc(size);
+    stringToUTF8(why, out, size);
+    return out;
+});
+
+// Tells the page whether flushes reach localStorage: reason is empty once one does again.
+EM_JS(void, web_store_saving, (const char* reason), {
+    if (Module.onSavingChanged) Module.onSavingChanged(UTF8ToString(reason));
 });
 
 EM_JS(void, web_store_remove, (const char* item), {
@@ -77,6 +92,15 @@ EM_JS(char*, web_store_numbered, (const char* prefix), {
 /// Damaged texts kept aside at most; the oldest goes first.
 constexpr int kKeptAsideCopies = 5;
 
+/// Writes text to item: empty when stored, else why the browser refused.
+std::string writeItem(const std::string& item, const std::string& text) {
+    char* raw = web_store_write(item.c_str(), text.c_str());
+    if (raw == nullptr) return std::string();
+    std::string why(raw);
+    std::free(raw);
+    return why.empty() ? std::string("the browser refused to store it") : why;
+}
+
 std::optional<std::string> readItem(const std::string& item) {
     char* raw = web_store_read(item.c_str());
     if (raw == nullptr) return std::nullopt;
@@ -109,24 +133,42 @@ class WebStore : public engine::Store {
     bool persist(const std::string& bytes) override {
         if (mustNotOverwrite_) return false;  // the load's line said why
         // The present text becomes the previous generation before the new one is written, so
-        // a damaged item always has a whole state beside it.
-        if (lastWritten_ && *lastWritten_ != bytes &&
-            web_store_write(prevItem_.c_str(), lastWritten_->c_str()) != 1 && !reportedPrev_) {
-            reportedPrev_ = true;
-            log_.error("settings store: the browser refused to write localStorage item %s",
-                       prevItem_.c_str());
+        // a damaged item always has the state one write back beside it. Should the browser
+        // refuse the previous generation, the present item is left as it is: written anyway,
+        // it would stand beside an older state than that.
+        if (lastWritten_ && *lastWritten_ != bytes) {
+            const std::string why = writeItem(prevItem_, *lastWritten_);
+            if (!why.empty()) {
+                failed(why, "cannot keep the previous generation in localStorage item " +
+                                prevItem_ + " (" + why + "), so " + item_ + " is left as it was");
+                return false;
+            }
         }
-        if (web_store_write(item_.c_str(), bytes.c_str()) != 1) {
-            log_.error("settings store: the browser refused to write localStorage item %s",
-                       item_.c_str());
+        const std::string why = writeItem(item_, bytes);
+        if (!why.empty()) {
+            failed(why, "cannot write localStorage item " + item_ + " (" + why + ")");
             return false;
         }
         lastWritten_ = bytes;
+        if (!failure_.empty()) {
+            failure_.clear();
+            log_.debug("settings store: saving to localStorage item %s again", item_.c_str());
+            web_store_saving("");
+        }
         if (written_) written_(*this);
         return true;
     }
 
   private:
+    /// A flush that did not reach localStorage: the player is told (the page's note) and the
+    /// log gets a line, each once for as long as the reason stays the same.
+    void failed(const std::string& why, const std::string& line) {
+        if (why == failure_) return;
+        failure_ = why;
+        log_.error("settings store: %s; progress is not being saved", line.c_str());
+        web_store_saving(why.c_str());
+    }
+
     struct Generation {
         std::optional<std::string> text;
         std::string error;  // why it did not parse
@@ -154,7 +196,7 @@ class WebStore : public engine::Store {
             if (n <= next - kKeptAsideCopies)
                 web_store_remove((prefix + std::to_string(n)).c_str());
         const std::string aside = prefix + std::to_string(next);
-        return web_store_write(aside.c_str(), text.c_str()) == 1 ? aside : std::string();
+        return writeItem(aside, text).empty() ? aside : std::string();
     }
 
     void load() {
@@ -230,7 +272,8 @@ class WebStore : public engine::Store {
     /// The present item's text as last read or written (whole and good).
     std::optional<std::string> lastWritten_;
     bool mustNotOverwrite_ = false;
-    bool reportedPrev_ = false;
+    /// Why the last flush did not reach localStorage; empty while flushes do.
+    std::string failure_;
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
 // web_store.h: the settings store kept in the browser's localStorage. The item holds the
 // store's own text format (with its checksum); before each new text is written, the one it
-// replaces goes to "<item>.prev". localStorage writes are synchronous, so a flush that
-// returned true is stored: a reload finds every value. An item that does not parse is never
-// overwritten unseen: it is copied to "<item>.bad-<n>" (numbered, the last five kept, the
+// replaces goes to "<item>.prev", and only once that is written does the new text go in (so
+// the previous generation is always the state one write back). localStorage writes are
+// synchronous, so a flush that returned true is stored: a reload finds every value. A flush
+// the browser refuses (its storage full) is said on the log and on the page's note
+// (Module.onSavingChanged: "progress is not being saved: <reason>") until one goes through
+// again; the values stay in memory and the next flush tries again. An item that does not parse is
+// never overwritten unseen: it is copied to "<item>.bad-<n>" (numbered, the last five kept, the
 // oldest dropped), one log line says so, the previous generation loads (or the store starts
 // empty) and the state loaded is written back at once. One tab owns the store: the page
 // holds a Web Lock for its life and tells the game (Module.frostlarkStoreOwned); a tab opened

@@ -3,7 +3,9 @@
 // level), a second visit with the network cut off (the page and menu open from the service
 // worker's cache; the game's own network check then says it is offline), packs that fail
 // once and then arrive, a pack that keeps arriving altered (refused, a message and a retry
-// button; nothing of the level drawn), a new version replacing the cache whole, the web app
+// button; nothing of the level drawn), copies damaged in the worker's cache (dropped and
+// fetched again) or on the way, only the page's own addresses answered with the cached page,
+// a new version replacing the cache whole and never keeping a file cut on the way, the web app
 // manifest and icons, the shipped build without the test hooks, and the screen kept awake.
 // The goals (3.5 MB and 2 s / 6 s to the menu on a first visit, 0 bytes and 1 s on a second,
 // 1.5 s tile tap to a playable level) are printed, not asserted: a shared machine's timings
@@ -354,6 +356,120 @@ describe("packs that fail on the way", () => {
   });
 });
 
+describe("copies damaged in the service worker's cache or on the way", () => {
+  let site;
+  let phone;
+  before(async () => ({ site, phone } = await servePhone({ route: false })));
+  after(() => closeAll(phone, site));
+
+  const packRecord = async (id) =>
+    (await loaderRecord(phone)).filter(([, p]) => p === id).map(([e, , d]) => (e === "fetch" ? `fetch ${d}` : e));
+  // What the worker's cache holds for a pack: "whole", "missing", or how it differs.
+  const cachedCopy = (id) =>
+    phone.probe(`(async () => {
+      const pack = Module.frostlarkPacks.packs[${JSON.stringify(id)}];
+      const hit = await caches.match(new URL(pack.url, location.href).href);
+      if (!hit) return "missing";
+      const bytes = new Uint8Array(await hit.arrayBuffer());
+      if (bytes.length !== pack.size) return bytes.length + " of " + pack.size + " bytes";
+      const d = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+      const hex = Array.from(d, (x) => x.toString(16).padStart(2, "0")).join("");
+      return hex === pack.sha256 ? "whole" : "altered";
+    })()`);
+  // Puts a damaged copy of the pack in the worker's cache, as a disk or a browser fault could.
+  const damageCached = (id, how) =>
+    phone.probe(`(async () => {
+      const pack = Module.frostlarkPacks.packs[${JSON.stringify(id)}];
+      const url = new URL(pack.url, location.href).href;
+      const cache = await caches.open((await caches.keys())[0]);
+      const hit = await cache.match(url);
+      if (!hit) throw new Error(url + " is not in the cache");
+      let bytes = new Uint8Array(await hit.arrayBuffer());
+      if (${JSON.stringify(how)} === "cut") bytes = bytes.slice(0, bytes.length - 1000);
+      else bytes[bytes.length >> 1] ^= 0xff;
+      await cache.put(url, new Response(bytes, { headers: { "Content-Type": "application/octet-stream" } }));
+    })()`);
+  const waitFor = async (id) => {
+    await phone.probe(`Module.frostlarkPacks.request(Module.frostlarkPacks.packs[${JSON.stringify(id)}].files, true)`);
+    await until(`${id} to settle`, async () => ["ready", "failed"].includes(await packState(phone, id)), 30000);
+  };
+  const startGame = async () => {
+    await phone.page.goto(`${site.url}?e2e`);
+    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+  };
+
+  it("a copy damaged in the cache is dropped, fetched again and kept whole", async () => {
+    await openToMenu(phone, `${site.url}?e2e`);
+    await workerReady(phone);
+    await waitFor("scene-1");
+    await until("scene 1 in the cache", async () => (await cachedCopy("scene-1")) === "whole");
+    assert.equal(await cachedCopy("core"), "whole");
+    // The core altered (the game would never start) or cut, a scene cut or altered.
+    const cases = [
+      { core: "altered", scene: "cut" },
+      { core: "cut", scene: "altered" },
+    ];
+    for (const c of cases) {
+      const what = `core ${c.core}, scene ${c.scene}`;
+      await damageCached("core", c.core);
+      await damageCached("scene-1", c.scene);
+      assert.notEqual(await cachedCopy("core"), "whole", what);
+      await startGame();
+      assert.deepEqual(await packRecord("core"), ["fetch 1", "ready"], what);
+      await waitFor("scene-1");
+      assert.deepEqual(await packRecord("scene-1"), ["fetch 1", "ready"], what);
+      await until(`${what}: whole copies in the cache`, async () =>
+        (await cachedCopy("core")) === "whole" && (await cachedCopy("scene-1")) === "whole");
+    }
+  });
+
+  it("a copy altered on the way is fetched again and only a whole one is kept", async () => {
+    await startGame();
+    await workerReady(phone);
+    site.fault(/^\/packs\/scene-2\./, { corrupt: true }, 1);
+    await waitFor("scene-2");
+    assert.deepEqual(await packRecord("scene-2"), ["fetch 1", "error", "fetch 2", "ready"]);
+    await until("scene 2 whole in the cache", async () => (await cachedCopy("scene-2")) === "whole");
+  });
+
+  it("a fresh copy that is altered too ends in the message; once the line is fixed the retry loads it", async () => {
+    await startGame();
+    await workerReady(phone);
+    await waitFor("scene-3");
+    await until("scene 3 in the cache", async () => (await cachedCopy("scene-3")) === "whole");
+    await startGame();
+    await damageCached("scene-3", "altered");
+    site.fault(/^\/packs\/scene-3\./, { corrupt: true }, -1);
+    await waitFor("scene-3");
+    assert.equal(await packState(phone, "scene-3"), "failed");
+    assert.match(await phone.probe("packText.textContent"), /could not be loaded: it arrived altered/);
+    assert.notEqual(await cachedCopy("scene-3"), "whole");
+    site.clearFaults();
+    await phone.page.click("#packRetry");
+    await until("scene 3 after the retry", async () => (await packState(phone, "scene-3")) === "ready", 30000);
+    await until("scene 3 whole in the cache", async () => (await cachedCopy("scene-3")) === "whole");
+  });
+
+  it("answers only the page's own addresses with the cached page; a wrong path is the server's 404", async () => {
+    await startGame();
+    await workerReady(phone);
+    const cases = [
+      // address, status, from the worker's cache
+      ["", 200, true],
+      ["index.html?e2e", 200, true],
+      ["no/such/page", 404, false],
+      ["levels", 404, false],
+      ["index.htm", 404, false],
+    ];
+    for (const [address, status, fromWorker] of cases) {
+      const response = await phone.page.goto(`${site.url}${address}`);
+      assert.equal(response.status(), status, address);
+      assert.equal(response.fromServiceWorker(), fromWorker, address);
+    }
+    await startGame();
+  });
+});
+
 describe("a new version of the game", () => {
   let site;
   let phone;
@@ -400,6 +516,60 @@ describe("a new version of the game", () => {
     for (const p of precache) assert.ok(caches[`frostlark-${v2}`].includes(p), `${p} cached`);
     const page = await (await fetch(`${site.url}`)).text();
     assert.match(page, /the next version/);
+  });
+});
+
+describe("a new version whose wasm arrives cut while it installs", () => {
+  let site;
+  let phone;
+  before(async () => ({ site, phone } = await servePhone({ route: false })));
+  after(() => closeAll(phone, site));
+
+  // Looks for a new version and resolves with how its install ended.
+  const installNext = async () => {
+    // Headless Chromium leaves no time between frames for the check (see above).
+    await phone.probe("Module.pauseMainLoop()");
+    const ended = await phone.probe(`navigator.serviceWorker.getRegistration().then(async (reg) => {
+      await reg.update();
+      const worker = reg.installing;
+      if (!worker) return reg.waiting ? "installed" : "none";
+      return new Promise((resolve) => {
+        const settled = () => {
+          if (worker.state === "installed" || worker.state === "redundant") resolve(worker.state);
+        };
+        worker.addEventListener("statechange", settled);
+        settled();
+      });
+    })`);
+    await phone.probe("Module.resumeMainLoop()");
+    return ended;
+  };
+
+  it("keeps nothing cut: the old version runs, and the new one installs whole later", async () => {
+    const version = (dir) =>
+      readFile(path.join(dir, "index.html"), "utf8").then((t) => /"version":"([0-9a-f]+)"/.exec(t)[1]);
+    const [v1, v2] = [await version(SITE), await version(NEXT_SITE)];
+    await openToMenu(phone, `${site.url}?e2e`);
+    await workerReady(phone);
+
+    site.setRoot(NEXT_SITE);
+    // A whole-looking answer of 1000 bytes: status 200, its length as sent.
+    site.fault(/^\/index\.wasm$/, { truncate: 1000 }, -1);
+    assert.equal(await installNext(), "redundant");
+    assert.ok(site.served.answers.some((a) => a.path === "/index.wasm" && a.bytes === 1000), "the cut wasm was sent");
+    assert.deepEqual(Object.keys(await cachedPaths(phone)), [`frostlark-${v1}`]);
+    await openToMenu(phone, `${site.url}?e2e`);
+    assert.equal(await phone.probe("Module.frostlarkPacks.version"), v1);
+
+    site.clearFaults();
+    assert.equal(await installNext(), "installed");
+    await phone.page.goto(`${site.url}?e2e`);
+    const asked = (expression) => phone.probe(expression).catch(() => undefined);
+    await until("the new version to run", async () => (await asked("window.Module && Module.frostlarkPacks.version")) === v2, 60000);
+    await until("the game to start", async () => (await asked("window.frostlarkReady")) === true, 60000);
+    const wasm = await phone.probe(`caches.match(new URL("index.wasm", location.href).href).then((r) => r.arrayBuffer()).then((b) => b.byteLength)`);
+    assert.equal(wasm, (await readFile(path.join(NEXT_SITE, "index.wasm"))).length);
+    assert.ok(!phone.logs.some((l) => /CompileError/.test(l)), phone.logs.join("\n"));
   });
 });
 

@@ -1,7 +1,7 @@
 // play.test.mjs: the web version played in Chromium on a phone-shaped landscape screen with
 // real touch events: the menus, a level with a two-finger pinch, finding all ten objects,
-// stars kept over a reload, the offline message, the page hidden and shown again, and
-// leaving with the back key. The steps run in order on one page, as a player would go; each
+// stars kept over a reload, the offline message, the page hidden and shown again,
+// leaving with the back key, damaged settings items and saves the browser refuses. The steps run in order on one page, as a player would go; each
 // leaves a screenshot in SHOTS.
 import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -433,6 +433,110 @@ describe("a damaged settings item in the browser", () => {
     assert.ok(phone.logs.some((l) => l.includes("starting empty")), phone.logs.join("\n"));
     await screenshot(phone, "11-store-recovered");
   });
+});
+
+describe("saves the browser's full storage refuses", () => {
+  let site;
+  let phone;
+  const item = "frostlark.settings";
+  before(async () => ({ site, phone } = await servePhone()));
+  after(() => closeAll(phone, site));
+
+  const items = () => phone.probe(`({ present: localStorage.getItem("${item}"), prev: localStorage.getItem("${item}.prev") })`);
+  // The hints a stored text holds, or the text's start when it holds none.
+  const hints = (text) => (/\ni 9 HINTCOUNT (\d+)\n/.exec(text || "") || [null, `no hints in ${String(text).slice(0, 40)}`])[1];
+  const saveNote = () =>
+    phone.probe(`(() => {
+      const note = document.getElementById("saveFailed");
+      return !note || getComputedStyle(note).display === "none" ? null : note.textContent;
+    })()`);
+  // Fills the origin's localStorage to the last character, as a site's other pages could.
+  const fillStorage = () =>
+    phone.probe(`(() => {
+      let n = 0;
+      for (let size = 1 << 22; size >= 1; ) {
+        try {
+          localStorage.setItem("test-filler-" + n, "x".repeat(size));
+          ++n;
+        } catch (e) {
+          if (e.name !== "QuotaExceededError") throw e;
+          size >>= 1;
+        }
+      }
+      // A new item costs its name too: the last room goes to the first filler, a character at
+      // a time.
+      let value = localStorage.getItem("test-filler-0");
+      for (let add = 64; add >= 1; ) {
+        try {
+          localStorage.setItem("test-filler-0", value + "x".repeat(add));
+          value += "x".repeat(add);
+        } catch (e) {
+          if (e.name !== "QuotaExceededError") throw e;
+          add >>= 1;
+        }
+      }
+      return n;
+    })()`);
+  const emptyFiller = () =>
+    phone.probe(`(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith("test-filler-")) localStorage.removeItem(key);
+    })()`);
+  const earnHints = async (from) => {
+    await waitForNode(phone, "the main menu", byPicture("MS_Play.png"));
+    await until("a video to be ready", async () => (await globals(phone)).ISREWARDLOADED === true);
+    await tapNode(phone, "the free-hints button", byPicture("ShopPanBtn8.png"));
+    await until("the reward", async () => (await store(phone)).HINTCOUNT === from + 2, 20000);
+  };
+
+  // Hints of 9 and 11 make texts one character apart: a write that grows the text by one
+  // finds no room. Either item may be the one refused: the previous generation (it takes the
+  // present text, longer than what it held) or the present one (its new text is longer).
+  const cases = [
+    { name: "the previous generation refused", prev: 9, present: 11, says: /cannot keep the previous generation in localStorage item frostlark\.settings\.prev \(.*full\), so frostlark\.settings is left as it was/ },
+    { name: "the present item refused", prev: 9, present: 9, says: /cannot write localStorage item frostlark\.settings \(.*full\)/ },
+  ];
+  for (const c of cases) {
+    it(`${c.name}: neither item changes, the page says so until a save goes through`, async () => {
+      await phone.page.goto(`${site.url}?e2e`);
+      await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+      await emptyFiller();
+      const state = await store(phone);
+      const prevText = storeText({ ...state, HINTCOUNT: c.prev });
+      const presentText = storeText({ ...state, HINTCOUNT: c.present });
+      await phone.probe(`(() => {
+        localStorage.setItem("${item}.prev", ${JSON.stringify(prevText)});
+        localStorage.setItem("${item}", ${JSON.stringify(presentText)});
+      })()`);
+      await phone.page.reload();
+      await until("the game to start again", () => phone.probe("window.frostlarkReady === true"), 60000);
+      assert.equal((await store(phone)).HINTCOUNT, c.present);
+      assert.equal(await saveNote(), null);
+
+      phone.logs.length = 0;
+      assert.ok((await fillStorage()) > 0);
+      await earnHints(c.present);
+      // Nothing written: the previous generation is still the state one write back.
+      const refused = await items();
+      assert.deepEqual({ present: hints(refused.present), prev: hints(refused.prev) }, { present: `${c.present}`, prev: `${c.prev}` });
+      assert.ok(refused.present === presentText && refused.prev === prevText, "the items changed");
+      assert.equal(await saveNote(), "progress is not being saved: the browser's storage for this game is full");
+      const lines = phone.logs.filter((l) => l.includes("progress is not being saved"));
+      assert.equal(lines.length, 1, phone.logs.join("\n"));
+      assert.match(lines[0], c.says);
+      await screenshot(phone, `13-save-refused-${c.present}`);
+
+      // Room again: the next save goes through whole, and the note goes.
+      await emptyFiller();
+      await earnHints(c.present + 2);
+      const saved = await items();
+      assert.deepEqual({ present: hints(saved.present), prev: hints(saved.prev) }, { present: `${c.present + 4}`, prev: `${c.present}` });
+      assert.ok(saved.prev === presentText, "the previous generation is the text it replaced");
+      assert.equal(await saveNote(), null);
+      await phone.page.reload();
+      await until("the game after the reload", () => phone.probe("window.frostlarkReady === true"), 60000);
+      assert.equal((await store(phone)).HINTCOUNT, c.present + 4);
+    });
+  }
 });
 
 describe("the screen's shape", () => {

@@ -1,14 +1,20 @@
 // serve.test.mjs: our server (platforms/web/serve.mjs) answering a browser's requests for a
 // small site: the precompressed copy the request's Accept-Encoding takes, the types and the
-// cache headers, revalidation, and nothing outside the site.
+// cache headers, revalidation, and nothing outside the site (however spelt, or through a
+// symbolic link); then the server as a program: files it cannot read, a bounded record of its
+// answers, a bad or busy port.
 import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, mkdir, writeFile, rm } from "node:fs/promises";
-import { request } from "node:http";
+import { spawn } from "node:child_process";
+import { mkdtemp, mkdir, writeFile, rm, symlink, truncate } from "node:fs/promises";
+import { createServer, request } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { brotliCompressSync, gzipSync } from "node:zlib";
-import { createSiteServer, acceptedEncodings } from "../../../platforms/web/serve.mjs";
+import { createSiteServer, acceptedEncodings, ANSWERS_KEPT } from "../../../platforms/web/serve.mjs";
+
+const SERVE = fileURLToPath(new URL("../../../platforms/web/serve.mjs", import.meta.url));
 
 function get(port, pathname, headers = {}, method = "GET") {
   return new Promise((resolve, reject) => {
@@ -43,6 +49,12 @@ describe("our server", () => {
     await writeFile(path.join(dir, "packs", "core.0123456789abcdef.pack"), pack);
     await writeFile(path.join(dir, "packs", "notes.pack"), pack);
     await writeFile(path.join(tmpdir(), "frostlark-outside.txt"), "secret");
+    // Symbolic links: out of the site (a file, a folder, a precompressed copy) and within it.
+    await symlink(path.join(tmpdir(), "frostlark-outside.txt"), path.join(dir, "out.txt"));
+    await symlink(tmpdir(), path.join(dir, "outdir"));
+    await writeFile(path.join(dir, "leak.js"), "inside");
+    await symlink(path.join(tmpdir(), "frostlark-outside.txt"), path.join(dir, "leak.js.br"));
+    await symlink("index.js", path.join(dir, "alias.js"));
     site = createSiteServer(dir);
     ({ port } = await site.listen(0));
   });
@@ -131,9 +143,114 @@ describe("our server", () => {
       assert.equal(r.status, status, `${method} ${p}`);
       assert.ok(!r.body.toString().includes("secret"), `${method} ${p} leaked the file`);
     }
+    // A symbolic link is followed only where it stays inside the site.
+    const links = [
+      ["/out.txt", 404, null],
+      ["/outdir/frostlark-outside.txt", 404, null],
+      ["/leak.js", 200, "inside"], // its .br copy leads out: the file itself goes
+      ["/alias.js", 200, script.toString()],
+    ];
+    for (const [p, status, body] of links) {
+      const r = await get(port, p, { "Accept-Encoding": "br, gzip" });
+      assert.equal(r.status, status, p);
+      assert.ok(!r.body.toString().includes("secret"), `${p} leaked the file outside`);
+      if (body !== null) assert.equal(r.body.toString(), body, p);
+    }
     const head = await get(port, "/index.js", { "Accept-Encoding": "br" }, "HEAD");
     assert.equal(head.status, 200);
     assert.equal(head.body.length, 0);
     assert.equal(head.headers["content-encoding"], "br");
+  });
+});
+
+describe("our server as a program", () => {
+  let dir;
+  before(async () => {
+    dir = await mkdtemp(path.join(tmpdir(), "frostlark-serve-run-"));
+    await writeFile(path.join(dir, "index.html"), "<!doctype html><title>x</title>");
+    await writeFile(path.join(dir, "index.js"), "console.log(1);\n");
+  });
+  after(() => rm(dir, { recursive: true, force: true }));
+
+  /** Runs serve.mjs with args until it prints its address (resolves with it) or ends. */
+  function run(args) {
+    const child = spawn(process.execPath, [SERVE, ...args], { stdio: ["ignore", "pipe", "pipe"] });
+    const out = { stdout: "", stderr: "", child };
+    child.stdout.on("data", (d) => (out.stdout += d));
+    child.stderr.on("data", (d) => (out.stderr += d));
+    out.ended = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
+    out.listening = new Promise((resolve) => {
+      child.stdout.on("data", () => {
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out.stdout);
+        if (m) resolve(Number(m[1]));
+      });
+      out.ended.then(() => resolve(null));
+    });
+    return out;
+  }
+
+  it("answers a file it cannot read with an error and goes on serving", async () => {
+    // Larger than a file can be read whole: stat'ed fine, refused at the read (sparse here).
+    await truncate(path.join(dir, "index.js"), 0);
+    await writeFile(path.join(dir, "huge.pack"), "");
+    await truncate(path.join(dir, "huge.pack"), 2 ** 31 + 1);
+    const server = run([dir, "--port", "0"]);
+    try {
+      const port = await server.listening;
+      assert.ok(port, `the server started: ${server.stderr}`);
+      for (let round = 0; round < 3; ++round) {
+        const r = await get(port, "/huge.pack");
+        assert.equal(r.status, 500, `round ${round}`);
+        assert.equal((await get(port, "/")).status, 200, `still serving after round ${round}`);
+      }
+      assert.equal(server.child.exitCode, null, "the server is still running");
+      assert.match(server.stderr, /cannot read .*huge\.pack/);
+    } finally {
+      server.child.kill();
+      await server.ended;
+      await rm(path.join(dir, "huge.pack"), { force: true });
+    }
+  });
+
+  it("keeps a bounded record of its latest answers and counts every byte", async () => {
+    const site = createSiteServer(dir);
+    const { port } = await site.listen(0);
+    try {
+      const total = ANSWERS_KEPT + 25;
+      for (let i = 0; i < total; ++i) await get(port, `/missing-${i}`);
+      assert.equal(site.stats.answers.length, ANSWERS_KEPT);
+      // The oldest went first: the record runs from the 26th answer to the last.
+      assert.equal(site.stats.answers[0].path, "/missing-25");
+      assert.equal(site.stats.answers.at(-1).path, `/missing-${total - 1}`);
+      assert.equal(site.stats.bytes, total * Buffer.byteLength("not found\n"));
+    } finally {
+      await site.close();
+    }
+  });
+
+  it("says in one line that a port is bad or busy", async () => {
+    const busy = createServer(() => {});
+    await new Promise((resolve) => busy.listen(0, "127.0.0.1", resolve));
+    try {
+      const cases = [
+        // --port, exit code, the line
+        ["abc", 2, /^serve: --port abc is not a port number \(0 to 65535\)$/],
+        ["70000", 2, /^serve: --port 70000 is not a port number/],
+        ["-1", 2, /^serve: --port -1 is not a port number/],
+        ["8.5", 2, /^serve: --port 8\.5 is not a port number/],
+        [String(busy.address().port), 1, /^serve: cannot listen on 127\.0\.0\.1:\d+: the port is in use \(EADDRINUSE\)$/],
+      ];
+      for (const [port, code, line] of cases) {
+        const server = run([dir, "--port", port, "--host", "127.0.0.1"]);
+        const exited = await Promise.race([server.ended, new Promise((r) => setTimeout(() => r("running"), 10000))]);
+        if (exited === "running") server.child.kill();
+        assert.equal(exited, code, `--port ${port}: ${server.stderr}`);
+        const lines = server.stderr.trimEnd().split("\n");
+        assert.equal(lines.length, 1, `--port ${port}: one line, not ${server.stderr}`);
+        assert.match(lines[0], line, `--port ${port}`);
+      }
+    } finally {
+      await new Promise((resolve) => busy.close(resolve));
+    }
   });
 });

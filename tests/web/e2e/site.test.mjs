@@ -88,10 +88,24 @@ describe("the built site's packs", () => {
       assert.ok(packs.core.files.includes(f), `${f} in the core`);
   });
 
+  it("hold the page as one document: its own scripts written in, only the game's fetched", () => {
+    assert.doesNotMatch(page, /\{\{\{/, "a placeholder left in the page");
+    const sources = [...page.matchAll(/<script\b([^>]*)>/g)].map((m) => /src="([^"]*)"/.exec(m[1])?.[1]).filter(Boolean);
+    assert.deepEqual(sources, ["index.js"]);
+    for (const defined of ["const frostlarkSha256 =", "function frostlarkPackLoader(", "const PACKS = {"])
+      assert.ok(page.includes(defined), `${defined} in the page`);
+  });
+
   it("name one version in the page and the service worker", async () => {
     const worker = await readFile(path.join(SITE, "sw.js"), "utf8");
     assert.equal(/const VERSION = "([0-9a-f]{16})"/.exec(worker)[1], manifest.version);
     const digests = JSON.parse(/const DIGESTS = (\{.*\});/.exec(worker)[1]);
-    for (const p of Object.values(manifest.packs)) assert.equal(digests[p.url], p.sha256, p.url);
+    for (const p of Object.values(manifest.packs)) assert.deepEqual(digests[p.url], { sha256: p.sha256, size: p.size }, p.url);
+    // Every file the worker keeps at install has the digest and size of the file served.
+    const precache = JSON.parse(/const PRECACHE = (\[.*\]);/.exec(worker)[1]);
+    for (const name of precache) {
+      const bytes = await readFile(path.join(SITE, name === "./" ? "index.html" : name));
+      assert.deepEqual(digests[name], { sha256: createHash("sha256").update(bytes).digest("hex"), size: bytes.length }, name);
+    }
   });
 });

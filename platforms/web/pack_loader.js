@@ -1,0 +1,346 @@
+// pack_loader.js: the page's asset packs (make_site.py writes this file into index.html's
+// script). frostlarkPackLoader(options) fetches the packs of the site's manifest, checks each
+// against its SHA-256 and size, retries a failed one, and only then unpacks it whole into the
+// game's file system: the core before the game starts, the rest when the game asks (the music
+// after the first frame, a scene when its level is chosen, the next one ahead). A player who
+// waits for a scene sees a small progress note (#packNote), or the reason and a retry button.
+// Once a level has been completed the other scenes fill the service worker's cache in idle
+// time.
+//
+// options: manifest (the site's { version, packs }), sha256 (bytes -> hex digest), root (the
+// folder the packs unpack into), progress(fraction, text) (the core's bar on the loading
+// cover), megabytes(bytes) (a size as the player reads it), startedAt (performance.now() when
+// the page began). What it returns is described at its end.
+function frostlarkPackLoader(options) {
+  "use strict";
+  const { manifest, sha256, root: ROOT, progress, megabytes, startedAt } = options;
+  const TRIES = 3;            // attempts of one pack before it counts as failed
+  const RETRY_MS = [400, 1500];
+  const NOTE_AFTER_MS = 450;  // a player who waits this long (past the fade) sees the note
+  // How long a quiet pack that failed waits before it is tried again (tests shorten it).
+  const quietRetry = { ms: 30000 };
+  const coreRetry = document.getElementById("coreRetry");
+  const note = document.getElementById("packNote");
+  const noteText = document.getElementById("packText");
+  const noteBar = document.getElementById("packBar");
+  const noteFill = document.getElementById("packFill");
+  const noteRetry = document.getElementById("packRetry");
+
+  // Each pack: { id, url, sha256, size, files, state: "idle" | "loading" | "ready" |
+  // "failed", received, error, tries, failedAt, quiet (nobody has waited for it), data
+  // (checked bytes, core only, until the file system exists) }.
+  const packs = {};
+  const packOfFile = {};
+  for (const id of Object.keys((manifest && manifest.packs) || {})) {
+    const p = manifest.packs[id];
+    packs[id] = { id, url: p.url, sha256: p.sha256, size: p.size, files: p.files, needs: p.needs || [],
+                  state: "idle", received: 0, error: "", quiet: true, tries: 0, failedAt: 0 };
+    for (const f of p.files) packOfFile[f] = id;
+  }
+  const record = [];  // what the loader did, in order: [event, pack, detail]
+  let firstFrame = false;
+  let fsReady = false;
+  const quietQueue = [];
+
+  async function download(pack) {
+    // The core pack's first try takes up the fetch its preload link began in the head.
+    const response = await fetch(pack.url, pack.id === "core" ? { priority: "high" } : {});
+    if (!response.ok) throw new Error("the server answered " + response.status);
+    const chunks = [];
+    let length = 0;
+    if (response.body && response.body.getReader) {
+      const reader = response.body.getReader();
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        chunks.push(value);
+        length += value.length;
+        pack.received = length;
+        showProgress(pack);
+      }
+    } else {
+      const whole = new Uint8Array(await response.arrayBuffer());
+      chunks.push(whole);
+      length = whole.length;
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const c of chunks) { bytes.set(c, at); at += c.length; }
+    if (length !== pack.size)
+      throw new Error("it arrived with " + length + " of its " + pack.size + " bytes");
+    if ((await sha256(bytes)) !== pack.sha256) throw new Error("it arrived altered (its digest differs)");
+    return bytes;
+  }
+
+  // The files of a checked pack, each a view into it: [[name, bytes], ...].
+  function files(pack, bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const magic = String.fromCharCode(bytes[0], bytes[1], bytes[2], bytes[3]);
+    if (magic !== "FLPK") throw new Error(pack.url + " is not a pack");
+    const count = view.getUint32(4, true);
+    let at = 8;
+    const entries = [];
+    const decoder = new TextDecoder();
+    for (let i = 0; i < count; ++i) {
+      const n = view.getUint16(at, true);
+      const name = decoder.decode(bytes.subarray(at + 2, at + 2 + n));
+      const size = view.getUint32(at + 2 + n, true);
+      entries.push([name, size]);
+      at += 6 + n;
+    }
+    return entries.map(([name, size]) => { const f = [name, bytes.subarray(at, at + size)]; at += size; return f; });
+  }
+
+  function unpack(pack, bytes) {
+    const FS = Module.FS;
+    for (const [name, data] of files(pack, bytes)) {
+      const slash = name.lastIndexOf("/");
+      if (slash > 0) FS.mkdirTree(ROOT + name.slice(0, slash));
+      FS.writeFile(ROOT + name, data);
+    }
+    pack.state = "ready";
+    record.push(["ready", pack.id, performance.now() - startedAt]);
+    showProgress(pack);
+  }
+
+  async function load(pack) {
+    pack.state = "loading";
+    for (;;) {
+      pack.tries += 1;
+      pack.received = 0;
+      record.push(["fetch", pack.id, pack.tries]);
+      try {
+        const bytes = await download(pack);
+        if (fsReady) unpack(pack, bytes);
+        else pack.data = bytes;
+        return;
+      } catch (e) {
+        pack.error = (e && e.message) || String(e);
+        record.push(["error", pack.id, pack.error]);
+        console.warn("frostlark: pack " + pack.url + " failed (try " + pack.tries + "): " + pack.error);
+        if (pack.tries >= TRIES) {
+          pack.state = "failed";
+          pack.failedAt = performance.now();
+          showProgress(pack);
+          return;
+        }
+        await new Promise((r) => setTimeout(r, RETRY_MS[Math.min(pack.tries - 1, RETRY_MS.length - 1)]));
+      }
+    }
+  }
+
+  function retry(pack) {
+    if (pack.state !== "failed") return;
+    pack.tries = 0;
+    pack.error = "";
+    pack.done = load(pack).then(pumpQuiet);
+    showProgress(pack);
+  }
+
+  // Quiet packs go one at a time, after the first frame, behind anything a player waits for.
+  const someoneWaits = () => Object.values(packs).some((p) => p.state === "loading" && !p.quiet);
+  let quietBusy = false;
+  function pumpQuiet() {
+    if (quietBusy || !firstFrame || someoneWaits()) return;
+    const next = quietQueue.shift();
+    if (!next) return;
+    if (next.state !== "idle") return pumpQuiet();
+    quietBusy = true;
+    next.done = load(next).then(() => { quietBusy = false; pumpQuiet(); });
+  }
+
+  function start(pack, waiting) {
+    if (waiting) {
+      pack.quiet = false;
+      if (pack.state !== "ready") pauseFill();
+      if (pack.state === "idle") pack.done = load(pack).then(pumpQuiet);
+      showProgress(pack);
+      return;
+    }
+    // A quiet pack that failed (the music on a bad line) is tried again after a while.
+    if (pack.state === "failed" && pack.quiet && performance.now() - pack.failedAt > quietRetry.ms) {
+      pack.tries = 0;
+      pack.state = "idle";
+    }
+    if (pack.state === "idle" && !quietQueue.includes(pack)) {
+      quietQueue.push(pack);
+      pumpQuiet();
+    }
+  }
+
+  /** True when every named file is unpacked; otherwise their packs are asked for. */
+  function request(names, waiting) {
+    const ids = new Set();
+    for (const name of names) {
+      const id = packOfFile[name];
+      if (!id) continue;  // not in any pack: the game reports it missing as anywhere
+      ids.add(id);
+      for (const need of packs[id].needs) ids.add(need);  // a scene needs the play screen's
+    }
+    let ready = true;
+    for (const id of ids) {
+      const pack = packs[id];
+      if (pack.state === "ready") continue;
+      ready = false;
+      start(pack, waiting);
+    }
+    return ready;
+  }
+
+  // --- the note a waiting player sees --------------------------------------------------
+  let noteFor = null;
+  let noteTimer = 0;
+  function showProgress(pack) {
+    if (pack.id === "core") {
+      if (pack.state === "failed") {
+        progress(0, "The game could not be loaded: " + pack.error + ".");
+        coreRetry.hidden = false;
+      } else if (pack.state === "loading") {
+        coreRetry.hidden = true;
+        progress(pack.received / pack.size,
+                 "Loading " + megabytes(pack.received) + " of " + megabytes(pack.size));
+      }
+      return;
+    }
+    if (pack.quiet) return;
+    if (pack.state === "ready") {
+      if (noteFor === pack) { note.style.display = "none"; noteFor = null; }
+      return;
+    }
+    noteFor = pack;
+    noteFill.style.width = Math.round((100 * pack.received) / pack.size) + "%";
+    noteBar.style.display = pack.state === "failed" ? "none" : "";
+    if (pack.state === "failed") {
+      noteText.textContent = "The scene could not be loaded: " + pack.error +
+        ". Check the connection and try again.";
+      noteRetry.hidden = false;
+      note.style.display = "flex";
+      return;
+    }
+    noteRetry.hidden = true;
+    noteText.textContent = "Loading the scene…";
+    if (note.style.display !== "flex" && !noteTimer) {
+      noteTimer = setTimeout(() => {
+        noteTimer = 0;
+        if (noteFor && noteFor.state !== "ready") note.style.display = "flex";
+      }, NOTE_AFTER_MS);
+    }
+  }
+  noteRetry.addEventListener("click", () => noteFor && retry(noteFor));
+
+  // --- filling the cache ---------------------------------------------------------------
+  // Once the player has completed a level (this visit, or on an earlier one), the other
+  // scenes go into the service worker's cache in idle time (not into memory), one at a
+  // time; while the player waits for a pack the fill stands aside (its fetch is dropped and
+  // made again afterwards).
+  let levelCompleted = false;
+  let filling = false;
+  let fillFetch = null;  // the AbortController of the fill's fetch under way
+  function maybeFill() {
+    if (filling || !levelCompleted || !firstFrame) return;
+    filling = true;
+    fillCache(Object.values(packs).filter((p) => p.id.startsWith("scene-")));
+  }
+  function pauseFill() {
+    if (fillFetch) fillFetch.abort();
+  }
+  function idle(fn) {
+    // The game draws every frame, so a browser seldom finds idle time: it may wait 0.5 s.
+    if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 500 });
+    else setTimeout(fn, 200);
+  }
+  // Kept by the worker already (on an earlier visit): not read again.
+  async function inCache(pack) {
+    try {
+      return !!(await caches.match(new URL(pack.url, location.href).href));
+    } catch (e) {
+      return false;
+    }
+  }
+  async function fillCache(scenes) {
+    const worker = navigator.serviceWorker && (await navigator.serviceWorker.ready.catch(() => null));
+    if (!worker) return;
+    record.push(["filling", "", performance.now() - startedAt]);
+    for (let i = 0; i < scenes.length; ) {
+      const pack = scenes[i];
+      if (pack.state !== "idle") { ++i; continue; }
+      if (await inCache(pack)) {
+        // An earlier visit's, or a fetch that stood aside for a waiting player and that the
+        // worker finished keeping all the same.
+        record.push(["inCache", pack.id, performance.now() - startedAt]);
+        ++i;
+        continue;
+      }
+      await new Promise(idle);
+      if (someoneWaits()) {
+        await new Promise((r) => setTimeout(r, 500));
+        continue;
+      }
+      fillFetch = new AbortController();
+      try {
+        const r = await fetch(pack.url, { priority: "low", signal: fillFetch.signal });
+        await r.arrayBuffer();
+        record.push(["cached", pack.id, r.status]);
+        ++i;
+      } catch (e) {
+        if (e && e.name === "AbortError") {
+          record.push(["fillPaused", pack.id, performance.now() - startedAt]);
+          continue;  // the same pack again once nobody waits
+        }
+        record.push(["cached", pack.id, String(e)]);
+        return;  // offline: the rest another time
+      } finally {
+        fillFetch = null;
+      }
+    }
+    record.push(["filled", "", performance.now() - startedAt]);
+  }
+
+  return {
+    packs,
+    record,
+    quietRetry,
+    request,
+    /** Starts loading the core pack (the game waits for it), its progress on the cover. */
+    loadCore() {
+      const core = packs.core;
+      if (!core) return;
+      core.quiet = false;
+      core.done = load(core);
+      showProgress(core);
+    },
+    /** Tries a failed pack again. */
+    retry(id) {
+      if (packs[id]) retry(packs[id]);
+    },
+    /** The file system exists: packs unpack as they arrive. */
+    fileSystemReady() {
+      fsReady = true;
+    },
+    /** Unpacks the core's checked bytes held since before the file system existed. */
+    unpackHeldCore() {
+      const core = packs.core;
+      if (core && core.data) {
+        unpack(core, core.data);
+        delete core.data;
+      }
+    },
+    /** The first frame is on screen: the quiet packs may come, the play screen's first. */
+    firstFrame() {
+      firstFrame = true;
+      record.push(["firstFrame", "", performance.now() - startedAt]);
+      // The play screen's own pictures come while the player is on the menus.
+      if (packs.play) start(packs.play, false);
+      pumpQuiet();
+    },
+    /** The player has completed a level (now, or on an earlier visit): fill the cache. */
+    levelCompleted() {
+      if (levelCompleted) return;
+      levelCompleted = true;
+      record.push(["levelCompleted", "", performance.now() - startedAt]);
+      maybeFill();
+    },
+    /** Called once the first frame is up and the worker registered: the fill may begin. */
+    maybeFill,
+  };
+}
