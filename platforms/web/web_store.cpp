@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -172,7 +171,7 @@ class WebStore : public engine::Store {
     struct Generation {
         std::optional<std::string> text;
         std::string error;  // why it did not parse
-        std::map<std::string, engine::StoreValue, std::less<>> values;
+        engine::StoreValues values;
         bool good() const { return text && error.empty(); }
     };
 
