@@ -32,9 +32,7 @@ class FillableDisk : public engine::StoreFiles {
     }
     bool exists(const fs::path& name) override { return real_.exists(name); }
     int link(const fs::path& from, const fs::path& to) override { return real_.link(from, to); }
-    int rename(const fs::path& from, const fs::path& to) override {
-        return real_.rename(from, to);
-    }
+    int rename(const fs::path& from, const fs::path& to) override { return real_.rename(from, to); }
     int unlink(const fs::path& name) override { return real_.unlink(name); }
     int syncFolder(const fs::path& folder) override { return real_.syncFolder(folder); }
     int createFolders(const fs::path& folder) override { return real_.createFolders(folder); }
@@ -57,6 +55,10 @@ class FillableDisk : public engine::StoreFiles {
 class DesktopTitle : public testing::Test {
   protected:
     void SetUp() override {
+        // SDL's software renderer: the title is the window's, whatever draws in it (and a
+        // GPU driver's allocations left at its unloading would hide this test's own).
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
         std::string pattern = (fs::temp_directory_path() / "frostlark-title-XXXXXX").string();
@@ -68,6 +70,8 @@ class DesktopTitle : public testing::Test {
         std::error_code ec;
         if (!dir_.empty()) fs::remove_all(dir_, ec);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
     }
     static std::string title(const desktop::DesktopPlatform& p) {
         return SDL_GetWindowTitle(p.window());
