@@ -111,13 +111,15 @@ TEST_F(DesktopTitle, SaysProgressIsNotBeingSavedWhileFlushesFailAndClearsWhenOne
         platform.showSavingState(*store);  // as every frame does
         EXPECT_EQ(title(platform), s.title);
     }
-    // Nothing to write: the failure stands until a flush writes again.
+    // The values a failed flush left are written by the next one, which clears the title.
     EXPECT_TRUE(store->writable());
     disk.writeError = 0;
-    store->setInteger("HINTCOUNT", 2);
     ASSERT_TRUE(store->flush());
     platform.showSavingState(*store);
     EXPECT_EQ(title(platform), "Frostlark");
+    EXPECT_EQ(engine::openFileStore(dir_ / "settings.store", log_)->getInteger("SCORECOUNT"),
+              points)
+        << "read by a second copy";
 }
 
 TEST_F(DesktopTitle, ASecondCopySaysSoFromTheStart) {
