@@ -1,16 +1,23 @@
 // sdl_image_decode.cpp: picture files: header sizes, the whole-file checks of PNG and JPEG,
-// decoding through SDL_image and the PNG writer.
+// decoding through SDL_image and the PNG writer (encoded in memory, then written and closed
+// with every failure seen).
 #include "engine/sdl_image_decode.h"
 
 #include <SDL.h>        // surfaces, pixel conversion
 #include <SDL_image.h>  // IMG_Load_RW, IMG_SavePNG
 
 #include <array>
-#include <cstring>  // memcmp of PNG chunk types, memcpy of surface rows
+#include <atomic>   // the temporary files' counter
+#include <cerrno>   // the written file's failures
+#include <cstring>  // memcmp of PNG chunk types, memcpy of surface rows, strerror
 #include <fstream>  // picture headers and whole files
 #if FROSTLARK_HAVE_ZLIB
 #include <zlib.h>  // crc32_z of PNG chunks
 #endif
+
+#include <fcntl.h>     // open flags of the written file
+#include <sys/stat.h>  // lstat: a device or a regular file
+#include <unistd.h>    // write, close, rename, unlink, getpid
 
 #include "engine/big_endian.h"  // the files' header fields
 
@@ -209,17 +216,106 @@ std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::str
     return img;
 }
 
-bool writePng(const std::filesystem::path& file, const Image& image) {
+namespace {
+
+/// An SDL stream appending what is written to a string (data1), for the PNG encoder.
+size_t appendToString(SDL_RWops* rw, const void* p, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)
+        ->append(static_cast<const char*>(p), size * count);
+    return count;
+}
+Sint64 stringSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 stringSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only where the end is: the encoder only appends.
+    const Sint64 end = stringSize(rw);
+    const Sint64 at = whence == RW_SEEK_SET ? offset : end + offset;
+    return at == end ? end : -1;
+}
+size_t readNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int freeStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+/// The PNG file's bytes, or empty when the encoder failed.
+std::string encodePng(SDL_Surface* s) {
+    std::string bytes;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return bytes;
+    rw->size = stringSize;
+    rw->seek = stringSeek;
+    rw->read = readNothing;
+    rw->write = appendToString;
+    rw->close = freeStream;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) bytes.clear();
+    return bytes;
+}
+
+/// Writes bytes at fd whole; 0 or the errno value of the failure.
+int writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+/// Writes bytes as file: a regular file (or none yet) through a temporary file beside it
+/// renamed over it, so a failed write leaves what was there and no cut file; anything else
+/// with the name (a device, a pipe, a link) is written as it is. 0 or an errno value.
+int writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
+    struct stat st {};
+    const bool direct = ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path target = file;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        if (!direct) {
+            target = file;
+            target += ".tmp-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(counter.fetch_add(1) + 1);
+        }
+        fd = ::open(target.c_str(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (direct ? 0 : O_EXCL), 0666);
+        if (fd < 0 && (direct || errno != EEXIST)) return errno;
+    }
+    if (fd < 0) return EEXIST;
+    int err = writeAll(fd, bytes);
+    if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err == 0 && !direct && ::rename(target.c_str(), file.c_str()) != 0) err = errno;
+    if (err != 0 && !direct) ::unlink(target.c_str());
+    return err;
+}
+
+}  // namespace
+
+bool writePng(const std::filesystem::path& file, const Image& image, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot write " + file.string() + " (" + why + ")";
+        return false;
+    };
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
-        return false;
+        return fail("no picture");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
                                                         image.width, image.height, 32,
                                                         image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    if (!s) return fail(SDL_GetError());
+    const std::string bytes = encodePng(s);
     SDL_FreeSurface(s);
-    return ok;
+    if (bytes.empty()) return fail(std::string("cannot encode: ") + SDL_GetError());
+    if (const int err = writeFileWhole(file, bytes)) return fail(std::strerror(err));
+    return true;
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ bool jpegComplete(const std::string& bytes);
 /// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not (a file
 /// that is not whole is refused before it is decoded).
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);
-/// Writes RGBA pixels as a PNG.
-bool writePng(const std::filesystem::path& file, const Image& image);
+/// Writes RGBA pixels as a PNG. A failed write leaves no cut file and whatever file had the
+/// name before; error: "cannot write <file> (<why>)".
+bool writePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);
 
 }  // namespace engine

@@ -58,9 +58,23 @@ bool Store::contains(std::string_view key) const {
 
 bool Store::flush() {
     if (!dirty_) return true;
-    if (!persist(serialize(values_))) return false;
+    reason_.clear();
+    if (!persist(serialize(values_))) {
+        if (!reason_.empty())
+            saveFailure_ = reason_;
+        else if (writable())
+            saveFailure_ = "the save failed";
+        return false;
+    }
     dirty_ = false;
+    saveFailure_.clear();
     return true;
+}
+
+std::string savingNotice(const Store& store) {
+    constexpr const char* kNotSaving = "progress is not being saved";
+    if (!store.saveFailure().empty()) return std::string(kNotSaving) + ": " + store.saveFailure();
+    return store.writable() ? std::string() : kNotSaving;
 }
 
 std::unique_ptr<Store> createMemoryStore() {

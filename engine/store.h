@@ -13,6 +13,15 @@
 // file, the bad file is kept aside as "<file>.bad-<n>", and the state recovered is written
 // back at once. A file that is there but cannot be read (no permission, an I/O error) is no
 // damaged file: it stays where it is, the line says so, and nothing is written this run.
+// A lock file that cannot be locked at all (a link to nowhere, someone else's file, an I/O
+// error) is treated as held: the one line names it and nothing is written. The owner checks
+// before each write that the lock file's name still names the file it locked; when it was
+// removed or replaced, the owner locks it again and goes on only if no other copy wrote the
+// store meanwhile, and otherwise stops saving and says so.
+//
+// Whether progress reaches the disk is for the player to see: saveFailure() is why the last
+// flush failed (empty once one succeeds again) and savingNotice() the words a platform
+// shows, the same on every platform.
 //
 // Every file call goes through StoreFiles, so tests can stand a fault-injecting layer in for
 // the disk (power loss drops whatever was not yet synced). With the environment variable
@@ -56,6 +65,10 @@ class Store {
     /// False when nothing will be written this run (another copy of the game owns the
     /// file, or it could not be read): flushes fail, and the store said why once.
     virtual bool writable() const { return true; }
+    /// Why the last flush failed, in a few words for the player ("no space left on device");
+    /// empty while nothing failed and again once a flush succeeds. A store that was not
+    /// writable from its start gives no reason here (its log line said it).
+    const std::string& saveFailure() const { return saveFailure_; }
     const StoreValues& entries() const { return values_; }
 
     /// The file format: text serialisation with a checksum, and its parser (exposed for
@@ -64,15 +77,25 @@ class Store {
     static bool parse(std::string_view bytes, StoreValues& out, std::string* error = nullptr);
 
   protected:
-    /// Writes the serialised bytes durably; true on success.
+    /// Writes the serialised bytes durably; true on success. On a failure it may name the
+    /// reason with failedBecause(); a writable store failing without one gives a plain one.
     virtual bool persist(const std::string& bytes) = 0;
+    /// The reason for the player of the failure persist() is about to report.
+    void failedBecause(std::string reason) { reason_ = std::move(reason); }
     StoreValues values_;
     bool dirty_ = false;
 
   private:
     /// Stores value under key; marks the store dirty only when that changes what it holds.
     void setValue(std::string_view key, StoreValue value);
+    std::string saveFailure_;
+    std::string reason_;  // set by persist() during a flush
 };
+
+/// The words the player is shown while progress is not being saved, empty while it is:
+/// "progress is not being saved" for a store that writes nothing this run, followed by
+/// ": <reason>" once a flush failed.
+std::string savingNotice(const Store& store);
 
 /// A store kept only in memory (flush always succeeds).
 std::unique_ptr<Store> createMemoryStore();

@@ -109,7 +109,9 @@ class SystemStoreFiles : public StoreFiles {
             done += static_cast<size_t>(n);
         }
         if (err == 0 && ::fdatasync(fd) != 0) err = errno;
-        ::close(fd);
+        // A file system may report a failed write only here. (Interrupted, the descriptor
+        // is gone all the same, after a sync that succeeded.)
+        if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
         return err;
     }
 
@@ -166,9 +168,33 @@ class SystemStoreFiles : public StoreFiles {
     }
 
     int lock(const std::filesystem::path& lockFile, int& handle) override {
+        // The file may be removed or replaced between the open and the lock by a process
+        // that then locks the new one: the lock counts only once the name still names it.
+        constexpr int kTries = 20;
+        int err = ESTALE;
+        for (int i = 0; i < kTries && err == ESTALE; ++i) {
+            err = lockOnce(lockFile, handle);
+        }
+        return err;
+    }
+    void unlock(int handle) override { ::close(handle); }  // closing drops the lock
+    int lockNamed(const std::filesystem::path& lockFile, int handle) override {
+        struct stat held {
+        }, named{};
+        if (::fstat(handle, &held) != 0) return errno;
+        if (::stat(lockFile.c_str(), &named) != 0) return errno;
+        return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? 0 : ESTALE;
+    }
+
+  private:
+    int lockOnce(const std::filesystem::path& lockFile, int& handle) {
         int fd = openRetrying(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         // A folder that cannot be written may still hold the lock file of an earlier run.
-        if (fd < 0) fd = openRetrying(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            const int writeErr = errno;
+            fd = openRetrying(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return errno == ENOENT ? writeErr : errno;  // none to open: say why
+        }
         if (fd < 0) return errno;
         for (;;) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
@@ -177,12 +203,14 @@ class SystemStoreFiles : public StoreFiles {
             ::close(fd);
             return err;
         }
+        if (const int err = lockNamed(lockFile, fd)) {
+            ::close(fd);
+            return err == ENOENT ? ESTALE : err;  // removed meanwhile: made again next time
+        }
         handle = fd;
         return 0;
     }
-    void unlock(int handle) override { ::close(handle); }  // closing drops the lock
 
-  private:
     std::atomic<unsigned> counter_{0};
 };
 

@@ -53,10 +53,17 @@ class StoreFiles {
     virtual std::filesystem::path resolveLinks(const std::filesystem::path& name) = 0;
     /// Takes the advisory lock of lockFile (created when missing) without waiting, held until
     /// unlock(handle) or the end of the process (the system drops it however the process
-    /// ends). EWOULDBLOCK when another holder has it; another errno value when no lock can be
-    /// had there (a folder that cannot be written, a file system without locks).
+    /// ends). The lock is the file's: once locked, lockFile must still name the file opened,
+    /// or another process may hold the lock of the file that has the name now (it is then
+    /// tried again). EWOULDBLOCK when another holder has it; another errno value when no lock
+    /// can be had there (a link to nowhere or in a loop, a file that may not be opened, an
+    /// I/O error, a file system without locks).
     virtual int lock(const std::filesystem::path& lockFile, int& handle) = 0;
     virtual void unlock(int handle) = 0;
+    /// Whether lockFile still names the file whose lock handle holds: 0 when it does, ENOENT
+    /// when nothing has the name, ESTALE when another file has it, another errno value when
+    /// it cannot be told.
+    virtual int lockNamed(const std::filesystem::path& lockFile, int handle) = 0;
 };
 
 /// The real file system (POSIX calls).

@@ -85,7 +85,17 @@ class FlushReport {
 };
 
 /// Why this run does not write the store (nothing when it does).
-enum class NoSaving { No, HeldElsewhere, Unreadable, CannotKeepAside };
+enum class NoSaving { No, HeldElsewhere, CannotLock, Unreadable, CannotKeepAside, LockTaken };
+
+/// An errno value's words for the player: "No space left on device" as "no space left on
+/// device".
+std::string reasonFor(int err) {
+    std::string words = std::strerror(err);
+    if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z' &&
+        (words.size() < 2 || words[1] < 'A' || words[1] > 'Z'))
+        words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return words;
+}
 
 class FileStore : public Store {
   public:
@@ -105,6 +115,7 @@ class FileStore : public Store {
         ReadStatus status = ReadStatus::Missing;
         std::string what;  // the defect, for the log line
         StoreValues values;
+        std::string bytes;  // the file's bytes as read (status Ok)
         /// A defect of the file itself (not a failure to read it): it may be kept aside.
         bool damaged() const {
             return status == ReadStatus::TooLarge || status == ReadStatus::NotAFile ||
@@ -121,23 +132,38 @@ class FileStore : public Store {
     std::string keepDamaged(const std::filesystem::path& p);
     /// Writes the state just recovered back at once, so that the next start is clean.
     void writeBack();
-    bool failFlush(const std::string& what);
+    /// True while the lock file's name still names the file locked, or once it is locked
+    /// again and no other copy wrote the store meanwhile; otherwise saving stops and the log
+    /// says why.
+    bool stillOwner();
+    /// Logs what (once, until a flush succeeds) and fails the flush; reason: the words for
+    /// the player, if any.
+    bool failFlush(const std::string& what, const std::string& reason = {});
     std::filesystem::path folder() const {
         return path_.has_parent_path() ? path_.parent_path() : ".";
     }
 
     std::filesystem::path path_;  // the real file (a link given as the path is followed)
     std::filesystem::path prev_;
+    std::filesystem::path lockFile_;
     Log& log_;
     StoreFiles& files_;
     FlushReport report_;
     std::optional<int> lockHandle_;
+    int lockError_ = 0;  // why the lock could not be had (NoSaving::CannotLock)
     NoSaving noSaving_ = NoSaving::No;
+    /// The store file's bytes as this copy last read or wrote them (none: no file).
+    std::optional<std::string> lastSeen_;
     bool reportedFailure_ = false;
+    bool saidNoFolderSync_ = false;
 };
 
 FileStore::FileStore(const std::filesystem::path& path, Log& log, StoreFiles& files)
-    : path_(files.resolveLinks(path)), prev_(withSuffix(path_, ".prev")), log_(log), files_(files) {
+    : path_(files.resolveLinks(path)),
+      prev_(withSuffix(path_, ".prev")),
+      lockFile_(withSuffix(path_, ".lock")),
+      log_(log),
+      files_(files) {
     takeOwnership();
     load();
 }
@@ -146,15 +172,20 @@ void FileStore::takeOwnership() {
     // The folder is made now, so the lock file can be: one process owns the store at a time.
     files_.createFolders(folder());
     int handle = -1;
-    const int err = files_.lock(withSuffix(path_, ".lock"), handle);
+    const int err = files_.lock(lockFile_, handle);
     if (err == 0) {
         lockHandle_ = handle;
         removeStaleTemporaries();
     } else if (err == EWOULDBLOCK) {
         noSaving_ = NoSaving::HeldElsewhere;
+    } else {
+        // Without the lock another copy could be writing too, and it could not tell either:
+        // this copy writes nothing. (A place where nothing can be written at all ends here as
+        // well.) The lock file is not replaced: two copies starting at once could each
+        // replace the other's and both write.
+        noSaving_ = NoSaving::CannotLock;
+        lockError_ = err;
     }
-    // Any other failure means a place where nothing can be written (read-only, missing
-    // folder): the flushes fail and say so themselves.
 }
 
 void FileStore::removeStaleTemporaries() {
@@ -193,6 +224,7 @@ FileStore::Generation FileStore::read(const std::filesystem::path& p) {
         case ReadStatus::Ok: {
             std::string error;
             if (!parse(r.bytes, g.values, &error)) g.what = "corrupt (" + error + ")";
+            g.bytes = std::move(r.bytes);
             break;
         }
     }
@@ -211,10 +243,14 @@ std::string FileStore::keepDamaged(const std::filesystem::path& p) {
 void FileStore::load() {
     std::vector<std::string> said;  // the parts of the one log line, if any
     if (noSaving_ == NoSaving::HeldElsewhere) said.push_back("another copy of the game holds it");
+    if (noSaving_ == NoSaving::CannotLock)
+        said.push_back("cannot lock " + lockFile_.string() + " (" + std::strerror(lockError_) +
+                       "), so another copy of the game could write it too");
     Generation present = read(path_);
     bool recovered = false;  // a state is loaded that the store file does not hold
     if (present.good()) {
         values_ = std::move(present.values);
+        lastSeen_ = std::move(present.bytes);
     } else {
         if (present.damaged()) {
             said.push_back(present.what + ", " + keepDamaged(path_));
@@ -258,14 +294,61 @@ void FileStore::load() {
 }
 
 void FileStore::writeBack() {
-    if (persist(serialize(values_))) dirty_ = false;
+    flush();  // the load left the store dirty
 }
 
-bool FileStore::failFlush(const std::string& what) {
+bool FileStore::failFlush(const std::string& what, const std::string& reason) {
     if (!reportedFailure_) {
         reportedFailure_ = true;
         log_.error("settings store %s: %s; the values stay in memory", path_.c_str(), what.c_str());
     }
+    if (!reason.empty()) failedBecause(reason);
+    return false;
+}
+
+bool FileStore::stillOwner() {
+    if (!lockHandle_) return false;  // never so while saving: saving needs the lock
+    const int named = files_.lockNamed(lockFile_, *lockHandle_);
+    if (named == 0) return true;
+    // The lock file was removed or replaced: another copy may have locked the new one and
+    // written the store. The lock held now keeps nobody out.
+    files_.unlock(*lockHandle_);
+    lockHandle_.reset();
+    std::string why;
+    int handle = -1;
+    const int err = files_.lock(lockFile_, handle);
+    if (err == 0) {
+        ReadResult now;
+        for (int i = 0; i < 100; ++i) {
+            now = files_.read(path_, kStoreMaxBytes);
+            if (now.status != ReadStatus::Failed || now.err != EINTR) break;
+        }
+        const bool unchanged =
+            (now.status == ReadStatus::Missing && !lastSeen_) ||
+            (now.status == ReadStatus::Ok && lastSeen_ && now.bytes == *lastSeen_);
+        if (unchanged) {
+            lockHandle_ = handle;
+            log_.error(
+                "settings store %s: its lock file %s was removed or replaced; locked it "
+                "again",
+                path_.c_str(), lockFile_.c_str());
+            return true;
+        }
+        files_.unlock(handle);
+        why = now.status == ReadStatus::Ok || now.status == ReadStatus::Missing
+                  ? "and another copy of the game wrote the store meanwhile"
+                  : "and the store cannot be read to tell whether another copy wrote it";
+    } else if (err == EWOULDBLOCK) {
+        why = "and another copy of the game holds the new one";
+    } else {
+        why = std::string("and it cannot be locked again (") + std::strerror(err) + ")";
+    }
+    noSaving_ = NoSaving::LockTaken;
+    reportedFailure_ = true;
+    log_.error(
+        "settings store %s: its lock file %s was removed or replaced %s; running "
+        "without saving, the values stay in memory",
+        path_.c_str(), lockFile_.c_str(), why.c_str());
     return false;
 }
 
@@ -275,22 +358,32 @@ bool FileStore::persist(const std::string& bytes) {
             break;
         case NoSaving::HeldElsewhere:
             return failFlush("another copy of the game holds it");
+        case NoSaving::CannotLock:
+            return failFlush("its lock file cannot be locked, so it is not written");
         case NoSaving::Unreadable:
             return failFlush("it could not be read, so it is not written over");
         case NoSaving::CannotKeepAside:
             return failFlush("the damaged file could not be kept aside, so it is not written over");
+        case NoSaving::LockTaken:
+            return failFlush("another copy of the game took it over",
+                             "another copy of the game took over the store file");
     }
+    if (!stillOwner())
+        return failFlush("another copy of the game took it over",
+                         "another copy of the game took over the store file");
     const std::filesystem::path dir = folder();
     if (const int err = files_.createFolders(dir))
-        return failFlush("cannot create " + dir.string() + ": " + std::strerror(err));
+        return failFlush("cannot create " + dir.string() + ": " + std::strerror(err),
+                         reasonFor(err));
 
     report_.begin(bytes);
     std::filesystem::path tmp;
     if (const int err = files_.createTemporary(path_, bytes, tmp)) {
         if (!tmp.empty()) files_.unlink(tmp);
         return failFlush("cannot write " +
-                         (tmp.empty() ? temporaryPrefix(path_) + "*" : tmp.string()) + ": " +
-                         std::strerror(err));
+                             (tmp.empty() ? temporaryPrefix(path_) + "*" : tmp.string()) + ": " +
+                             std::strerror(err),
+                         reasonFor(err));
     }
 
     // Keep the present generation as ".prev". A hard link keeps the file itself in place, so
@@ -298,25 +391,38 @@ bool FileStore::persist(const std::string& bytes) {
     if (files_.exists(path_)) {
         if (const int err = files_.unlink(prev_); err != 0 && err != ENOENT) {
             files_.unlink(tmp);
-            return failFlush("cannot replace " + prev_.string() + ": " + std::strerror(err));
+            return failFlush("cannot replace " + prev_.string() + ": " + std::strerror(err),
+                             reasonFor(err));
         }
         if (files_.link(path_, prev_) != 0) {
             if (const int err = files_.rename(path_, prev_)) {
                 files_.unlink(tmp);
-                return failFlush("cannot keep " + prev_.string() + ": " + std::strerror(err));
+                return failFlush("cannot keep " + prev_.string() + ": " + std::strerror(err),
+                                 reasonFor(err));
             }
         }
     }
     if (const int err = files_.rename(tmp, path_)) {
         files_.unlink(tmp);
-        return failFlush("cannot rename " + tmp.string() + ": " + std::strerror(err));
+        return failFlush("cannot rename " + tmp.string() + ": " + std::strerror(err),
+                         reasonFor(err));
     }
-    // Until the folder is synced the rename may be lost with the power. A folder that cannot
-    // be opened or synced at all (no read permission, a file system without folder syncs)
-    // is no failure; an I/O error is.
-    if (const int err = files_.syncFolder(dir);
-        err != 0 && err != EACCES && err != EINVAL && err != ENOTSUP)
-        return failFlush("cannot sync " + dir.string() + ": " + std::strerror(err));
+    lastSeen_ = bytes;
+    // Until the folder is synced the rename may be lost with the power. A file system that
+    // cannot sync a folder at all is no failure, but said once; a folder that cannot be
+    // opened to sync it (no read permission) or an I/O error is a failure.
+    if (const int err = files_.syncFolder(dir)) {
+        if (err != EINVAL && err != ENOTSUP)
+            return failFlush("cannot sync " + dir.string() + ": " + std::strerror(err),
+                             reasonFor(err));
+        if (!saidNoFolderSync_) {
+            saidNoFolderSync_ = true;
+            log_.error(
+                "settings store %s: the folder %s cannot be synced here (%s), so a power "
+                "cut may still lose a save",
+                path_.c_str(), dir.c_str(), std::strerror(err));
+        }
+    }
     report_.done();
     reportedFailure_ = false;
     return true;

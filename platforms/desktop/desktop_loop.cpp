@@ -143,6 +143,7 @@ bool DesktopLoop::step() {
         done_ = true;
         return false;
     }
+    platform_.showSavingState(engine_.store());
 
     // Vsync may be faster than the game wants (or absent): sleep what is left of the interval.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;

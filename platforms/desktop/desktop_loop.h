@@ -2,8 +2,9 @@
 // phone needs: the platform owns the loop). Each iteration: SDL events to the engine (mouse
 // as touch 0 plus the gesture emulation, real fingers, Escape as the back key, F8 flips the
 // simulated offline state, minimise and restore as background and foreground, quit), then
-// the desktop host's update, one engine frame of the measured time, drawing, and a sleep
-// that caps the frame rate at the interval the game asked for.
+// the desktop host's update, one engine frame of the measured time, drawing, the store's
+// saving state in the window's title, and a sleep that caps the frame rate at the interval
+// the game asked for.
 #pragma once
 
 #include <cstdint>

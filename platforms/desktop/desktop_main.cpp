@@ -104,8 +104,6 @@ int main(int argc, char** argv) {
         std::unique_ptr<engine::Audio> audio = engine::createSdlAudio(assets, platformLog);
         if (!audio) audio = std::make_unique<engine::VirtualAudio>();
         auto store = engine::openFileStore(storePath, platformLog);
-        // The store's own line (on the log) says why; the window's title tells the player.
-        const bool saving = store->writable();
         desktop::DesktopPlatform platform(options.windowPixels, platformLog);
         engine::Engine engine(platform, engine::EngineConfig{assets, options.seed},
                               std::move(audio), std::move(store));
@@ -123,9 +121,9 @@ int main(int argc, char** argv) {
             if (!platform.hasWindow() && !platform.createWindow("Frostlark")) {
                 status = 1;
             } else {
-                if (!saving)
-                    SDL_SetWindowTitle(platform.window(),
-                                       "Frostlark (progress is not being saved)");
+                // The store's own line (on the log) says why it does not save; the title
+                // tells the player, from the first frame on and whenever a flush fails.
+                platform.showSavingState(engine.store());
                 desktop::DesktopLoop loop(engine, *app, platform);
                 desktop::setDesktopLoop(&loop);
                 while (desktop::desktopStep()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/store.h"
 
 namespace desktop {
 
@@ -22,11 +23,22 @@ bool DesktopPlatform::createWindow(const std::string& title) {
         log_.error("desktop: cannot open the window: %s", SDL_GetError());
         return false;
     }
+    title_ = title;
+    notice_.clear();
     const char* rendererName =
         attachRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, "desktop", "GPU");
     if (!rendererName) return false;
     log_.debug("desktop: window \"%s\", renderer %s", title.c_str(), rendererName);
     return true;
+}
+
+void DesktopPlatform::showSavingState(const engine::Store& store) {
+    if (!window_) return;
+    std::string notice = engine::savingNotice(store);
+    if (notice == notice_) return;
+    notice_ = std::move(notice);
+    const std::string shown = notice_.empty() ? title_ : title_ + " (" + notice_ + ")";
+    SDL_SetWindowTitle(window_, shown.c_str());
 }
 
 engine::Size DesktopPlatform::frameSize() const {

@@ -94,10 +94,7 @@ bool SimSession::screenshot(const std::filesystem::path& file, std::string* erro
         if (error) *error = "cannot read the frame back";
         return false;
     }
-    if (!engine::writePng(file, *frame)) {
-        if (error) *error = "cannot write " + file.string();
-        return false;
-    }
+    if (!engine::writePng(file, *frame, error)) return false;
     return true;
 }
 

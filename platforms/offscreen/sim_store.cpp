@@ -17,7 +17,9 @@ bool SimStore::persist(const std::string& /*bytes*/) {
         else
             disk_->setInteger(key, std::get<int32_t>(value));
     }
-    return disk_->flush();
+    if (disk_->flush()) return true;
+    failedBecause(disk_->saveFailure());
+    return false;
 }
 
 }  // namespace offscreen

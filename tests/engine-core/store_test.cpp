@@ -1,8 +1,9 @@
 // store_test.cpp: the settings store: typed reads and writes, missing keys, the text format
 // (round trip, rejection of every truncation, garbage, bad types, duplicates, oversize) and
 // the file store's recovery (corrupt file kept aside, previous generation loaded and written
-// back, read-only places working in memory), its one owner at a time, the temporary files of
-// dead writers, store paths that are links, and the default path.
+// back, read-only places working in memory, a folder that cannot be synced), its one owner
+// at a time, the temporary files of dead writers, store paths that are links, and the default
+// path.
 #include "engine/store.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +395,30 @@ TEST_F(FileStoreTest, UnreadableFolderWorksInMemoryWithOneLogLine) {
     }));
     fs::permissions(file().parent_path(), fs::perms::owner_all);
     EXPECT_EQ(open()->getInteger("A"), 1);
+}
+
+TEST_F(FileStoreTest, AFolderThatMayBeWrittenButNotReadCannotBeSyncedSoTheFlushFails) {
+    // The files can be made and renamed there, but the folder cannot be opened to sync it:
+    // the new name may still be lost with the power, so no flush is reported durable.
+    fs::create_directories(file().parent_path());
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(file().parent_path(), fs::perms::owner_write | fs::perms::owner_exec |
+                                              fs::perms::group_write | fs::perms::group_exec |
+                                              fs::perms::others_write | fs::perms::others_exec);
+    EXPECT_TRUE(passesUnprivileged([&] {
+        engine::Log quiet;
+        quiet.keepLines(10);
+        quiet.setSink([](const std::string&) {});
+        auto s = engine::openFileStore(file(), quiet);
+        s->setInteger("A", 1);
+        const bool flushed = s->flush();
+        s->setInteger("A", 2);
+        const bool again = s->flush();
+        return !flushed && !again && quiet.lines().size() == 1 &&
+               quiet.lines()[0].find("cannot sync " + file().parent_path().string() +
+                                     ": Permission denied") != std::string::npos &&
+               engine::savingNotice(*s) == "progress is not being saved: permission denied";
+    }));
 }
 
 TEST_F(FileStoreTest, ASecondStoreOnTheFileRunsWithoutSavingUntilTheFirstIsGone) {

@@ -144,6 +144,7 @@ int PowerCutFiles::list(const std::filesystem::path& folder, std::vector<std::st
 }
 
 int PowerCutFiles::lock(const std::filesystem::path& lockFile, int& handle) {
+    if (lockError) return lockError;
     for (const auto& [held, file] : locks_)
         if (file == lockFile.string()) return EWOULDBLOCK;
     handle = nextHandle_++;
@@ -153,6 +154,11 @@ int PowerCutFiles::lock(const std::filesystem::path& lockFile, int& handle) {
 
 void PowerCutFiles::unlock(int handle) {
     locks_.erase(handle);
+}
+
+int PowerCutFiles::lockNamed(const std::filesystem::path& lockFile, int handle) {
+    const auto it = locks_.find(handle);
+    return it != locks_.end() && it->second == lockFile.string() ? 0 : ESTALE;
 }
 
 }  // namespace reliability

@@ -32,6 +32,8 @@ class PowerCutFiles : public engine::StoreFiles {
     std::function<void()> onStep;
     /// When not 0, what syncing the folder fails with (a disk giving I/O errors).
     int folderSyncError = 0;
+    /// When not 0, what taking a lock fails with (a lock file that cannot be opened).
+    int lockError = 0;
     /// Errors the next reads of a name fail with, one per read, in order (EINTR, EIO, ...).
     std::map<std::string, std::deque<int>> readFaults;
     /// Reads asked for so far, of every name.
@@ -57,6 +59,8 @@ class PowerCutFiles : public engine::StoreFiles {
     std::filesystem::path resolveLinks(const std::filesystem::path& name) override { return name; }
     int lock(const std::filesystem::path& lockFile, int& handle) override;
     void unlock(int handle) override;
+    /// The lock files stay where they are.
+    int lockNamed(const std::filesystem::path& lockFile, int handle) override;
     /// Writes a synced file under name, as a store's writer does with its temporary file.
     int writeSynced(const std::filesystem::path& file, std::string_view bytes);
 

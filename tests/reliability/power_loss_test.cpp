@@ -4,7 +4,9 @@
 // older one; and the store must go on flushing from any such disk.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/store.h"
@@ -99,20 +101,49 @@ TEST(StorePowerLoss, EveryCutDuringFlushesLeavesTheLastOrTheNextState) {
 
 TEST(StorePowerLoss, AFolderThatCannotBeSyncedFailsTheFlushAndTheNextOneRetries) {
     // Until the folder is synced the new file's name may still be lost with the power, so
-    // the flush has not made anything durable and must say so.
-    PowerCutFiles disk;
-    QuietLog quiet;
-    auto store = engine::openFileStore(kFile, quiet.log, disk);
-    store->setInteger("SCORECOUNT", 100);
-    disk.folderSyncError = EIO;
-    EXPECT_FALSE(store->flush());
-    ASSERT_EQ(quiet.log.lines().size(), 1u);
-    EXPECT_NE(quiet.log.lines()[0].find(kFile.string()), std::string::npos);
-    disk.folderSyncError = 0;
-    EXPECT_TRUE(store->flush()) << "the values stayed to be flushed again";
-    PowerCutFiles after(disk.imageAfterCut(0));
-    QuietLog log;
-    EXPECT_EQ(engine::openFileStore(kFile, log.log, after)->getInteger("SCORECOUNT"), 100);
+    // the flush has not made anything durable and must say so: to the log once, and to the
+    // player until a flush succeeds again. Only a file system that cannot sync a folder at
+    // all is let through, and that is said once.
+    struct Case {
+        const char* name;
+        int error;
+        bool flushes;
+        const char* saying;  // in the one log line
+    };
+    const Case cases[] = {
+        {"an I/O error", EIO, false, "cannot sync /disk: Input/output error"},
+        {"a folder that may not be read", EACCES, false, "cannot sync /disk: Permission denied"},
+        {"no folder syncs on this file system", EINVAL, true, "a power cut may still lose"},
+        {"folder syncs not supported", ENOTSUP, true, "cannot be synced here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerCutFiles disk;
+        QuietLog quiet;
+        auto store = engine::openFileStore(kFile, quiet.log, disk);
+        store->setInteger("SCORECOUNT", 100);
+        disk.folderSyncError = c.error;
+        EXPECT_EQ(store->flush(), c.flushes);
+        store->setInteger("SCORECOUNT", 110);
+        EXPECT_EQ(store->flush(), c.flushes);
+        ASSERT_EQ(quiet.log.lines().size(), 1u) << "said more than once";
+        EXPECT_NE(quiet.log.lines()[0].find(kFile.string()), std::string::npos);
+        EXPECT_NE(quiet.log.lines()[0].find(c.saying), std::string::npos) << quiet.log.lines()[0];
+        const std::string reason = std::strerror(c.error);
+        EXPECT_EQ(engine::savingNotice(*store),
+                  c.flushes ? std::string()
+                            : "progress is not being saved: " +
+                                  std::string(1, static_cast<char>(std::tolower(reason[0]))) +
+                                  reason.substr(1));
+        disk.folderSyncError = 0;
+        store->setInteger("SCORECOUNT", 120);
+        EXPECT_TRUE(store->flush()) << "the values stayed to be flushed again";
+        EXPECT_EQ(store->saveFailure(), "");
+        EXPECT_EQ(engine::savingNotice(*store), "");
+        PowerCutFiles after(disk.imageAfterCut(0));
+        QuietLog log;
+        EXPECT_EQ(engine::openFileStore(kFile, log.log, after)->getInteger("SCORECOUNT"), 120);
+    }
 }
 
 }  // namespace

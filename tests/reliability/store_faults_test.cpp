@@ -2,10 +2,12 @@
 // read interrupted by a signal is tried again; a good file that cannot be read for now is
 // left where it is and nothing is written over it; only a file read whole that does not
 // parse is damaged. A state recovered from the previous generation is on the disk at once
-// (a power cut right after the start keeps it). Two stores on one disk meet as two processes.
+// (a power cut right after the start keeps it). Two stores on one disk meet as two processes;
+// a lock that cannot be had at all is taken as held.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/store.h"
@@ -154,6 +156,32 @@ TEST(StoreOwner, TwoStoresOnOneDiskLeaveItsFilesToTheFirst) {
     owner->setInteger("SCORECOUNT", 400);
     EXPECT_TRUE(owner->flush());
     EXPECT_TRUE(first.log.lines().empty()) << first.text();
+}
+
+TEST(StoreOwner, ALockFileThatCannotBeLockedIsTakenAsHeldAndSaidInOneLine) {
+    // Without the lock another copy could be writing as well, unaware of this one.
+    for (const int err : {EIO, ENOSPC, ELOOP, EACCES, ENOLCK}) {
+        SCOPED_TRACE(std::strerror(err));
+        PowerCutFiles disk(twoGenerations());
+        disk.lockError = err;
+        QuietLog quiet;
+        auto store = engine::openFileStore(kFile, quiet.log, disk);
+        EXPECT_EQ(store->entries(), kNow) << "the progress is still shown";
+        EXPECT_FALSE(store->writable());
+        ASSERT_EQ(quiet.log.lines().size(), 1u) << quiet.text();
+        const std::string line = quiet.log.lines()[0];
+        EXPECT_NE(line.find("settings store " + kFile + ": cannot lock " + kFile + ".lock (" +
+                            std::strerror(err) + ")"),
+                  std::string::npos)
+            << line;
+        EXPECT_NE(line.find("running without saving"), std::string::npos) << line;
+        store->setInteger("SCORECOUNT", 999);
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(quiet.log.lines().size(), 1u) << "a failing flush said it again";
+        EXPECT_EQ(disk.visible(), twoGenerations());
+        EXPECT_EQ(engine::savingNotice(*store), "progress is not being saved");
+    }
 }
 
 }  // namespace

@@ -3,18 +3,24 @@
 // all it plays; the other says in one line that another copy holds the store and saves
 // nothing. While both run, the store's name holds a whole store file at every read. Each
 // copy plays its own planned levels and then idles until the test has seen the owner's last
-// flush and ends both.
+// flush and ends both. A lock file that cannot be locked at all keeps both copies from
+// writing; an owner (this process) whose lock file is removed or replaced while it runs never
+// writes over what a second copy saved meanwhile.
 // FROSTLARK_TWO_COPIES_ROUNDS sets the number of rounds (default 3).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
+#include "engine/log.h"
 #include "engine/store.h"
 #include "tests/reliability/game_driver.h"
 #include "tests/reliability/sim_process.h"
@@ -23,6 +29,20 @@ namespace reliability {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A log that keeps its lines and prints nothing.
+struct EngineLogLines {
+    EngineLogLines() {
+        log.keepLines(20);
+        log.setSink([](const std::string&) {});
+    }
+    std::string text() const {
+        std::string all;
+        for (const std::string& l : log.lines()) all += l + "\n";
+        return all;
+    }
+    engine::Log log;
+};
 
 int roundsFromEnvironment() {
     const char* env = std::getenv("FROSTLARK_TWO_COPIES_ROUNDS");
@@ -132,6 +152,193 @@ TEST_F(TwoCopiesTest, OneCopyOwnsTheStoreAndTheOtherSavesNothing) {
     std::cout << "[ two copies ] " << rounds << " rounds, the store owned by copy 0 " << owners[0]
               << " times and by copy 1 " << owners[1] << " times, " << reads
               << " reads of the store file while both ran\n";
+}
+
+TEST_F(TwoCopiesTest, ALockFileThatCannotBeLockedKeepsEveryCopyFromWriting) {
+    // Each copy would write unaware of the other: both say so in one line and save nothing.
+    struct Case {
+        const char* name;
+        /// Puts the unusable lock file at lock.
+        std::function<void(const fs::path& lock)> make;
+        const char* why;  // the system's words in the line
+        bool unprivileged;
+    };
+    const Case cases[] = {
+        {"a link to a folder that is not there",
+         [](const fs::path& l) { fs::create_symlink(l.parent_path() / "gone" / "lock", l); },
+         "No such file or directory", false},
+        {"links in a loop",
+         [](const fs::path& l) {
+             fs::path other = l;
+             other += ".other";
+             fs::create_symlink(other, l);
+             fs::create_symlink(l, other);
+         },
+         "Too many levels of symbolic links", false},
+        {"another user's file that only its owner may open (left by a run as that user)",
+         [](const fs::path& l) {
+             writeFile(l, "");
+             ASSERT_EQ(::chown(l.c_str(), 12345, 12345), 0) << std::strerror(errno);
+             fs::permissions(l, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         "Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path roundDir = dir_ / c.name;
+        const fs::path store = roundDir / "settings.store";
+        fs::path lock = store;
+        lock += ".lock";
+        fs::create_directories(roundDir);
+        fs::permissions(roundDir, fs::perms::all);  // for a child that runs as nobody
+        c.make(lock);
+        if (HasFatalFailure()) return;
+        SimProcess started[2];
+        for (int i = 0; i < 2; ++i) {
+            const fs::path work = roundDir / ("copy" + std::to_string(i));
+            fs::create_directories(work);
+            writeFile(work / "run.script", "wait 2\n");  // a first start writes the store
+            fs::permissions(work / "run.script", fs::perms::all);
+            started[i] = startSim({"--store", store.string(), "--assets", assetsDir().string()},
+                                  work / "run.script", {}, work, c.unprivileged);
+            ASSERT_GT(started[i].pid, 0) << std::strerror(started[i].error);
+        }
+        for (int i = 0; i < 2; ++i) {
+            const SimOutcome o = waitSim(started[i], roundDir / ("copy" + std::to_string(i)));
+            EXPECT_EQ(o.exitCode, 0) << o.err;
+            const std::string line = "settings store " + store.string() + ": cannot lock " +
+                                     lock.string() + " (" + c.why + ")";
+            EXPECT_NE(o.err.find(line), std::string::npos) << o.err;
+            EXPECT_NE(o.err.find("running without saving"), std::string::npos) << o.err;
+        }
+        EXPECT_FALSE(fs::exists(store)) << "a copy wrote the store without the lock";
+        EXPECT_TRUE(fs::is_symlink(lock) || fs::is_regular_file(lock)) << "the lock file moved";
+    }
+}
+
+/// True when some process holds the lock of the file at lock.
+bool lockIsHeld(const fs::path& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+TEST_F(TwoCopiesTest, AnOwnerWhoseLockFileWasRemovedOrReplacedNeverWritesOverAnotherCopy) {
+    // The owner runs in this process; while it plays, its lock file is taken away and a
+    // second copy (the runner program) locks a new one and completes a level. The owner's
+    // next flush must leave that level in the store.
+    struct Case {
+        const char* name;
+        bool replaced;         // a new file renamed over the lock file (else removed)
+        bool secondRuns;       // a second copy comes (else nobody does)
+        bool secondStillRuns;  // and holds its lock at the owner's next flush
+    };
+    const Case cases[] = {
+        {"removed, the second copy ended", false, true, false},
+        {"replaced, the second copy ended", true, true, false},
+        {"removed, the second copy still runs", false, true, true},
+        {"replaced, the second copy still runs", true, true, true},
+        {"removed, and nobody came", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineLogLines quiet;
+        const fs::path roundDir = dir_ / c.name;
+        const fs::path store = roundDir / "settings.store";
+        fs::path lock = store;
+        lock += ".lock";
+        fs::create_directories(roundDir);
+        auto owner = engine::openFileStore(store, quiet.log);
+        ASSERT_TRUE(owner->writable());
+        owner->setInteger("SCORECOUNT", 40);
+        owner->setInteger("STARCOUNT1", 2);
+        ASSERT_TRUE(owner->flush());
+
+        if (c.replaced) {
+            fs::path fresh = lock;
+            fresh += ".fresh";
+            writeFile(fresh, "");
+            fs::rename(fresh, lock);
+        } else {
+            fs::remove(lock);
+        }
+
+        Copy second;
+        std::string secondFinal = readFile(store);
+        if (c.secondRuns) {
+            second.seed = 7;
+            second.levels = {3};
+            second.work = roundDir / "second";
+            fs::create_directories(second.work / "plan");
+            fs::copy_file(store, second.work / "plan" / "settings.store");
+            plan(second, second.work / "plan" / "settings.store", dayNumber(2));
+            if (HasFatalFailure()) return;
+            if (!c.secondStillRuns)
+                second.script =
+                    second.script.substr(0, second.script.rfind("wait 86400\nwait 86400\n"));
+            writeFile(second.work / "round.script", second.script);
+            second.process = startSim({"--store", store.string(), "--assets", assetsDir().string(),
+                                       "--seed", "7", "--date", dateText(dayNumber(2))},
+                                      second.work / "round.script", {}, second.work);
+            ASSERT_GT(second.process.pid, 0) << std::strerror(second.process.error);
+            if (c.secondStillRuns) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (readFile(store) != second.finalStore &&
+                       std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                second.outcome = waitSim(second.process, second.work);
+                EXPECT_EQ(second.outcome.exitCode, 0) << second.outcome.err;
+            }
+            ASSERT_EQ(readFile(store), second.finalStore) << "the second copy did not save";
+            secondFinal = second.finalStore;
+        }
+
+        // The owner plays on and flushes.
+        owner->setInteger("SCORECOUNT", 50);
+        const bool flushed = owner->flush();
+        owner->setInteger("SCORECOUNT", 60);
+        const bool again = owner->flush();
+        if (c.secondStillRuns) {
+            ::kill(second.process.pid, SIGKILL);
+            second.outcome = waitSim(second.process, second.work);
+        }
+        if (c.secondRuns) {
+            EXPECT_FALSE(flushed);
+            EXPECT_FALSE(again);
+            EXPECT_EQ(readFile(store), secondFinal) << "the owner wrote over the other copy";
+            ASSERT_EQ(quiet.log.lines().size(), 1u) << quiet.text();
+            EXPECT_NE(quiet.log.lines()[0].find("its lock file " + lock.string() +
+                                                " was removed or replaced"),
+                      std::string::npos)
+                << quiet.text();
+            EXPECT_NE(quiet.log.lines()[0].find("running without saving"), std::string::npos)
+                << quiet.text();
+            EXPECT_FALSE(owner->writable());
+            EXPECT_EQ(engine::savingNotice(*owner),
+                      "progress is not being saved: another copy of the game took over the "
+                      "store file");
+            EXPECT_EQ(second.outcome.err.find("another copy of the game holds it"),
+                      std::string::npos)
+                << second.outcome.err;
+        } else {
+            // Nobody wrote the store meanwhile: the owner locks the new file and saves on.
+            EXPECT_TRUE(flushed);
+            EXPECT_TRUE(again);
+            engine::StoreValues v;
+            ASSERT_TRUE(engine::Store::parse(readFile(store), v));
+            EXPECT_EQ(v.at("SCORECOUNT"), engine::StoreValue(60));
+            EXPECT_TRUE(lockIsHeld(lock)) << "the owner saves without the lock";
+            ASSERT_EQ(quiet.log.lines().size(), 1u) << quiet.text();
+            EXPECT_NE(quiet.log.lines()[0].find("locked it again"), std::string::npos)
+                << quiet.text();
+            EXPECT_EQ(engine::savingNotice(*owner), "");
+        }
+        owner.reset();
+        EXPECT_FALSE(lockIsHeld(lock));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -352,8 +354,69 @@ TEST_F(RunnerProgram, BadOptionsExitTwoWithOneLine) {
 TEST_F(RunnerProgram, UnwritableScreenshotFailsItsLine) {
     const SimResult r = run("frames 1\nscreenshot no/such/folder/shot.png\ndump store\n");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("line 2:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 2: screenshot no/such/folder/shot.png: cannot write"),
+              std::string::npos)
+        << r.err;
     EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(RunnerProgram, AScreenshotThatCannotBeWrittenWholeFailsItsLineAndLeavesNoCutFile) {
+    // The runner started through a program that takes something from it first: the power to
+    // write where file modes forbid (root has it), or room on the disk (a limit on the size of
+    // the files it writes stands in for a full disk).
+    struct Case {
+        const char* name;
+        std::string file;  // relative to the work folder
+        std::vector<std::string> through;
+        const char* why;
+    };
+    const std::string fixture = FROSTLARK_SIM_FIXTURE;
+    const std::vector<std::string> withoutModeOverride =
+        ::geteuid() == 0
+            ? std::vector<std::string>{"/usr/bin/setpriv",
+                                       "--bounding-set=-dac_override,-dac_read_search",
+                                       "--inh-caps=-dac_override,-dac_read_search", "--"}
+            : std::vector<std::string>{};
+    const std::vector<std::string> diskFull{"/bin/sh", "-c",
+                                            "trap '' XFSZ; ulimit -f 1; exec \"$@\"", "sh"};
+    const Case cases[] = {
+        {"a full device", "/dev/full", {}, "No space left on device"},
+        {"a folder that may not be written", "locked/shot.png", withoutModeOverride,
+         "Permission denied"},
+        {"no room for the whole file", "shot.png", diskFull, "File too large"},
+    };
+    fs::create_directories(work_ / "locked");
+    fs::permissions(work_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string before = "an earlier screenshot";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.file[0] == '/' ? fs::path(c.file) : work_ / c.file;
+        if (file.parent_path() == work_) {
+            std::ofstream(file, std::ios::binary) << before;
+        }
+        std::vector<std::string> command = c.through;
+        command.insert(command.end(), {fixture, "--assets", (work_ / "assets").string()});
+        const SimResult r =
+            runner_test::runSimChild(command[0], {command.begin() + 1, command.end()},
+                                     "frames 1\nscreenshot " + c.file + "\ndump store\n", work_);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        const std::string line = "line 2: screenshot " + c.file + ": cannot write ";
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << "the script went on after the failed line";
+        if (file.parent_path() == work_) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), before) << "the earlier file was cut";
+        } else if (c.file[0] != '/') {
+            EXPECT_FALSE(fs::exists(file)) << "a file was left behind";
+        }
+        for (const fs::path& folder : {work_, work_ / "locked"})
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos)
+                    << e.path();
+    }
 }
 
 TEST_F(RunnerProgram, ScreenshotShowsTheFrameAsTheWindowDoes) {
