@@ -111,8 +111,8 @@ JniBridge::JniBridge(JNIEnv* env, jobject classLoader, engine::Log& log)
 
 JniBridge::~JniBridge() {
     JNIEnv* env = nullptr;
-    if (loader_ && vm_ &&
-        vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env)
+    if (loader_ && vm_ && vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK &&
+        env)
         env->DeleteGlobalRef(loader_);
 }
 
@@ -141,9 +141,9 @@ bool JniBridge::clearException(JNIEnv* env, std::string_view cls, std::string_vi
             }
         }
     }
-    logOnce(cls, method,
-            "jni: " + std::string(cls) + "." + std::string(method) + " " + what + ": " +
-                description);
+    logOnce(
+        cls, method,
+        "jni: " + std::string(cls) + "." + std::string(method) + " " + what + ": " + description);
     return true;
 }
 
@@ -177,8 +177,7 @@ JniBridge::Target JniBridge::find(std::string_view cls, std::string_view method,
     if (!ready()) return t;
 
     LocalRef name(env, env->NewStringUTF(binaryName(cls).c_str()));
-    if (clearException(env, cls, method, "class name could not be made") || !name.get())
-        return t;
+    if (clearException(env, cls, method, "class name could not be made") || !name.get()) return t;
     auto* found = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name.get()));
     if (clearException(env, cls, method, "host class not found")) {
         if (found) env->DeleteLocalRef(found);
@@ -191,8 +190,9 @@ JniBridge::Target JniBridge::find(std::string_view cls, std::string_view method,
     const std::string methodName(method);
     const std::string methodSignature(signature);
     jmethodID id = env->GetStaticMethodID(found, methodName.c_str(), methodSignature.c_str());
-    if (clearException(env, cls, method,
-                       ("static method with signature " + methodSignature + " not found").c_str()) ||
+    if (clearException(
+            env, cls, method,
+            ("static method with signature " + methodSignature + " not found").c_str()) ||
         !id) {
         env->DeleteLocalRef(found);
         return t;
@@ -211,8 +211,8 @@ bool JniBridge::callVoid(std::string_view cls, std::string_view method,
     return !clearException(t.env, cls, method, "threw");
 }
 
-bool JniBridge::callBool(std::string_view cls, std::string_view method,
-                         std::string_view signature, bool& found) {
+bool JniBridge::callBool(std::string_view cls, std::string_view method, std::string_view signature,
+                         bool& found) {
     found = false;
     Target t = find(cls, method, signature, kBoolSignature);
     if (!t.cls) return false;

@@ -37,9 +37,8 @@ class JniBridge : public engine::BridgeBackend {
                   std::string_view signature) override;
     bool callBool(std::string_view cls, std::string_view method, std::string_view signature,
                   bool& found) override;
-    bool callStringIntInt(std::string_view cls, std::string_view method,
-                          std::string_view signature, const std::string& text, int a,
-                          int b) override;
+    bool callStringIntInt(std::string_view cls, std::string_view method, std::string_view signature,
+                          const std::string& text, int a, int b) override;
 
     /// Whether the loader and the JDK methods it needs were found at start-up.
     bool ready() const { return loader_ != nullptr && loadClass_ != nullptr; }

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <variant>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -270,9 +271,10 @@ JNIEXPORT void JNICALL Java_FrostlarkNative_touch(JNIEnv*, jclass, jint id, jflo
     Session* s = loopSession("touch");
     if (!s) return;
     if (phase < 0 || phase > 3) {
-        s->engine->log().error("jni: touch %d: phase %d is not 0 (down), 1 (move), 2 (up) or 3 "
-                               "(cancelled); ignored",
-                               static_cast<int>(id), static_cast<int>(phase));
+        s->engine->log().error(
+            "jni: touch %d: phase %d is not 0 (down), 1 (move), 2 (up) or 3 "
+            "(cancelled); ignored",
+            static_cast<int>(id), static_cast<int>(phase));
         return;
     }
     s->loop->hostTouch(id, x, y, static_cast<jvm::TouchPhase>(phase));
@@ -300,8 +302,9 @@ JNIEXPORT void JNICALL Java_FrostlarkNative_quit(JNIEnv*, jclass) {
 
 /// The game's state as one JSON object: "game" (the game's globals), "screen" (the running
 /// screen's class), "frames", "animating" (the frame loop runs), "background", "ended",
-/// "music" (the music plays, not paused), "pausedChannels" (sound channels paused), "log"
-/// (the engine's last lines). Null when no game runs or the call is from another thread.
+/// "music" (the music plays, not paused), "pausedChannels" (sound channels paused), "store"
+/// (the settings store's keys and values), "log" (the engine's last lines). Null when no game runs
+/// or the call is from another thread.
 JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
     Session* s = loopSession("state");
     if (!s) return nullptr;
@@ -313,8 +316,19 @@ JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
       << ",\"background\":" << b(s->loop->inBackground())
       << ",\"ended\":" << b(e.director().hasEnded() || s->loop->done())
       << ",\"music\":" << b(Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0)
-      << ",\"pausedChannels\":" << Mix_Paused(-1) << ",\"log\":[";
+      << ",\"pausedChannels\":" << Mix_Paused(-1) << ",\"store\":{";
     bool first = true;
+    for (const auto& [key, value] : e.store().entries()) {
+        o << (first ? "" : ",") << jsonString(key) << ":";
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            o << b(*flag);
+        } else {
+            o << std::get<int32_t>(value);
+        }
+        first = false;
+    }
+    o << "},\"log\":[";
+    first = true;
     for (const std::string& line : e.log().lines()) {
         o << (first ? "" : ",") << jsonString(line);
         first = false;
