@@ -45,6 +45,21 @@ public final class HostCalls {
         return counts.getOrDefault(method, 0);
     }
 
+    /** The last call as one row in UTF-8 (empty before any), for callers outside Java. */
+    public static synchronized byte[] lastRowUtf8() {
+        String row = calls.isEmpty() ? "" : calls.get(calls.size() - 1).row();
+        return row.getBytes(java.nio.charset.StandardCharsets.UTF_8);
+    }
+
+    /** Makes method throw (or answer again). */
+    public static synchronized void setThrowing(String method, boolean on) {
+        if (on) {
+            throwing.add(method);
+        } else {
+            throwing.remove(method);
+        }
+    }
+
     /** Throws when method is set to throw (after recording the call). */
     public static synchronized void maybeThrow(String method) {
         if (throwing.contains(method))
