@@ -1,8 +1,9 @@
 // jvm_loop.h: the main loop of the game in a Java host, one iteration per call: the SDL
 // window's events to the engine (mouse as touch 0 with the desktop's gesture emulation, real
-// fingers, Escape as the back key, minimise and restore as background and foreground, the
-// window's close), then one engine frame and drawing. The host's own touches, keys and
-// lifecycle calls come in through the same object. The host services live in Java and are
+// fingers, Escape or the device's back key as the back key, minimise and restore and SDL's
+// application events as background and foreground, the window's close), then one engine
+// frame and drawing. The host's own touches, keys and lifecycle calls come in through the
+// same object. The host services live in Java and are
 // reached through the bridge, so the loop has no host update of its own.
 #pragma once
 
