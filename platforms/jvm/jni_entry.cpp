@@ -158,6 +158,23 @@ std::string screenName(engine::Engine& e) {
     return name;
 }
 
+/// The running scene's named nodes that show (in draw order): name, opacity, and the centre
+/// of the world bounding box in design units, for a host's test harness to find them by.
+void namedNodes(const engine::Node& node, std::ostringstream& o, bool& first) {
+    if (!node.isVisible()) return;
+    if (!node.name().empty()) {
+        const engine::Rect box = node.worldBoundingBox();
+        char centre[64];
+        std::snprintf(centre, sizeof centre, "\"x\":%.1f,\"y\":%.1f",
+                      static_cast<double>(box.origin.x + box.size.width / 2),
+                      static_cast<double>(box.origin.y + box.size.height / 2));
+        o << (first ? "" : ",") << "{\"name\":" << jsonString(node.name())
+          << ",\"opacity\":" << static_cast<int>(node.opacity()) << "," << centre << "}";
+        first = false;
+    }
+    for (const engine::Node* child : node.children()) namedNodes(*child, o, first);
+}
+
 void end() {
     session().reset();
     SDL_Quit();
@@ -303,8 +320,9 @@ JNIEXPORT void JNICALL Java_FrostlarkNative_quit(JNIEnv*, jclass) {
 /// The game's state as one JSON object: "game" (the game's globals), "screen" (the running
 /// screen's class), "frames", "animating" (the frame loop runs), "background", "ended",
 /// "music" (the music plays, not paused), "pausedChannels" (sound channels paused), "store"
-/// (the settings store's keys and values), "log" (the engine's last lines). Null when no game runs
-/// or the call is from another thread.
+/// (the settings store's keys and values), "nodes" (the running scene's named nodes that
+/// show: name, opacity, centre in design units), "log" (the engine's last lines). Null when no game
+/// runs or the call is from another thread.
 JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
     Session* s = loopSession("state");
     if (!s) return nullptr;
@@ -327,7 +345,10 @@ JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
         }
         first = false;
     }
-    o << "},\"log\":[";
+    o << "},\"nodes\":[";
+    first = true;
+    if (const engine::Scene* scene = e.director().runningScene()) namedNodes(*scene, o, first);
+    o << "],\"log\":[";
     first = true;
     for (const std::string& line : e.log().lines()) {
         o << (first ? "" : ",") << jsonString(line);

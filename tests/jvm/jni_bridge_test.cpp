@@ -31,7 +31,8 @@ class JvmEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         std::string classpath = std::string("-Djava.class.path=") + FROSTLARK_TEST_CLASSPATH;
-        JavaVMOption options[] = {{classpath.data(), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMOption options[] = {{classpath.data(), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_6;
         args.nOptions = 2;
@@ -128,8 +129,8 @@ TEST(JniBridge, EveryHostCallReachesItsJavaMethodWithItsArgumentsAndAnswer) {
         std::string row;  // as Java saw it
     };
     const Case cases[] = {
-        {"ads start", [&] { return s.bridge.callStaticVoid(n::kAdClass, n::kAdsInitialize); },
-         true, "ADActivity | AdsInitialize | ()V | () | void"},
+        {"ads start", [&] { return s.bridge.callStaticVoid(n::kAdClass, n::kAdsInitialize); }, true,
+         "ADActivity | AdsInitialize | ()V | () | void"},
         {"video ready",
          [&] {
              setStatic("videoReady", true);
@@ -151,9 +152,8 @@ TEST(JniBridge, EveryHostCallReachesItsJavaMethodWithItsArgumentsAndAnswer) {
              return s.bridge.callStaticBool(n::kAdClass, n::kIsRewardGrant);
          },
          true, "ADActivity | ISREWARDGRANT | ()Z | () | true"},
-        {"reported once",
-         [&] { return s.bridge.callStaticBool(n::kAdClass, n::kIsRewardGrant); }, false,
-         "ADActivity | ISREWARDGRANT | ()Z | () | false"},
+        {"reported once", [&] { return s.bridge.callStaticBool(n::kAdClass, n::kIsRewardGrant); },
+         false, "ADActivity | ISREWARDGRANT | ()Z | () | false"},
         {"online",
          [&] {
              setStatic("online", true);
@@ -168,8 +168,8 @@ TEST(JniBridge, EveryHostCallReachesItsJavaMethodWithItsArgumentsAndAnswer) {
          false, "Connectivity | isConnectedToInternet | ()Z | () | false"},
         {"share", [&] { return s.bridge.callStaticVoid(n::kActivityClass, n::kShareApp); }, true,
          "FrostlarkActivity | ShareApp | ()V | () | void"},
-        {"review", [&] { return s.bridge.callStaticVoid(n::kActivityClass, n::kShowReview); },
-         true, "FrostlarkActivity | showReview | ()V | () | void"},
+        {"review", [&] { return s.bridge.callStaticVoid(n::kActivityClass, n::kShowReview); }, true,
+         "FrostlarkActivity | showReview | ()V | () | void"},
         {"reminder",
          [&] {
              return s.bridge.callStaticVoid(n::kNotifyClass, n::kShowLocalNotification,
@@ -179,10 +179,9 @@ TEST(JniBridge, EveryHostCallReachesItsJavaMethodWithItsArgumentsAndAnswer) {
          "NotifyManager | showLocalNotification | (Ljava/lang/String;II)V | (\"\", 1, 1) | void"},
         {"reminder text beyond ASCII and the ints' ends",
          [&] {
-             return s.bridge.callStaticVoid(n::kNotifyClass, n::kShowLocalNotification,
-                                            n::kNotificationSignature,
-                                            "Gr\u00fc\u00dfe \u2744 \U0001D11E", -2147483647 - 1,
-                                            2147483647);
+             return s.bridge.callStaticVoid(
+                 n::kNotifyClass, n::kShowLocalNotification, n::kNotificationSignature,
+                 "Gr\u00fc\u00dfe \u2744 \U0001D11E", -2147483647 - 1, 2147483647);
          },
          true,
          "NotifyManager | showLocalNotification | (Ljava/lang/String;II)V | (\"Gr\u00fc\u00dfe "
@@ -207,8 +206,8 @@ TEST(JniBridge, CallsThatCannotBeMadeAreSkippedLoggedOnceAndCountAsFalse) {
     const Case cases[] = {
         {"a class not on the classpath", "NoSuchHost", "IsRewardedLoaded", "()Z",
          "NoSuchHost.IsRewardedLoaded host class not found: java.lang.ClassNotFoundException"},
-        {"a method of another signature", n::kConnectivityClass, n::kIsConnectedToInternet,
-         "()V", "Connectivity.isConnectedToInternet static method with signature ()V not found"},
+        {"a method of another signature", n::kConnectivityClass, n::kIsConnectedToInternet, "()V",
+         "Connectivity.isConnectedToInternet static method with signature ()V not found"},
         {"a method that is not there", n::kAdClass, "NoSuchMethod", "()Z",
          "ADActivity.NoSuchMethod static method with signature ()Z not found"},
         {"a throwing method", n::kAdClass, n::kIsRewardedLoaded, "()Z",

@@ -27,6 +27,9 @@ public final class FrostlarkHarness {
     static final double[] PLAY = {585, 275};
     static final double[] FIRST_TILE = {375, 545};
 
+    /** The rate prompt's rate button, once its panel rests. */
+    static final double[] RATE = {400, 250};
+
     static int width = 640;
     static int height = 480;
     static int failures;
@@ -65,6 +68,50 @@ public final class FrostlarkHarness {
         int at = s.indexOf("\"store\":{");
         Matcher m = Pattern.compile("\"" + Pattern.quote(key) + "\":(-?[0-9]+)").matcher(s);
         return at >= 0 && m.find(at) ? Integer.parseInt(m.group(1)) : Integer.MIN_VALUE;
+    }
+
+    /** The running scene's named nodes that show, with opacity and centre (design units). */
+    record Named(String name, int opacity, double[] centre) {}
+
+    static List<Named> nodes() {
+        String s = state();
+        int at = s.indexOf("\"nodes\":[");
+        List<Named> out = new java.util.ArrayList<>();
+        if (at < 0) return out;
+        Matcher m = Pattern.compile("\\{\"name\":\"([^\"]*)\",\"opacity\":([0-9]+),"
+                + "\"x\":(-?[0-9.]+),\"y\":(-?[0-9.]+)\\}").matcher(s);
+        m.region(at, s.length());
+        while (m.find())
+            out.add(new Named(m.group(1), Integer.parseInt(m.group(2)),
+                    new double[] {Double.parseDouble(m.group(3)), Double.parseDouble(m.group(4))}));
+        return out;
+    }
+
+    static Named node(String name) {
+        for (Named n : nodes())
+            if (n.name().equals(name)) return n;
+        return null;
+    }
+
+    /** The play screen's objects with an opacity: 255 listed, 253 found. */
+    static List<Named> objects(int opacity) {
+        return nodes().stream()
+                .filter(n -> n.name().matches("object[0-9]+") && n.opacity() == opacity)
+                .toList();
+    }
+
+    /** Taps the listed objects until all ten are found (at most 20 taps). */
+    static boolean completeLevel() {
+        for (int taps = 0; taps < 20 && objects(253).size() < 10; ++taps) {
+            List<Named> listed = objects(255);
+            if (listed.isEmpty()) {
+                frames(12);
+                continue;
+            }
+            tap(listed.get(0).centre());
+            frames(12);
+        }
+        return objects(253).size() == 10;
     }
 
     static String screen() {
@@ -196,6 +243,37 @@ public final class FrostlarkHarness {
         tap(FIRST_TILE);
         check(reach("PlayArea"), "the first tile opened the play screen");
         queriesEveryFrame("play screen");
+    }
+
+    /** The third level completed in a day brings the rate prompt; rate calls showReview. */
+    static void review() {
+        check(reach("MainScreen"), "the main menu runs");
+        tap(PLAY);
+        check(reach("LevelScreen"), "the level select runs");
+        tap(FIRST_TILE);
+        check(reach("PlayArea"), "the play screen runs");
+        for (int round = 1; round <= 3; ++round) {
+            check(objects(255).size() == 5, "level " + round + ": five objects listed");
+            check(completeLevel(), "level " + round + ": all ten objects found");
+            seconds(2);
+            check(stored("RATELEVELCOUNT") == round, "level " + round + ": counted for the day");
+            if (round == 3) break;
+            Named replay = node("replayButton");
+            check(replay != null, "the result popup offers a replay");
+            if (replay == null) return;
+            tap(replay.centre());
+            seconds(2);
+        }
+        check(HostCalls.count("showReview") == 0, "no review before the player asks");
+        tap(RATE);
+        frames(10);
+        List<HostCalls.Call> reviews = HostCalls.all().stream()
+                .filter(c -> c.method().equals("showReview")).toList();
+        check(reviews.size() == 1 && reviews.get(0).cls().equals("FrostlarkActivity")
+                        && reviews.get(0).signature().equals("()V")
+                        && reviews.get(0).args().equals("()"),
+                "the rate button called FrostlarkActivity.showReview ()V once");
+        check(state().contains("\"ISRATEACTIVE\":true"), "and the choice is stored");
     }
 
     /** Background and foreground from Java; the back key's reminder. */
@@ -384,8 +462,14 @@ public final class FrostlarkHarness {
         }
         String scenario = args[0];
         Path work = Path.of(args[3]);
+        // A fresh store and fresh host records each run (the store keeps generations).
+        if (Files.exists(work)) {
+            try (var old = Files.walk(work)) {
+                for (Path p : old.sorted(java.util.Comparator.reverseOrder()).toList())
+                    Files.delete(p);
+            }
+        }
         Files.createDirectories(work);
-        Files.deleteIfExists(work.resolve("settings.store"));
         if (scenario.equals("long-run")) {
             // A small window: the run is about the calls, not the drawing.
             width = 128;
@@ -403,6 +487,7 @@ public final class FrostlarkHarness {
         switch (scenario) {
             case "calls" -> calls();
             case "lifecycle" -> lifecycle();
+            case "review" -> review();
             case "missing-class" -> missingClass();
             case "wrong-signature" -> wrongSignature();
             case "throwing" -> throwing();
