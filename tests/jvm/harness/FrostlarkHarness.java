@@ -20,12 +20,12 @@ public final class FrostlarkHarness {
     static final double DESIGN_H = 768;
     static final String[] QUERIES = {"ISREWARDGRANT", "isConnectedToInternet", "IsRewardedLoaded"};
 
-    // The main menu's buttons and the first tile of the level select, in design units, on a
+    // The main menu's buttons and a tile of the level select's first page, in design units, on a
     // 4:3 window (neither aspect class).
     static final double[] FREE_HINT = {935, 145};
     static final double[] SHARE = {630, 145};
     static final double[] PLAY = {585, 275};
-    static final double[] FIRST_TILE = {375, 545};
+    static final double[] TILE = {375, 545};
 
     /** The rate prompt's rate button, once its panel rests. */
     static final double[] RATE = {400, 250};
@@ -240,8 +240,8 @@ public final class FrostlarkHarness {
         frames(2);
         check(stored("HINTCOUNT") == hints + 2, "a reward on the level select gives nothing");
 
-        tap(FIRST_TILE);
-        check(reach("PlayArea"), "the first tile opened the play screen");
+        tap(TILE);
+        check(reach("PlayArea"), "a tile opened the play screen");
         queriesEveryFrame("play screen");
     }
 
@@ -250,7 +250,7 @@ public final class FrostlarkHarness {
         check(reach("MainScreen"), "the main menu runs");
         tap(PLAY);
         check(reach("LevelScreen"), "the level select runs");
-        tap(FIRST_TILE);
+        tap(TILE);
         check(reach("PlayArea"), "the play screen runs");
         for (int round = 1; round <= 3; ++round) {
             check(objects(255).size() == 5, "level " + round + ": five objects listed");
@@ -317,7 +317,7 @@ public final class FrostlarkHarness {
         check(field("ISREWARDLOADED").equals("false"), "no video counts as ready");
         tap(PLAY);
         check(reach("LevelScreen"), "the game goes on to the level select");
-        tap(FIRST_TILE);
+        tap(TILE);
         check(reach("PlayArea"), "and to the play screen");
         queriesEveryFrame("play screen", "isConnectedToInternet");
     }
