@@ -62,6 +62,11 @@ void Bridge::report(std::string_view cls, std::string_view method, std::string_v
 
 bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
                             std::string_view signature) {
+    if (backend_) {
+        const bool found = backend_->callVoid(cls, method, signature);
+        report(cls, method, signature, {}, false, found, false);
+        return found;
+    }
     const Entry* e = find(cls, method, signature);
     VoidMethod fn = e ? e->v : nullptr;
     const bool found = static_cast<bool>(fn);
@@ -72,6 +77,12 @@ bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
 
 bool Bridge::callStaticBool(std::string_view cls, std::string_view method,
                             std::string_view signature) {
+    if (backend_) {
+        bool found = false;
+        const bool result = backend_->callBool(cls, method, signature, found);
+        report(cls, method, signature, {}, true, found, result);
+        return result;
+    }
     const Entry* e = find(cls, method, signature);
     BoolMethod fn = e ? e->b : nullptr;
     const bool found = static_cast<bool>(fn);
@@ -82,6 +93,13 @@ bool Bridge::callStaticBool(std::string_view cls, std::string_view method,
 
 bool Bridge::callStaticVoid(std::string_view cls, std::string_view method,
                             std::string_view signature, const std::string& text, int a, int b) {
+    if (backend_) {
+        const bool found = backend_->callStringIntInt(cls, method, signature, text, a, b);
+        if (observer_)
+            report(cls, method, signature, {text, std::to_string(a), std::to_string(b)}, false,
+                   found, false);
+        return found;
+    }
     const Entry* e = find(cls, method, signature);
     StringIntIntMethod fn = e ? e->sii : nullptr;
     const bool found = static_cast<bool>(fn);

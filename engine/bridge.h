@@ -4,6 +4,8 @@
 // A platform registers its host services under those names. Each call looks the method up
 // at the moment of the call; a lookup that finds nothing skips the call, and a query then
 // answers false. An observer sees every call (found or not), for logs and the runner.
+// A platform whose host lives outside the process (a Java host, through JNI) installs a
+// backend instead: every call then goes to the backend and the table is not consulted.
 #pragma once
 
 #include <functional>
@@ -23,6 +25,25 @@ struct BridgeCall {
     bool isQuery = false;           // a "()Z" method
     bool found = false;
     bool result = false;  // a query's answer
+};
+
+/// Where the bridge's calls go when the host is not a table of C++ functions. Each call
+/// looks its method up at the moment of the call; a call that could not be made (no such
+/// class or method, or it failed) answers false.
+class BridgeBackend {
+  public:
+    virtual ~BridgeBackend() = default;
+    /// A "()V" method (or whatever signature is given); false when the call was skipped.
+    virtual bool callVoid(std::string_view cls, std::string_view method,
+                          std::string_view signature) = 0;
+    /// A "()Z" method; found says whether the call was made, the result is its answer (false
+    /// when it was not).
+    virtual bool callBool(std::string_view cls, std::string_view method, std::string_view signature,
+                          bool& found) = 0;
+    /// A "(Ljava/lang/String;II)V" method; false when the call was skipped.
+    virtual bool callStringIntInt(std::string_view cls, std::string_view method,
+                                  std::string_view signature, const std::string& text, int a,
+                                  int b) = 0;
 };
 
 class Bridge {
@@ -53,6 +74,9 @@ class Bridge {
                         const std::string& text, int a, int b);
 
     void setObserver(std::function<void(const BridgeCall&)> fn) { observer_ = std::move(fn); }
+    /// From now on every call goes to backend (not owned; it outlives its use here); null
+    /// goes back to the table.
+    void setBackend(BridgeBackend* backend) { backend_ = backend; }
 
   private:
     struct Entry {
@@ -80,6 +104,7 @@ class Bridge {
 
     std::map<Key, Entry, KeyLess> methods_;
     std::function<void(const BridgeCall&)> observer_;
+    BridgeBackend* backend_ = nullptr;
 };
 
 }  // namespace engine

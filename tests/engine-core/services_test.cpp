@@ -1,4 +1,5 @@
-// services_test.cpp: the host bridge (lookup at every call, removal, queries, the observer),
+// services_test.cpp: the host bridge (lookup at every call, removal, queries, the observer, a
+// backend in place of the table),
 // the shared random generator's ranges and seeding, and the debug log's lines.
 #include <gtest/gtest.h>
 
@@ -81,6 +82,52 @@ TEST(Bridge, ClassAndMethodNamesAreMatchedApart) {
     EXPECT_TRUE(bridge.callStaticBool("a.b", "c")) << "removing another name leaves it";
     const std::string cls = "a.b", method = "c";
     EXPECT_TRUE(bridge.callStaticBool(cls, method)) << "names given as strings";
+}
+
+TEST(Bridge, ABackendTakesEveryCallInsteadOfTheTableAndTheObserverSeesItsAnswers) {
+    // A host outside the process: answers by name, knows nothing of the table.
+    struct Backend : engine::BridgeBackend {
+        std::vector<std::string> calls;
+        bool callVoid(std::string_view cls, std::string_view method, std::string_view) override {
+            calls.push_back(std::string(cls) + "." + std::string(method));
+            return cls != "Missing";
+        }
+        bool callBool(std::string_view, std::string_view method, std::string_view,
+                      bool& found) override {
+            calls.push_back(std::string(method));
+            found = method != "missing";
+            return method == "yes";
+        }
+        bool callStringIntInt(std::string_view, std::string_view, std::string_view,
+                              const std::string& text, int a, int b) override {
+            calls.push_back(text + std::to_string(a + b));
+            return true;
+        }
+    } backend;
+    engine::Bridge bridge;
+    int tableCalls = 0;
+    bridge.registerMethod("C", "yes", engine::Bridge::BoolMethod([&] { return ++tableCalls > 0; }));
+    std::vector<engine::BridgeCall> seen;
+    bridge.setObserver([&](const engine::BridgeCall& c) { seen.push_back(c); });
+    bridge.setBackend(&backend);
+
+    EXPECT_TRUE(bridge.callStaticBool("C", "yes"));
+    EXPECT_FALSE(bridge.callStaticBool("C", "no"));
+    EXPECT_FALSE(bridge.callStaticBool("C", "missing"));
+    EXPECT_FALSE(bridge.callStaticVoid("Missing", "m"));
+    EXPECT_TRUE(bridge.callStaticVoid("N", "show", "(Ljava/lang/String;II)V", "t", 1, 1));
+    EXPECT_EQ(tableCalls, 0);
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"yes", "no", "missing", "Missing.m", "t2"}));
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(seen[0].found && seen[0].result);
+    EXPECT_TRUE(seen[1].found && !seen[1].result);
+    EXPECT_FALSE(seen[2].found);
+    EXPECT_FALSE(seen[3].found);
+    EXPECT_EQ(seen[4].args, (std::vector<std::string>{"t", "1", "1"}));
+
+    bridge.setBackend(nullptr);
+    EXPECT_TRUE(bridge.callStaticBool("C", "yes"));
+    EXPECT_EQ(tableCalls, 1) << "without the backend the table answers again";
 }
 
 TEST(Random, StaysInItsRangesAndRepeatsWithTheSameSeed) {
