@@ -1,7 +1,6 @@
 // desktop_loop.h: the desktop main loop, one iteration per call (the shape a browser or a
-// phone needs: the platform owns the loop). Each iteration: SDL events to the engine (mouse
-// as touch 0 plus the gesture emulation, real fingers, Escape as the back key, F8 flips the
-// simulated offline state, minimise and restore as background and foreground, quit), then
+// phone needs: the platform owns the loop). Each iteration: the window's events to the engine
+// (window_input.h; F8 flips the simulated offline state), then
 // the desktop host's update, one engine frame of the measured time, drawing, the store's
 // saving state in the window's title, and a sleep that caps the frame rate at the interval
 // the game asked for.
@@ -9,10 +8,7 @@
 
 #include <cstdint>
 
-#include "platforms/common/platform_loop.h"
-#include "platforms/desktop/gesture_emulator.h"
-
-union SDL_Event;
+#include "platforms/desktop/window_input.h"
 
 namespace engine {
 class Engine;
@@ -23,7 +19,7 @@ namespace desktop {
 
 class DesktopPlatform;
 
-class DesktopLoop : public TouchSink {
+class DesktopLoop {
   public:
     DesktopLoop(engine::Engine& engine, engine::Application& app, DesktopPlatform& platform);
     /// One iteration. False once the game has ended or the window was closed.
@@ -31,26 +27,12 @@ class DesktopLoop : public TouchSink {
 
     /// Longest frame time handed to the engine (seconds), after a stall or a breakpoint.
     static constexpr double kMaxFrameSeconds = 0.25;
-    /// Touch ids of real fingers start here (below them: the mouse and its emulation).
-    static constexpr int kFirstFingerTouch = 1000;
-
-    void touchDown(int id, engine::Vec2 pixels) override;
-    void touchMove(int id, engine::Vec2 pixels) override;
-    void touchUp(int id, engine::Vec2 pixels) override;
 
   private:
-    void handleEvent(const SDL_Event& e);
-    void enterBackground();
-    void enterForeground();
-
     engine::Engine& engine_;
-    engine::Application& app_;
     DesktopPlatform& platform_;
-    GestureEmulator gestures_;
-    platform_common::FingerIds fingers_{kFirstFingerTouch};  // SDL finger id -> touch id
+    WindowInput input_;
     uint64_t lastCounter_ = 0;
-    bool background_ = false;
-    bool quit_ = false;
     bool done_ = false;
 };
 
