@@ -8,17 +8,44 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Renderer;
 
+/// An allocator whose resize() leaves the new elements as they are: a decoder writes every
+/// pixel, so filling a picture's bytes with zeros first would only cost time (and make the
+/// system hand out every page of fresh memory before the decoder writes it).
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+/// A picture's bytes: resize() does not clear them (assign(n, 0) does).
+using PixelBytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
 /// A decoded picture: RGBA, 8 bits a channel, straight alpha, rows top to bottom.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
+    PixelBytes rgba;
 };
 
 /// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).

@@ -216,7 +216,7 @@ class RecordingRenderer final : public engine::Renderer {
     using Key = std::tuple<const engine::Texture*, int, int, uint64_t>;
 
     static uint64_t sample(const engine::Texture& t) {
-        const std::vector<uint8_t>& px = t.image().rgba;
+        const engine::PixelBytes& px = t.image().rgba;
         uint64_t h = 1469598103934665603ull;
         for (size_t i = 0; i < px.size(); i += 61) h = (h ^ px[i]) * 1099511628211ull;
         return h;
