@@ -102,11 +102,12 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
                 return decoded;
             });
         tex->dropPixelsOnUpload();
+        if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize();
         textures_.emplace(picture, tex);
         return tex;
     } else {
         ++*decodes_;
-        img = decodeImageFile(resolve(picture), &why);
+        img = decodeImageFile(resolve(picture), &why, loading_.jpeg);
     }
     if (!img) {
         if (!reported_[picture]) {
@@ -117,8 +118,14 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     }
     auto tex = std::make_shared<Texture>(std::move(*img));
     tex->dropPixelsOnUpload();
+    if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize();
     textures_.emplace(picture, tex);
     return tex;
+}
+
+bool Assets::wantsHalfSize(int width, int height) const {
+    return loading_.halfSizeCopies &&
+           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) >= kHalfSizeFromPixels;
 }
 
 std::shared_ptr<Texture> Assets::prefetch(const std::string& picture) {
@@ -128,8 +135,9 @@ std::shared_ptr<Texture> Assets::prefetch(const std::string& picture) {
 }
 
 std::string Assets::nameOf(const Texture* texture) const {
+    if (!texture) return {};
     for (const auto& [name, tex] : textures_)
-        if (tex.get() == texture) return name;
+        if (tex.get() == texture || tex->halfSize() == texture) return name;
     return {};
 }
 

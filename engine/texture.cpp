@@ -31,6 +31,71 @@ void Texture::decodeNow() const {
     }
     // A picture whose pixels differ from the size announced is not drawn.
     if (img && img->width == width_ && img->height == height_) image_ = std::move(*img);
+    if (keepHalf_) makeHalfSize();
+}
+
+void Texture::keepHalfSize() {
+    keepHalf_ = true;
+    if (!decodePending()) makeHalfSize();
+}
+
+void Texture::makeHalfSize() const {
+    // A picture of one pixel a side gains nothing from a copy of itself.
+    if (half_ || image_.rgba.empty() || (width_ < 2 && height_ < 2)) return;
+    half_ = std::make_unique<Texture>(halveImage(image_));
+    half_->dropPixelsOnUpload();
+}
+
+namespace {
+
+// The mean of n straight-alpha pixels as linear filtering of premultiplied pixels gives it:
+// colours weighed by their alpha (a clear pixel's colour counts for nothing).
+void meanOf(const uint8_t* const* pixels, int n, uint8_t* out) {
+    int alpha = 0;
+    int colour[3] = {0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        alpha += pixels[i][3];
+        for (int c = 0; c < 3; ++c) colour[c] += pixels[i][c] * pixels[i][3];
+    }
+    for (int c = 0; c < 3; ++c)
+        out[c] = alpha > 0 ? static_cast<uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
+    out[3] = static_cast<uint8_t>((alpha + n / 2) / n);
+}
+
+}  // namespace
+
+Image halveImage(const Image& image) {
+    Image half;
+    const int w = image.width, h = image.height;
+    if (w <= 0 || h <= 0 || image.rgba.size() < static_cast<size_t>(w) * h * 4) return half;
+    half.width = (w + 1) / 2;
+    half.height = (h + 1) / 2;
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* row0 = image.rgba.data() + static_cast<size_t>(2 * y) * stride;
+        const uint8_t* row1 = 2 * y + 1 < h ? row0 + stride : row0;  // an odd last row
+        uint8_t* out = half.rgba.data() + static_cast<size_t>(y) * half.width * 4;
+        const int pairs = w / 2;
+        for (int x = 0; x < pairs; ++x) {
+            const uint8_t* a = row0 + x * 8;
+            const uint8_t* b = row1 + x * 8;
+            if ((a[3] & a[7] & b[3] & b[7]) == 255) {  // opaque: the plain mean
+                for (int c = 0; c < 3; ++c)
+                    out[x * 4 + c] =
+                        static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) / 4);
+                out[x * 4 + 3] = 255;
+            } else {
+                const uint8_t* block[] = {a, a + 4, b, b + 4};
+                meanOf(block, 4, out + x * 4);
+            }
+        }
+        if (w % 2) {  // an odd last column
+            const uint8_t* block[] = {row0 + pairs * 8, row1 + pairs * 8};
+            meanOf(block, 2, out + pairs * 4);
+        }
+    }
+    return half;
 }
 
 void Texture::decodeAhead() {

@@ -48,9 +48,18 @@ struct Image {
     PixelBytes rgba;
 };
 
+/// The picture at half its size (each side halved, rounded up), every pixel the mean of the
+/// 2 x 2 block it stands for (of the pixels there are, at an odd edge). Drawn at half size it
+/// gives what linear filtering of the whole picture gives there, so the two can take turns.
+Image halveImage(const Image& image);
+
 /// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).
 /// Its pixels may come later: a texture made with a decoder runs it the first time they are
 /// needed (its first draw, or image()), so a picture that is never shown is never decoded.
+///
+/// A large picture that is drawn shrunk can keep a half-size copy (keepHalfSize): the draw
+/// context draws that instead where the picture shows at a quarter to half its size, so the
+/// renderer reads a quarter of the pixels and does not shrink the picture 2:1 every frame.
 class Texture {
   public:
     /// Yields the pixels (width x height), or nothing when they cannot be had.
@@ -71,7 +80,15 @@ class Texture {
     /// a picture that is sure to be needed soon: its first use then waits only for what is
     /// left of the decode. Does nothing when there is nothing to decode.
     void decodeAhead();
-    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    /// Bytes of its pixels, its half-size copy's included.
+    size_t bytes() const {
+        return static_cast<size_t>(width_) * height_ * 4 + (half_ ? half_->bytes() : 0);
+    }
+    /// From now on a half-size copy is kept, made from the pixels when they are decoded (at
+    /// once when they are here already); it gives up its CPU pixels once uploaded, too.
+    void keepHalfSize();
+    /// The half-size copy; null when none is kept or the pixels are still to be decoded.
+    Texture* halfSize() const { return half_.get(); }
     /// The backend's handle for renderer r (created on demand).
     void* handleFor(Renderer& r);
     /// Frees the CPU pixels once uploaded (keeps the size).
@@ -82,6 +99,7 @@ class Texture {
 
   private:
     void decodeNow() const;
+    void makeHalfSize() const;
 
     int width_ = 0, height_ = 0;
     mutable Image image_;
@@ -91,6 +109,8 @@ class Texture {
     std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;
     bool dropOnUpload_ = false;
+    bool keepHalf_ = false;
+    mutable std::unique_ptr<Texture> half_;  // made with the pixels when keepHalf_ is set
 };
 
 /// Decodes the pictures of these textures that are still to be decoded, side by side on a

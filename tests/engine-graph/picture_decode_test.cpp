@@ -79,9 +79,7 @@ int largestDifference(const engine::Image& a, const engine::Image& b) {
 
 TEST_F(PictureDecode, BothRoutesGiveTheSameOpaquePictureAtEverySize) {
     // Sizes that fill whole blocks, leave partial blocks at the edges, and one pixel wide.
-    const struct {
-        int w, h;
-    } sizes[] = {{64, 32}, {37, 23}, {1, 17}, {130, 1}};
+    const struct { int w, h; } sizes[] = {{64, 32}, {37, 23}, {1, 17}, {130, 1}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
         engine::Image source;
@@ -99,7 +97,8 @@ TEST_F(PictureDecode, BothRoutesGiveTheSameOpaquePictureAtEverySize) {
         ASSERT_EQ(surface->height, size.h);
         EXPECT_LE(largestDifference(*direct, *surface), 2) << "the two routes' pixels";
         bool opaque = true;
-        for (size_t i = 3; i < direct->rgba.size(); i += 4) opaque = opaque && direct->rgba[i] == 255;
+        for (size_t i = 3; i < direct->rgba.size(); i += 4)
+            opaque = opaque && direct->rgba[i] == 255;
         EXPECT_TRUE(opaque) << "every alpha byte written, 255";
         // Lossy, but the picture: a wrong row order or channel order is far more than this.
         EXPECT_LE(largestDifference(*direct, source), 24);
