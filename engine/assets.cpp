@@ -81,7 +81,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     if (auto bad = reported_.find(picture); bad != reported_.end() && bad->second) return nullptr;
     if (!confined("picture", picture)) return nullptr;
     std::string why;
-    std::optional<Image> img;
+    std::optional<Image> img, half;
     const auto size = picture.empty() ? std::nullopt : announcedPictureSize(resolve(picture));
     if (picture.empty()) {
         why = "empty file name";
@@ -107,7 +107,11 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         return tex;
     } else {
         ++*decodes_;
-        img = decodeImageFile(resolve(picture), &why, loading_.jpeg);
+        // A large picture's half-size copy is made by the decode itself, from its rows as
+        // they come.
+        if (size && wantsHalfSize(static_cast<int>(size->width), static_cast<int>(size->height)))
+            half.emplace();
+        img = decodeImageFile(resolve(picture), &why, loading_.jpeg, half ? &*half : nullptr);
     }
     if (!img) {
         if (!reported_[picture]) {
@@ -118,7 +122,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     }
     auto tex = std::make_shared<Texture>(std::move(*img));
     tex->dropPixelsOnUpload();
-    if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize();
+    if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize(std::move(half));
     textures_.emplace(picture, tex);
     return tex;
 }

@@ -8,7 +8,7 @@
 
 #include <algorithm>  // min of the rows a call
 #include <array>
-#include <cstring>  // memcmp of PNG chunk types, memcpy of surface rows
+#include <cstring>  // memcmp of PNG chunk types, memchr of markers, memcpy of surface rows
 #include <fstream>  // picture headers and whole files
 #if FROSTLARK_HAVE_ZLIB
 #include <zlib.h>  // crc32_z of PNG chunks
@@ -135,7 +135,10 @@ bool jpegComplete(const std::string& bytes) {
     while (at + 1 < n) {
         if (p[at] != 0xFF) {
             if (!scanned) return false;  // between segments only markers may stand
-            ++at;                        // entropy-coded data of a scan
+            // Entropy-coded data of a scan, up to the next marker byte.
+            const void* next = std::memchr(p + at, 0xFF, n - at);
+            if (!next) return false;
+            at = static_cast<size_t>(static_cast<const unsigned char*>(next) - p);
             continue;
         }
         size_t m = at + 1;
@@ -182,7 +185,7 @@ enum class JpegOutcome { Decoded, Failed, NotHandled };
 // Decodes the JPEG bytes straight into img as RGBA (alpha 255), rows written where they
 // belong in memory that is not cleared first. NotHandled for a colour model the RGBA output
 // cannot take (CMYK and YCCK), which the general path decodes.
-JpegOutcome decodeJpeg(const std::string& bytes, Image& img, std::string* error) {
+JpegOutcome decodeJpeg(const std::string& bytes, Image& img, Image* half, std::string* error) {
     jpeg_decompress_struct info{};
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -208,6 +211,13 @@ JpegOutcome decodeJpeg(const std::string& bytes, Image& img, std::string* error)
     img.height = static_cast<int>(info.output_height);
     const size_t stride = static_cast<size_t>(info.output_width) * 4;
     img.rgba.resize(stride * info.output_height);
+    if (half) {
+        half->width = (img.width + 1) / 2;
+        half->height = (img.height + 1) / 2;
+        half->rgba.resize(static_cast<size_t>(half->width) * half->height * 4);
+    }
+    const size_t halfStride = half ? static_cast<size_t>(half->width) * 4 : 0;
+    JDIMENSION halved = 0;  // rows of the picture gone into the half-size one
     std::array<JSAMPROW, 16> rows{};
     while (info.output_scanline < info.output_height) {
         const JDIMENSION first = info.output_scanline;
@@ -215,6 +225,15 @@ JpegOutcome decodeJpeg(const std::string& bytes, Image& img, std::string* error)
             std::min<JDIMENSION>(static_cast<JDIMENSION>(rows.size()), info.output_height - first);
         for (JDIMENSION i = 0; i < n; ++i) rows[i] = img.rgba.data() + (first + i) * stride;
         jpeg_read_scanlines(&info, rows.data(), n);
+        // Each pair of rows into the half-size picture while the pair is still in the cache.
+        for (; half && halved + 2 <= info.output_scanline; halved += 2) {
+            const uint8_t* row0 = img.rgba.data() + halved * stride;
+            halveRows(row0, row0 + stride, img.width, half->rgba.data() + halved / 2 * halfStride);
+        }
+    }
+    if (half && halved < info.output_height) {  // an odd last row
+        const uint8_t* row0 = img.rgba.data() + halved * stride;
+        halveRows(row0, row0, img.width, half->rgba.data() + halved / 2 * halfStride);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -222,8 +241,9 @@ JpegOutcome decodeJpeg(const std::string& bytes, Image& img, std::string* error)
 }
 #endif
 
-// Any picture SDL_image reads: decoded to a surface, then converted into img's RGBA.
-bool decodeThroughSurface(const std::string& bytes, Image& img, std::string* error) {
+// Any picture SDL_image reads: decoded to a surface, then converted into img's RGBA (cleared
+// first when clear is set).
+bool decodeThroughSurface(const std::string& bytes, Image& img, std::string* error, bool clear) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
@@ -232,7 +252,12 @@ bool decodeThroughSurface(const std::string& bytes, Image& img, std::string* err
     }
     img.width = loaded->w;
     img.height = loaded->h;
-    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    const size_t bytesOfPicture = static_cast<size_t>(img.width) * img.height * 4;
+    if (clear) {
+        img.rgba.assign(bytesOfPicture, 0);
+    } else {
+        img.rgba.resize(bytesOfPicture);
+    }
     // Straight into the picture's pixels; a palette picture goes through a converted copy.
     SDL_LockSurface(loaded);
     bool ok = SDL_ConvertPixels(img.width, img.height, loaded->format->format, loaded->pixels,
@@ -270,7 +295,7 @@ bool directJpegDecoding() {
 }
 
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
-                                     JpegRoute route) {
+                                     JpegRoute route, Image* half) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         if (error) *error = "no such file";
@@ -294,18 +319,22 @@ std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::str
     bool decoded = false;
 #if FROSTLARK_HAVE_LIBJPEG
     if (jpeg && route == JpegRoute::Direct) {
-        const JpegOutcome outcome = decodeJpeg(*bytes, img, error);
+        const JpegOutcome outcome = decodeJpeg(*bytes, img, half, error);
         if (outcome == JpegOutcome::Failed) return std::nullopt;
         decoded = outcome == JpegOutcome::Decoded;
     }
-#else
-    (void)route;  // every picture goes through SDL_image in this build
 #endif
-    if (!decoded && !decodeThroughSurface(*bytes, img, error)) return std::nullopt;
+    if (!decoded) {
+        const bool before = route == JpegRoute::ThroughClearedSurface;
+        std::optional<HeapPixelMemory> heap;
+        if (before) heap.emplace();
+        if (!decodeThroughSurface(*bytes, img, error, before)) return std::nullopt;
+    }
     if (img.width <= 0 || img.height <= 0) {
         if (error) *error = "empty picture";
         return std::nullopt;
     }
+    if (half && !decoded) *half = halveImage(img);
     return img;
 }
 

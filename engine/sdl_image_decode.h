@@ -39,16 +39,20 @@ bool jpegComplete(const std::string& bytes);
 /// How a JPEG becomes RGBA. Direct: libjpeg-turbo writes RGBA rows straight into the
 /// picture's (uncleared) memory. ThroughSurface: SDL_image decodes it to an RGB surface, which
 /// is then converted into the picture (the only way in a build without the JPEG library, such
-/// as the web's, where Direct falls back to it; benchmarks keep it as the reference).
-enum class JpegRoute { Direct, ThroughSurface };
+/// as the web's, where Direct falls back to it). ThroughClearedSurface: the same, into
+/// picture memory of the heap cleared first, as every picture was decoded before the other
+/// two: kept as the benchmarks' reference.
+enum class JpegRoute { Direct, ThroughSurface, ThroughClearedSurface };
 
 /// True when this build decodes JPEGs the Direct way.
 bool directJpegDecoding();
 
 /// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not (a file
-/// that is not whole is refused before it is decoded).
+/// that is not whole is refused before it is decoded). half: when given, also set to the
+/// picture at half size (halveImage), on the Direct route made from each pair of rows as
+/// they are decoded, while they are still in the processor's cache.
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
-                                     JpegRoute route = JpegRoute::Direct);
+                                     JpegRoute route = JpegRoute::Direct, Image* half = nullptr);
 /// Writes RGBA pixels as a PNG.
 bool writePng(const std::filesystem::path& file, const Image& image);
 

@@ -4,13 +4,85 @@
 
 #include <algorithm>     // find, min/max of the helper count
 #include <atomic>        // the next picture to decode
+#include <cstdlib>       // malloc of small pixel blocks
+#include <cstring>       // memcpy of four pixels at a time
+#include <new>           // bad_alloc
 #include <system_error>  // a thread that cannot be had
 #include <thread>        // decodes side by side
 #include <utility>       // move
+#if defined(__linux__)
+#include <sys/mman.h>  // large pixel blocks in large pages
+#endif
 
 #include "engine/renderer.h"
 
 namespace engine {
+
+namespace {
+
+#if defined(__linux__)
+// Blocks from 4 MB on are mapped on their own, aligned to the 2 MB large page, and marked for
+// large pages (the system may still give small ones).
+constexpr size_t kLargeBlock = size_t{4} << 20;
+constexpr size_t kLargePage = size_t{2} << 20;
+
+size_t mappedSize(size_t bytes) {
+    return (bytes + kLargePage - 1) / kLargePage * kLargePage;
+}
+
+// A block of its own starts on a large page; the heap's blocks never do (its large blocks
+// start just after a header of their own).
+bool mappedOnItsOwn(const void* p, size_t bytes) {
+    return bytes >= kLargeBlock && reinterpret_cast<uintptr_t>(p) % kLargePage == 0;
+}
+#endif
+
+thread_local bool t_heapOnly = false;
+
+}  // namespace
+
+HeapPixelMemory::HeapPixelMemory() : before_(t_heapOnly) {
+    t_heapOnly = true;
+}
+
+HeapPixelMemory::~HeapPixelMemory() {
+    t_heapOnly = before_;
+}
+
+void* allocatePixelMemory(size_t bytes) {
+#if defined(__linux__)
+    if (bytes >= kLargeBlock && !t_heapOnly) {
+        const size_t size = mappedSize(bytes);
+        // One large page more than needed, so an aligned start can be cut out of it.
+        void* raw = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) throw std::bad_alloc();
+        const auto at = reinterpret_cast<uintptr_t>(raw);
+        const uintptr_t start = (at + kLargePage - 1) / kLargePage * kLargePage;
+        if (start > at) munmap(raw, start - at);
+        const size_t tail = at + size + kLargePage - (start + size);
+        if (tail > 0) munmap(reinterpret_cast<void*>(start + size), tail);
+        madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+        return reinterpret_cast<void*>(start);
+    }
+#endif
+    void* p = std::malloc(bytes > 0 ? bytes : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void freePixelMemory(void* p, size_t bytes) noexcept {
+    if (!p) return;
+#if defined(__linux__)
+    if (mappedOnItsOwn(p, bytes)) {
+        munmap(p, mappedSize(bytes));
+        return;
+    }
+#else
+    (void)bytes;
+#endif
+    std::free(p);
+}
 
 Texture::Texture(Image image)
     : width_(image.width), height_(image.height), image_(std::move(image)) {}
@@ -34,8 +106,13 @@ void Texture::decodeNow() const {
     if (keepHalf_) makeHalfSize();
 }
 
-void Texture::keepHalfSize() {
+void Texture::keepHalfSize(std::optional<Image> made) {
     keepHalf_ = true;
+    if (!half_ && made && made->width == (width_ + 1) / 2 && made->height == (height_ + 1) / 2 &&
+        !image_.rgba.empty()) {
+        half_ = std::make_unique<Texture>(std::move(*made));
+        half_->dropPixelsOnUpload();
+    }
     if (!decodePending()) makeHalfSize();
 }
 
@@ -64,6 +141,35 @@ void meanOf(const uint8_t* const* pixels, int n, uint8_t* out) {
 
 }  // namespace
 
+void halveRows(const uint8_t* row0, const uint8_t* row1, int width, uint8_t* out) {
+    const int pairs = width / 2;
+    for (int x = 0; x < pairs; ++x) {
+        const uint8_t* a = row0 + x * 8;
+        const uint8_t* b = row1 + x * 8;
+        uint32_t p[4];
+        std::memcpy(&p[0], a, 8);
+        std::memcpy(&p[2], b, 8);
+        if (((p[0] & p[1] & p[2] & p[3]) >> 24) == 0xFF) {
+            // Opaque: the plain mean, two channels at a time in 16-bit lanes (a lane's sum of
+            // four bytes stays below 1024, so nothing carries into the next).
+            constexpr uint32_t kLanes = 0x00FF00FF, kHalf = 0x00020002;
+            const uint32_t even =
+                (p[0] & kLanes) + (p[1] & kLanes) + (p[2] & kLanes) + (p[3] & kLanes) + kHalf;
+            const uint32_t odd = (p[0] >> 8 & kLanes) + (p[1] >> 8 & kLanes) +
+                                 (p[2] >> 8 & kLanes) + (p[3] >> 8 & kLanes) + kHalf;
+            const uint32_t mean = (even >> 2 & kLanes) | (odd >> 2 & kLanes) << 8;
+            std::memcpy(out + x * 4, &mean, 4);
+        } else {
+            const uint8_t* block[] = {a, a + 4, b, b + 4};
+            meanOf(block, 4, out + x * 4);
+        }
+    }
+    if (width % 2) {  // an odd last column
+        const uint8_t* block[] = {row0 + pairs * 8, row1 + pairs * 8};
+        meanOf(block, 2, out + pairs * 4);
+    }
+}
+
 Image halveImage(const Image& image) {
     Image half;
     const int w = image.width, h = image.height;
@@ -75,25 +181,7 @@ Image halveImage(const Image& image) {
     for (int y = 0; y < half.height; ++y) {
         const uint8_t* row0 = image.rgba.data() + static_cast<size_t>(2 * y) * stride;
         const uint8_t* row1 = 2 * y + 1 < h ? row0 + stride : row0;  // an odd last row
-        uint8_t* out = half.rgba.data() + static_cast<size_t>(y) * half.width * 4;
-        const int pairs = w / 2;
-        for (int x = 0; x < pairs; ++x) {
-            const uint8_t* a = row0 + x * 8;
-            const uint8_t* b = row1 + x * 8;
-            if ((a[3] & a[7] & b[3] & b[7]) == 255) {  // opaque: the plain mean
-                for (int c = 0; c < 3; ++c)
-                    out[x * 4 + c] =
-                        static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) / 4);
-                out[x * 4 + 3] = 255;
-            } else {
-                const uint8_t* block[] = {a, a + 4, b, b + 4};
-                meanOf(block, 4, out + x * 4);
-            }
-        }
-        if (w % 2) {  // an odd last column
-            const uint8_t* block[] = {row0 + pairs * 8, row1 + pairs * 8};
-            meanOf(block, 2, out + pairs * 4);
-        }
+        halveRows(row0, row1, w, half.rgba.data() + static_cast<size_t>(y) * half.width * 4);
     }
     return half;
 }

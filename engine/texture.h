@@ -16,6 +16,27 @@ namespace engine {
 
 class Renderer;
 
+/// Memory for a picture's bytes: a large block (a scene picture's) comes straight from the
+/// system in large pages where it has them, so its first writes cost a few page faults
+/// instead of one every 4 kB; a small one from the heap. Throws std::bad_alloc.
+void* allocatePixelMemory(size_t bytes);
+/// Gives back a block of allocatePixelMemory(bytes).
+void freePixelMemory(void* p, size_t bytes) noexcept;
+
+/// While one lives, pixel memory allocated on its thread comes from the heap whatever its
+/// size (in small pages), as all of it did before large blocks were mapped on their own: the
+/// benchmarks' reference.
+class HeapPixelMemory {
+  public:
+    HeapPixelMemory();
+    ~HeapPixelMemory();
+    HeapPixelMemory(const HeapPixelMemory&) = delete;
+    HeapPixelMemory& operator=(const HeapPixelMemory&) = delete;
+
+  private:
+    bool before_;
+};
+
 /// An allocator whose resize() leaves the new elements as they are: a decoder writes every
 /// pixel, so filling a picture's bytes with zeros first would only cost time (and make the
 /// system hand out every page of fresh memory before the decoder writes it).
@@ -28,6 +49,8 @@ struct UninitialisedAllocator : std::allocator<T> {
     UninitialisedAllocator() = default;
     template <typename U>
     UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(allocatePixelMemory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { freePixelMemory(p, n * sizeof(T)); }
     template <typename U>
     void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
         ::new (static_cast<void*>(p)) U;
@@ -52,6 +75,9 @@ struct Image {
 /// 2 x 2 block it stands for (of the pixels there are, at an odd edge). Drawn at half size it
 /// gives what linear filtering of the whole picture gives there, so the two can take turns.
 Image halveImage(const Image& image);
+/// One row of halveImage's picture (out: (width + 1) / 2 pixels) from two rows of width
+/// pixels (row1 == row0 for an odd last row): for a decoder that halves rows as it makes them.
+void halveRows(const uint8_t* row0, const uint8_t* row1, int width, uint8_t* out);
 
 /// A picture ready to draw: its size in pixels and the backend's copy (made on first draw).
 /// Its pixels may come later: a texture made with a decoder runs it the first time they are
@@ -85,8 +111,9 @@ class Texture {
         return static_cast<size_t>(width_) * height_ * 4 + (half_ ? half_->bytes() : 0);
     }
     /// From now on a half-size copy is kept, made from the pixels when they are decoded (at
-    /// once when they are here already); it gives up its CPU pixels once uploaded, too.
-    void keepHalfSize();
+    /// once when they are here already); it gives up its CPU pixels once uploaded, too. made:
+    /// the copy when the decoder has made it already (used when its size is right).
+    void keepHalfSize(std::optional<Image> made = std::nullopt);
     /// The half-size copy; null when none is kept or the pixels are still to be decoded.
     Texture* halfSize() const { return half_.get(); }
     /// The backend's handle for renderer r (created on demand).

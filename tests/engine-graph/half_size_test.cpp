@@ -37,18 +37,30 @@ TEST(HalveImage, EachPixelIsTheMeanOfItsBlockAtEvenAndOddSizes) {
         std::vector<uint8_t> out;
     } cases[] = {
         {"2 x 2 opaque: the mean, rounded",
-         pictureOf(2, 2, {0, 10, 255, 255, 1, 20, 255, 255, 2, 30, 255, 255, 4, 41, 0, 255}), 1, 1,
+         pictureOf(2, 2, {0, 10, 255, 255, 1, 20, 255, 255, 2, 30, 255, 255, 4, 41, 0, 255}),
+         1,
+         1,
          {2, 25, 191, 255}},
         {"3 x 1: the odd last column stands alone",
-         pictureOf(3, 1, {10, 0, 0, 255, 20, 0, 0, 255, 90, 7, 8, 255}), 2, 1,
+         pictureOf(3, 1, {10, 0, 0, 255, 20, 0, 0, 255, 90, 7, 8, 255}),
+         2,
+         1,
          {15, 0, 0, 255, 90, 7, 8, 255}},
         {"1 x 3: the odd last row stands alone",
-         pictureOf(1, 3, {0, 0, 0, 255, 0, 0, 100, 255, 50, 50, 50, 255}), 1, 2,
+         pictureOf(1, 3, {0, 0, 0, 255, 0, 0, 100, 255, 50, 50, 50, 255}),
+         1,
+         2,
          {0, 0, 50, 255, 50, 50, 50, 255}},
         {"a clear pixel's colour counts for nothing, its alpha does",
-         pictureOf(2, 1, {255, 0, 0, 0, 0, 0, 255, 255}), 1, 1, {0, 0, 255, 128}},
+         pictureOf(2, 1, {255, 0, 0, 0, 0, 0, 255, 255}),
+         1,
+         1,
+         {0, 0, 255, 128}},
         {"all clear: clear black",
-         pictureOf(2, 2, {9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0}), 1, 1, {0, 0, 0, 0}},
+         pictureOf(2, 2, {9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0}),
+         1,
+         1,
+         {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,9 +162,8 @@ engine::Image drawnAt(graphtest::SoftwareTarget& target, engine::Texture& t, flo
         engine::DrawContext ctx(target.get(), {s, s}, window);
         const float h = static_cast<float>(t.height());
         const float top = window.height / s;
-        ctx.drawQuad(&t, engine::Affine::identity(),
-                     {0, top - h, static_cast<float>(t.width()), h}, {0, 0, 1, 1},
-                     {255, 255, 255, 255});
+        ctx.drawQuad(&t, engine::Affine::identity(), {0, top - h, static_cast<float>(t.width()), h},
+                     {0, 0, 1, 1}, {255, 255, 255, 255});
     }
     target->endFrame();
     target->readPixels(shot);

@@ -1,6 +1,8 @@
 // picture_decode_test.cpp: JPEGs decoded straight into RGBA and through SDL_image's surface
 // give the same picture (odd sizes, partial blocks at the edges), opaque; a JPEG the decoder
-// refuses comes back empty with the decoder's reason, whichever way it is decoded.
+// refuses comes back empty with the decoder's reason, whichever way it is decoded; pixel
+// memory of every size, large blocks on their own or from the heap, holds what is written;
+// the half-size picture a decode makes along the way is the picture halved.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "engine/sdl_image_decode.h"
@@ -77,7 +80,7 @@ int largestDifference(const engine::Image& a, const engine::Image& b) {
     return most;
 }
 
-TEST_F(PictureDecode, BothRoutesGiveTheSameOpaquePictureAtEverySize) {
+TEST_F(PictureDecode, EveryRouteGivesTheSameOpaquePictureAtEverySize) {
     // Sizes that fill whole blocks, leave partial blocks at the edges, and one pixel wide.
     const struct { int w, h; } sizes[] = {{64, 32}, {37, 23}, {1, 17}, {130, 1}};
     for (const auto& size : sizes) {
@@ -90,6 +93,20 @@ TEST_F(PictureDecode, BothRoutesGiveTheSameOpaquePictureAtEverySize) {
         ASSERT_TRUE(direct.has_value()) << error;
         const auto surface = engine::decodeImageFile(file, &error, JpegRoute::ThroughSurface);
         ASSERT_TRUE(surface.has_value()) << error;
+        const auto cleared =
+            engine::decodeImageFile(file, &error, JpegRoute::ThroughClearedSurface);
+        ASSERT_TRUE(cleared.has_value()) << error;
+        EXPECT_TRUE(cleared->rgba == surface->rgba) << "a surface's pixels, cleared first or not";
+        // The half-size picture a decode makes as its rows come is the halved picture.
+        for (const JpegRoute route : {JpegRoute::Direct, JpegRoute::ThroughSurface}) {
+            engine::Image half;
+            const auto picture = engine::decodeImageFile(file, &error, route, &half);
+            ASSERT_TRUE(picture.has_value()) << error;
+            const engine::Image expected = engine::halveImage(*picture);
+            EXPECT_EQ(half.width, expected.width);
+            EXPECT_EQ(half.height, expected.height);
+            EXPECT_TRUE(half.rgba == expected.rgba) << "the half-size picture";
+        }
         ASSERT_EQ(direct->width, size.w);
         ASSERT_EQ(direct->height, size.h);
         ASSERT_EQ(direct->rgba.size(), static_cast<size_t>(size.w) * size.h * 4);
@@ -131,11 +148,37 @@ TEST_F(PictureDecode, AJpegTheDecoderRefusesIsEmptyWithItsReasonOnEitherRoute) {
     const fs::path bad = dir_ / "bad.jpg";
     std::ofstream(bad, std::ios::binary) << bytes;
     ASSERT_TRUE(engine::jpegComplete(bytes));
-    for (const JpegRoute route : {JpegRoute::Direct, JpegRoute::ThroughSurface}) {
+    for (const JpegRoute route :
+         {JpegRoute::Direct, JpegRoute::ThroughSurface, JpegRoute::ThroughClearedSurface}) {
         std::string error;
         EXPECT_FALSE(engine::decodeImageFile(bad, &error, route).has_value());
         EXPECT_EQ(error.rfind("cannot decode: ", 0), 0u) << error;
         EXPECT_GT(error.size(), std::string("cannot decode: ").size()) << "with a reason";
+    }
+}
+
+TEST(PixelMemory, BlocksOfEverySizeHoldTheirBytesFromTheirOwnMappingOrTheHeap) {
+    // Below and above the size from which a block is mapped on its own, and one that is not
+    // a whole number of large pages; each from the heap too.
+    for (const bool heap : {false, true}) {
+        for (const size_t n : {size_t{1}, size_t{4096}, size_t{4} << 20, (size_t{17} << 20) + 3}) {
+            SCOPED_TRACE(std::to_string(n) + (heap ? " from the heap" : ""));
+            std::optional<engine::HeapPixelMemory> fromHeap;
+            if (heap) fromHeap.emplace();
+            engine::PixelBytes bytes;
+            bytes.resize(n);
+            const auto pattern = [](size_t i) { return static_cast<uint8_t>(i * 7 + i / 4093); };
+            for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = pattern(i);
+            fromHeap.reset();  // given back whichever way it came
+            const engine::PixelBytes copy = bytes;
+            ASSERT_EQ(copy.size(), n);
+            size_t wrong = 0;
+            for (size_t i = 0; i < copy.size(); ++i) wrong += copy[i] != pattern(i);
+            EXPECT_EQ(wrong, 0u);
+            bytes.assign(n, 0);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), static_cast<std::ptrdiff_t>(n))
+                << "assign still clears";
+        }
     }
 }
 
