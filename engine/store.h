@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/store_files.h"
@@ -65,6 +66,12 @@ class Store {
   protected:
     /// Writes the serialised bytes durably; true on success.
     virtual bool persist(const std::string& bytes) = 0;
+    /// For a store that stands in front of another one (the runner's, in front of the file
+    /// store): the other's values, taken over (it keeps none), and its durable write.
+    static std::map<std::string, StoreValue, std::less<>> takeValues(Store& from) {
+        return std::exchange(from.values_, {});
+    }
+    static bool persistThrough(Store& to, const std::string& bytes) { return to.persist(bytes); }
     std::map<std::string, StoreValue, std::less<>> values_;
     bool dirty_ = false;
 
