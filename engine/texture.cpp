@@ -10,7 +10,7 @@
 #include <system_error>  // a thread that cannot be had
 #include <thread>        // decodes side by side
 #include <utility>       // move
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>  // large pixel blocks in large pages
 #endif
 
@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 // Blocks from 4 MB on are mapped on their own, aligned to the 2 MB large page, and marked for
 // large pages (the system may still give small ones).
 constexpr size_t kLargeBlock = size_t{4} << 20;
@@ -50,7 +50,7 @@ HeapPixelMemory::~HeapPixelMemory() {
 }
 
 void* allocatePixelMemory(size_t bytes) {
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (bytes >= kLargeBlock && !t_heapOnly) {
         const size_t size = mappedSize(bytes);
         // One large page more than needed, so an aligned start can be cut out of it.
@@ -73,7 +73,7 @@ void* allocatePixelMemory(size_t bytes) {
 
 void freePixelMemory(void* p, size_t bytes) noexcept {
     if (!p) return;
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (mappedOnItsOwn(p, bytes)) {
         munmap(p, mappedSize(bytes));
         return;
