@@ -13,6 +13,9 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>  // large pixel blocks in large pages
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>  // halving four pixels at a time
+#endif
 
 #include "engine/renderer.h"
 
@@ -143,7 +146,36 @@ void meanOf(const uint8_t* const* pixels, int n, uint8_t* out) {
 
 void halveRows(const uint8_t* row0, const uint8_t* row1, int width, uint8_t* out) {
     const int pairs = width / 2;
-    for (int x = 0; x < pairs; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels out of eight of each row at a time, the sums in 16-bit lanes (exactly the
+    // scalar mean below); a group with a pixel that is not opaque goes the scalar way.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i two = _mm_set1_epi16(2);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= pairs; x += 4) {
+        const auto* a = reinterpret_cast<const __m128i*>(row0 + x * 8);
+        const auto* b = reinterpret_cast<const __m128i*>(row1 + x * 8);
+        const __m128i a0 = _mm_loadu_si128(a), a1 = _mm_loadu_si128(a + 1);
+        const __m128i b0 = _mm_loadu_si128(b), b1 = _mm_loadu_si128(b + 1);
+        const __m128i alpha = _mm_and_si128(_mm_and_si128(a0, a1), _mm_and_si128(b0, b1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(alpha, opaque), opaque)) != 0xFFFF)
+            break;
+        const auto twoPixels = [&](__m128i top, __m128i bottom) {
+            // Rows added, then each pixel to its neighbour: the sums of two 2 x 2 blocks.
+            const __m128i lo =
+                _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+            const __m128i hi =
+                _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+            const __m128i sums = _mm_unpacklo_epi64(_mm_add_epi16(lo, _mm_srli_si128(lo, 8)),
+                                                    _mm_add_epi16(hi, _mm_srli_si128(hi, 8)));
+            return _mm_srli_epi16(_mm_add_epi16(sums, two), 2);
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4),
+                         _mm_packus_epi16(twoPixels(a0, b0), twoPixels(a1, b1)));
+    }
+#endif
+    for (; x < pairs; ++x) {
         const uint8_t* a = row0 + x * 8;
         const uint8_t* b = row1 + x * 8;
         uint32_t p[4];

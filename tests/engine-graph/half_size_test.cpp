@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -70,6 +71,59 @@ TEST(HalveImage, EachPixelIsTheMeanOfItsBlockAtEvenAndOddSizes) {
         EXPECT_EQ(std::vector<uint8_t>(half.rgba.begin(), half.rgba.end()), c.out);
     }
     EXPECT_TRUE(engine::halveImage(engine::Image{}).rgba.empty()) << "nothing of nothing";
+}
+
+/// halveImage's pixel worked out the long way: the mean of the block's pixels, colours
+/// weighed by alpha, each channel rounded to nearest.
+std::array<uint8_t, 4> meanOfBlock(const engine::Image& in, int hx, int hy) {
+    int alpha = 0, n = 0;
+    std::array<int, 3> colour{};
+    for (int y = 2 * hy; y < std::min(in.height, 2 * hy + 2); ++y) {
+        for (int x = 2 * hx; x < std::min(in.width, 2 * hx + 2); ++x) {
+            const uint8_t* p = &in.rgba[(static_cast<size_t>(y) * in.width + x) * 4];
+            alpha += p[3];
+            for (int c = 0; c < 3; ++c) colour[c] += p[c] * p[3];
+            ++n;
+        }
+    }
+    std::array<uint8_t, 4> out{};
+    for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : 0);
+    out[3] = static_cast<uint8_t>((alpha + n / 2) / n);
+    return out;
+}
+
+TEST(HalveImage, WidePicturesGiveTheBlockMeansAlongTheWholeRowOpaqueOrNot) {
+    // Wide enough for the halving's fast path, with an odd width and height; then with
+    // translucent pixels among the opaque ones (in the first block, mid-row and near the end).
+    engine::Image in;
+    in.width = 37;
+    in.height = 7;
+    in.rgba.resize(static_cast<size_t>(in.width) * in.height * 4);
+    uint32_t seed = 7;
+    for (size_t i = 0; i < in.rgba.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        in.rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(seed >> 24);
+    }
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "some translucent" : "opaque");
+        if (translucent) {
+            for (const int x : {0, 17, 33})
+                in.rgba[(static_cast<size_t>(2) * in.width + x) * 4 + 3] = 90;
+        }
+        const engine::Image half = engine::halveImage(in);
+        ASSERT_EQ(half.width, 19);
+        ASSERT_EQ(half.height, 4);
+        int wrong = 0;
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x) {
+                const std::array<uint8_t, 4> want = meanOfBlock(in, x, y);
+                const uint8_t* got = &half.rgba[(static_cast<size_t>(y) * half.width + x) * 4];
+                for (int c = 0; c < 4; ++c) wrong += got[c] != want[c];
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 /// A w x h opaque picture with detail at several scales (rings and stripes a few pixels
