@@ -1,15 +1,18 @@
-// texture.cpp: textures (CPU picture + the backend's copy, decoded on first use or ahead on a
-// thread of their own) and decoding side by side.
+// texture.cpp: pixel memory, textures (CPU picture + the backend's copy, decoded on first use
+// or ahead on a thread of their own, and a large picture's half-size copy), halving a picture
+// and decoding side by side.
 #include "engine/texture.h"
 
-#include <algorithm>     // find, min/max of the helper count
-#include <atomic>        // the next picture to decode
-#include <cstdlib>       // malloc of small pixel blocks
-#include <cstring>       // memcpy of four pixels at a time
-#include <new>           // bad_alloc
-#include <system_error>  // a thread that cannot be had
-#include <thread>        // decodes side by side
-#include <utility>       // move
+#include <algorithm>      // find, min/max of the helper count
+#include <atomic>         // the next picture to decode
+#include <cstdlib>        // malloc of small pixel blocks
+#include <cstring>        // memcpy of four pixels at a time
+#include <mutex>          // the record of blocks mapped on their own
+#include <new>            // bad_alloc
+#include <system_error>   // a thread that cannot be had
+#include <thread>         // decodes side by side
+#include <unordered_set>  // the record of blocks mapped on their own
+#include <utility>        // move
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>  // large pixel blocks in large pages
 #endif
@@ -33,10 +36,15 @@ size_t mappedSize(size_t bytes) {
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
 
-// A block of its own starts on a large page; the heap's blocks never do (its large blocks
-// start just after a header of their own).
-bool mappedOnItsOwn(const void* p, size_t bytes) {
-    return bytes >= kLargeBlock && reinterpret_cast<uintptr_t>(p) % kLargePage == 0;
+// The blocks mapped on their own now (a few at a time: the large pictures being decoded or
+// waiting for their upload), so that one is never taken for a block of the heap.
+std::mutex g_mappedMutex;
+std::unordered_set<const void*> g_mapped;
+
+// Forgets p when it is a block mapped on its own, and says whether it was.
+bool forgetMapped(const void* p) {
+    std::lock_guard<std::mutex> lock(g_mappedMutex);
+    return g_mapped.erase(p) > 0;
 }
 #endif
 
@@ -66,6 +74,13 @@ void* allocatePixelMemory(size_t bytes) {
         const size_t tail = at + size + kLargePage - (start + size);
         if (tail > 0) munmap(reinterpret_cast<void*>(start + size), tail);
         madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+        try {
+            std::lock_guard<std::mutex> lock(g_mappedMutex);
+            g_mapped.insert(reinterpret_cast<void*>(start));
+        } catch (...) {
+            munmap(reinterpret_cast<void*>(start), size);
+            throw;
+        }
         return reinterpret_cast<void*>(start);
     }
 #endif
@@ -77,7 +92,7 @@ void* allocatePixelMemory(size_t bytes) {
 void freePixelMemory(void* p, size_t bytes) noexcept {
     if (!p) return;
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
-    if (mappedOnItsOwn(p, bytes)) {
+    if (bytes >= kLargeBlock && forgetMapped(p)) {
         munmap(p, mappedSize(bytes));
         return;
     }
