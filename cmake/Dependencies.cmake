@@ -20,6 +20,8 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(tinyxml2 REQUIRED CONFIG)
 # zlib1g-dev: the checksum of the PNG check before a picture is taken.
 find_package(ZLIB REQUIRED)
+# libjpeg-dev (libjpeg-turbo): scene pictures decoded straight into RGBA.
+find_package(JPEG REQUIRED)
 # Pictures are decoded side by side on a few threads.
 find_package(Threads REQUIRED)
 # platforms.txt, nlohmann-json3-dev: the runner's dumps and the tests that read them.

@@ -81,7 +81,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     if (auto bad = reported_.find(picture); bad != reported_.end() && bad->second) return nullptr;
     if (!confined("picture", picture)) return nullptr;
     std::string why;
-    std::optional<Image> img;
+    std::optional<Image> img, half;
     const auto size = picture.empty() ? std::nullopt : announcedPictureSize(resolve(picture));
     if (picture.empty()) {
         why = "empty file name";
@@ -102,11 +102,16 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
                 return decoded;
             });
         tex->dropPixelsOnUpload();
+        if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize();
         textures_.emplace(picture, tex);
         return tex;
     } else {
         ++*decodes_;
-        img = decodeImageFile(resolve(picture), &why);
+        // A large picture's half-size copy is made by the decode itself, from its rows as
+        // they come.
+        if (size && wantsHalfSize(static_cast<int>(size->width), static_cast<int>(size->height)))
+            half.emplace();
+        img = decodeImageFile(resolve(picture), &why, loading_.jpeg, half ? &*half : nullptr);
     }
     if (!img) {
         if (!reported_[picture]) {
@@ -117,8 +122,14 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     }
     auto tex = std::make_shared<Texture>(std::move(*img));
     tex->dropPixelsOnUpload();
+    if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize(std::move(half));
     textures_.emplace(picture, tex);
     return tex;
+}
+
+bool Assets::wantsHalfSize(int width, int height) const {
+    return loading_.halfSizeCopies &&
+           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) >= kHalfSizeFromPixels;
 }
 
 std::shared_ptr<Texture> Assets::prefetch(const std::string& picture) {
@@ -128,8 +139,9 @@ std::shared_ptr<Texture> Assets::prefetch(const std::string& picture) {
 }
 
 std::string Assets::nameOf(const Texture* texture) const {
+    if (!texture) return {};
     for (const auto& [name, tex] : textures_)
-        if (tex.get() == texture) return name;
+        if (tex.get() == texture || tex->halfSize() == texture) return name;
     return {};
 }
 

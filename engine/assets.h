@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl_image_decode.h"  // JpegRoute
+
 namespace engine {
 
 class Log;
@@ -28,8 +30,19 @@ class TextFonts;
 /// folder is the folder's business.
 std::string assetNameProblem(const std::string& name);
 
+/// How pictures are loaded: the defaults are the game's; a benchmark sets the older ways to
+/// measure against them.
+struct PictureLoading {
+    JpegRoute jpeg = JpegRoute::Direct;
+    /// Pictures of kHalfSizeFromPixels or more keep a half-size copy (Texture::keepHalfSize):
+    /// the scene pictures, which the play screen shows at half their size until zoomed.
+    bool halfSizeCopies = true;
+};
+
 class Assets {
   public:
+    static constexpr uint64_t kHalfSizeFromPixels = 2048ull * 1024;
+
     Assets(std::filesystem::path root, Log& log);
     ~Assets();
     const std::filesystem::path& root() const { return root_; }
@@ -43,7 +56,8 @@ class Assets {
     /// texture(picture), its decode started now on a thread of its own: for the large
     /// picture a screen about to be built will show first (see Texture::decodeAhead).
     std::shared_ptr<Texture> prefetch(const std::string& picture);
-    /// The file name a cached texture was loaded from; empty when it is not one of them.
+    /// The file name a cached texture (or its half-size copy) was loaded from; empty when it
+    /// is not one of them.
     std::string nameOf(const Texture* texture) const;
     /// A file's bytes; empty optional (and one log line) when it cannot be read.
     std::optional<std::string> readFile(const std::string& name);
@@ -59,8 +73,12 @@ class Assets {
     size_t textureBytes() const;
     /// The font cache labels rasterise with (fonts opened once per file, size and style).
     TextFonts& fonts();
+    /// For pictures loaded from now on.
+    void setPictureLoading(PictureLoading loading) { loading_ = loading; }
 
   private:
+    /// Whether a picture of this size keeps a half-size copy.
+    bool wantsHalfSize(int width, int height) const;
     /// False, with one line naming the file the first time, when the name leaves the folder.
     bool confined(const char* kind, const std::string& name);
 
@@ -69,6 +87,7 @@ class Assets {
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, bool> reported_;
     std::unique_ptr<TextFonts> fonts_;  // opened on first use
+    PictureLoading loading_;
     // Pictures decoded (decoders may run side by side: see decodeTogether).
     std::shared_ptr<std::atomic<size_t>> decodes_ = std::make_shared<std::atomic<size_t>>(0);
     size_t decodesReleased_ = 0;  // *decodes_ when the heap was last trimmed

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+
+// A picture with a half-size copy is drawn from the copy where it shows at more than a
+// quarter of its size and at most half of it (a hair over, for rounding): there the copy is
+// drawn at its own size or shrunk less than 2:1. At half size linear filtering of the whole
+// picture gives the copy's pixels exactly, so zooming in past it shows no step. Smaller than
+// a quarter both would be shrunk past 2:1, filtering skips pixels of either, and the whole
+// picture is drawn as it always was.
+constexpr float kHalfSizeFrom = 0.25f * (1.0f + 1e-4f);
+constexpr float kHalfSizeTo = 0.5f * (1.0f + 1e-4f);
+
+}  // namespace
+
 DrawContext::DrawContext(Renderer* renderer, Vec2 scale, Size window, FrameStorage* storage)
     : renderer_(renderer),
       scale_(scale),
@@ -84,6 +97,17 @@ void DrawContext::drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rec
         ++culled_;
         leaveOut(texture);
         return;
+    }
+    if (Texture* half = texture ? texture->halfSize() : nullptr) {
+        // Shown at a quarter to half its size: the half-size copy draws the same from a
+        // quarter of the pixels. The whole picture is still made ready, so zooming in past
+        // half size waits for no upload.
+        const float across = bl.distance(br) / (texture->width() * std::abs(uvRect.size.width));
+        const float down = bl.distance(tl) / (texture->height() * std::abs(uvRect.size.height));
+        if (std::max(across, down) <= kHalfSizeTo && std::min(across, down) > kHalfSizeFrom) {
+            if (renderer_) renderer_->prepare(*texture);
+            texture = half;
+        }
     }
     const size_t at = vertices_.size();
     drawCommand(texture, blend, at).count += 6;

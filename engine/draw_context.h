@@ -45,7 +45,8 @@ class DrawContext {
     /// A textured quad: the texture's sub-rectangle uvRect (0..1, origin top-left) drawn
     /// over the node-space rectangle rect through nodeToWorld, tinted colour. A quad with no
     /// area, or wholly outside the window or the clip, goes no further than the renderer's
-    /// prepare() (see limitDecodes()).
+    /// prepare() (see limitDecodes()). A texture with a half-size copy is drawn from the copy
+    /// where it shows at more than a quarter of its size and at most half of it.
     void drawQuad(Texture* texture, const Affine& nodeToWorld, Rect rect, Rect uvRect,
                   Color4 colour, Blend blend = Blend::Normal);
     /// Triangles in world (design) units; one with no area, or wholly outside the window or

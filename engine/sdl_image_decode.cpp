@@ -1,18 +1,25 @@
 // sdl_image_decode.cpp: picture files: header sizes, the whole-file checks of PNG and JPEG,
-// decoding through SDL_image and the PNG writer (encoded in memory, then written and closed
-// with every failure seen).
+// decoding (JPEGs through libjpeg-turbo where there is one, everything else through
+// SDL_image) and the PNG writer (encoded in memory, then written and closed with every
+// failure seen).
 #include "engine/sdl_image_decode.h"
 
 #include <SDL.h>        // surfaces, pixel conversion
 #include <SDL_image.h>  // IMG_Load_RW, IMG_SavePNG
 
+#include <algorithm>  // min of the rows a call
 #include <array>
 #include <atomic>   // the temporary files' counter
 #include <cerrno>   // the written file's failures
-#include <cstring>  // memcmp of PNG chunk types, memcpy of surface rows, strerror
+#include <cstring>  // memcmp of PNG chunk types, memchr of markers, memcpy of surface rows, strerror
 #include <fstream>  // picture headers and whole files
 #if FROSTLARK_HAVE_ZLIB
 #include <zlib.h>  // crc32_z of PNG chunks
+#endif
+#if FROSTLARK_HAVE_LIBJPEG
+#include <csetjmp>  // the JPEG library's errors end a decode by a long jump
+#include <cstdio>   // jpeglib.h needs FILE declared
+#include <jpeglib.h>
 #endif
 
 #include <fcntl.h>     // open flags of the written file
@@ -135,7 +142,10 @@ bool jpegComplete(const std::string& bytes) {
     while (at + 1 < n) {
         if (p[at] != 0xFF) {
             if (!scanned) return false;  // between segments only markers may stand
-            ++at;                        // entropy-coded data of a scan
+            // Entropy-coded data of a scan, up to the next marker byte.
+            const void* next = std::memchr(p + at, 0xFF, n - at);
+            if (!next) return false;
+            at = static_cast<size_t>(static_cast<const unsigned char*>(next) - p);
             continue;
         }
         size_t m = at + 1;
@@ -156,35 +166,105 @@ bool jpegComplete(const std::string& bytes) {
     return false;
 }
 
-std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (error) *error = "no such file";
-        return std::nullopt;
+namespace {
+
+#if FROSTLARK_HAVE_LIBJPEG
+// The JPEG library reports a fatal error through error_exit, which must not return: it jumps
+// back into decodeJpeg with the library's message.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void jpegFatal(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (a stray byte, a premature end the check let through) are not printed: the
+// picture is judged by the checks before the decode and by its fatal errors.
+void jpegQuiet(j_common_ptr /*info*/) {}
+
+enum class JpegOutcome { Decoded, Failed, NotHandled };
+
+// Decodes the JPEG bytes straight into img as RGBA (alpha 255), rows written where they
+// belong in memory that is not cleared first. NotHandled for a colour model the RGBA output
+// cannot take (CMYK and YCCK), which the general path decodes.
+JpegOutcome decodeJpeg(const std::string& bytes, Image& img, Image* half, std::string* error) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFatal;
+    errors.manager.output_message = jpegQuiet;
+    // Nothing with a destructor lives in this frame between here and the last jump.
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        if (error) *error = std::string("cannot decode: ") + errors.message;
+        return JpegOutcome::Failed;
     }
-    const std::optional<std::string> bytes = readWhole(file);
-    if (!bytes) {
-        if (error) *error = "cannot be read";
-        return std::nullopt;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&info);
+        return JpegOutcome::NotHandled;
     }
-    if (isPng(*bytes) && !pngIntact(*bytes)) {
-        if (error) *error = "damaged or cut short (its chunks do not run whole to the end chunk)";
-        return std::nullopt;
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    img.width = static_cast<int>(info.output_width);
+    img.height = static_cast<int>(info.output_height);
+    const size_t stride = static_cast<size_t>(info.output_width) * 4;
+    img.rgba.resize(stride * info.output_height);
+    if (half) {
+        half->width = (img.width + 1) / 2;
+        half->height = (img.height + 1) / 2;
+        half->rgba.resize(static_cast<size_t>(half->width) * half->height * 4);
     }
-    if (isJpeg(*bytes) && !jpegComplete(*bytes)) {
-        if (error) *error = "damaged or cut short (no end marker after its image data)";
-        return std::nullopt;
+    const size_t halfStride = half ? static_cast<size_t>(half->width) * 4 : 0;
+    JDIMENSION halved = 0;  // rows of the picture gone into the half-size one
+    std::array<JSAMPROW, 16> rows{};
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION first = info.output_scanline;
+        const JDIMENSION n =
+            std::min<JDIMENSION>(static_cast<JDIMENSION>(rows.size()), info.output_height - first);
+        for (JDIMENSION i = 0; i < n; ++i) rows[i] = img.rgba.data() + (first + i) * stride;
+        jpeg_read_scanlines(&info, rows.data(), n);
+        // Each pair of rows into the half-size picture while the pair is still in the cache.
+        for (; half && halved + 2 <= info.output_scanline; halved += 2) {
+            const uint8_t* row0 = img.rgba.data() + halved * stride;
+            halveRows(row0, row0 + stride, img.width, half->rgba.data() + halved / 2 * halfStride);
+        }
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (half && halved < info.output_height) {  // an odd last row
+        const uint8_t* row0 = img.rgba.data() + halved * stride;
+        halveRows(row0, row0, img.width, half->rgba.data() + halved / 2 * halfStride);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return JpegOutcome::Decoded;
+}
+#endif
+
+// Any picture SDL_image reads: decoded to a surface, then converted into img's RGBA (cleared
+// first when clear is set).
+bool decodeThroughSurface(const std::string& bytes, Image& img, std::string* error, bool clear) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
         if (error) *error = std::string("cannot decode: ") + IMG_GetError();
-        return std::nullopt;
+        return false;
     }
-    Image img;
     img.width = loaded->w;
     img.height = loaded->h;
-    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    const size_t bytesOfPicture = static_cast<size_t>(img.width) * img.height * 4;
+    if (clear) {
+        img.rgba.assign(bytesOfPicture, 0);
+    } else {
+        img.rgba.resize(bytesOfPicture);
+    }
     // Straight into the picture's pixels; a palette picture goes through a converted copy.
     SDL_LockSurface(loaded);
     bool ok = SDL_ConvertPixels(img.width, img.height, loaded->format->format, loaded->pixels,
@@ -208,11 +288,60 @@ std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::str
         }
     }
     SDL_FreeSurface(loaded);
-    if (!ok) return std::nullopt;
+    return ok;
+}
+
+}  // namespace
+
+bool directJpegDecoding() {
+#if FROSTLARK_HAVE_LIBJPEG
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
+                                     JpegRoute route, Image* half) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = readWhole(file);
+    if (!bytes) {
+        if (error) *error = "cannot be read";
+        return std::nullopt;
+    }
+    if (isPng(*bytes) && !pngIntact(*bytes)) {
+        if (error) *error = "damaged or cut short (its chunks do not run whole to the end chunk)";
+        return std::nullopt;
+    }
+    const bool jpeg = isJpeg(*bytes);
+    if (jpeg && !jpegComplete(*bytes)) {
+        if (error) *error = "damaged or cut short (no end marker after its image data)";
+        return std::nullopt;
+    }
+    Image img;
+    bool decoded = false;
+#if FROSTLARK_HAVE_LIBJPEG
+    if (jpeg && route == JpegRoute::Direct) {
+        const JpegOutcome outcome = decodeJpeg(*bytes, img, half, error);
+        if (outcome == JpegOutcome::Failed) return std::nullopt;
+        decoded = outcome == JpegOutcome::Decoded;
+    }
+#endif
+    if (!decoded) {
+        const bool before = route == JpegRoute::ThroughClearedSurface;
+        std::optional<HeapPixelMemory> heap;
+        if (before) heap.emplace();
+        if (!decodeThroughSurface(*bytes, img, error, before)) return std::nullopt;
+    }
     if (img.width <= 0 || img.height <= 0) {
         if (error) *error = "empty picture";
         return std::nullopt;
     }
+    if (half && !decoded) *half = halveImage(img);
     return img;
 }
 

@@ -1,6 +1,7 @@
 // sdl_image_decode.h: picture files: what a PNG or JPEG header announces, whether the file
-// is whole, decoding into RGBA (through SDL_image, the picture seam: only its .cpp includes
-// SDL) and writing RGBA as a PNG.
+// is whole, decoding into RGBA (JPEGs through libjpeg-turbo where the build has it, the rest
+// through SDL_image: the picture seam, only its .cpp includes SDL or the JPEG library) and
+// writing RGBA as a PNG.
 //
 // A file is checked before the decoder sees it: a PNG must run whole from its signature to
 // its end chunk with every chunk's checksum right, a JPEG must reach its end marker after its
@@ -35,9 +36,23 @@ bool pngFileIntact(const std::filesystem::path& file);
 /// True when the bytes are a JPEG that reaches its end marker after its first scan.
 bool jpegComplete(const std::string& bytes);
 
+/// How a JPEG becomes RGBA. Direct: libjpeg-turbo writes RGBA rows straight into the
+/// picture's (uncleared) memory. ThroughSurface: SDL_image decodes it to an RGB surface, which
+/// is then converted into the picture (the only way in a build without the JPEG library, such
+/// as the web's, where Direct falls back to it). ThroughClearedSurface: the same, into
+/// picture memory of the heap cleared first, as every picture was decoded before the other
+/// two: kept as the benchmarks' reference.
+enum class JpegRoute { Direct, ThroughSurface, ThroughClearedSurface };
+
+/// True when this build decodes JPEGs the Direct way.
+bool directJpegDecoding();
+
 /// Decodes a picture file (PNG, JPEG) into straight-alpha RGBA; error says why not (a file
-/// that is not whole is refused before it is decoded).
-std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error);
+/// that is not whole is refused before it is decoded). half: when given, also set to the
+/// picture at half size (halveImage), on the Direct route made from each pair of rows as
+/// they are decoded, while they are still in the processor's cache.
+std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
+                                     JpegRoute route = JpegRoute::Direct, Image* half = nullptr);
 /// Writes RGBA pixels as a PNG. A failed write leaves no cut file and whatever file had the
 /// name before; error: "cannot write <file> (<why>)".
 bool writePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);

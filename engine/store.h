@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/store_files.h"
@@ -82,6 +83,16 @@ class Store {
     virtual bool persist(const std::string& bytes) = 0;
     /// The reason for the player of the failure persist() is about to report.
     void failedBecause(std::string reason) { reason_ = std::move(reason); }
+    /// For a store that stands in front of another one (the runner's, in front of the file
+    /// store): the other's values, taken over (it keeps none), and its durable write, whose
+    /// failure's reason becomes this store's.
+    static StoreValues takeValues(Store& from) { return std::exchange(from.values_, {}); }
+    bool persistThrough(Store& to, const std::string& bytes) {
+        to.reason_.clear();
+        if (to.persist(bytes)) return true;
+        failedBecause(to.reason_);
+        return false;
+    }
     StoreValues values_;
     bool dirty_ = false;
 

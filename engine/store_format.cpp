@@ -167,7 +167,11 @@ bool Store::parse(std::string_view bytes, StoreValues& out, std::string* error) 
             value = v;
         }
         if (!r.byte('\n')) return fail(error, "record does not end its line", r.offset());
-        if (!parsed.emplace(std::string(key), value).second) {
+        // The store writes its keys in order, so a key normally goes after the last one: at
+        // the end, with no search. One out of order is looked up (and may be a duplicate).
+        if (parsed.empty() || parsed.rbegin()->first < key) {
+            parsed.emplace_hint(parsed.end(), std::string(key), value);
+        } else if (!parsed.emplace(std::string(key), value).second) {
             return fail(error, "duplicate key", recordStart);
         }
     }

@@ -14,6 +14,8 @@
 #include "ui/screens.h"
 #include "state/stored_keys.h"
 #include "engine/action.h"
+#include "engine/director.h"      // the visible width a waiting page lies beside
+#include "engine/draw_context.h"  // a waiting page's walk
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/label.h"
@@ -129,6 +131,35 @@ std::string levelText(int level) {
     return std::to_string(level);
 }
 
+/// A page layer. One wholly beside the screen (the page waiting for a turn) is walked only
+/// until its pictures are ready for the turn, then left alone while it stays there: nothing
+/// of it would show, and its 25 tiles cost a walk every frame.
+class PageLayer final : public engine::Layer {
+  public:
+    void visit(engine::DrawContext& ctx, const engine::Affine& parentToWorld,
+               bool parentDirty) override {
+        const bool beside = besideTheScreen(parentToWorld * nodeToParentTransform());
+        if (beside && ready_) return;
+        const int deferredBefore = ctx.deferredDecodes();
+        engine::Layer::visit(ctx, parentToWorld, parentDirty);
+        ready_ = beside && ctx.deferredDecodes() == deferredBefore;
+    }
+
+  private:
+    /// A tile may reach this far past the layer's edge (design units).
+    static constexpr float kOverhang = 100;
+
+    bool besideTheScreen(const engine::Affine& toWorld) const {
+        const engine::Size size = contentSize();
+        const engine::Rect box = toWorld.applyToRect(
+            {-kOverhang, -kOverhang, size.width + 2 * kOverhang, size.height + 2 * kOverhang});
+        const float width = engine::Engine::current().director().visibleSize().width;
+        return box.maxX() <= 0 || box.minX() >= width;
+    }
+
+    bool ready_ = false;
+};
+
 }  // namespace
 
 // --- the scene factory and the start page ---------------------------------------------------
@@ -227,7 +258,8 @@ void LevelScreen::fillTilePositions() {
 
 void LevelScreen::buildPageLayers() {
     auto makeLayer = [this](float x, const char* name) {
-        auto layer = engine::Layer::create();
+        auto layer = std::make_unique<PageLayer>();
+        layer->init();
         layer->setContentSize({kLayerWidth, kLayerHeight});
         layer->setPosition(x, 0);
         layer->setName(name);

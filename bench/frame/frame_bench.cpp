@@ -7,8 +7,14 @@
 //            each screen is recorded (draw_list.h) and drawn again by frostlark-raw, the raw
 //            SDL program, in the same run, for the ratio engine / raw. Play-screen memory
 //            (RSS, texture bytes) and whether its textures go with it.
+//            Each frame's CPU is counted twice: on the main thread, and over all threads of
+//            the process (the renderer's own threads included: Mesa's rasteriser draws there).
+//   play     the play screen as it loads its scene picture now and as it did before (the
+//            JPEG through SDL_image's surface, no half-size copy), by turns in one run: the
+//            frame at 1x and zoomed in over all threads, and the peak memory across a zoom.
 //   builds   PlayArea for a 30-object scene (cold, and replayed with the picture cached),
-//            the scene picture's decode, LevelScreen with all 3500 levels starred.
+//            the scene picture's decode, LevelScreen with all 3500 levels starred; cold and
+//            warm builds of all 35 scenes' play screens, now and as before, by turns.
 //   store    a durable flush of 3600 keys, 3500 reads.
 //   startup  process start to the first main-menu frame on screen, and the RSS then, for
 //            the offscreen runner and frostlark-raw (software renderer in memory) and, with
@@ -122,6 +128,13 @@ double threadCpuMicroseconds() {
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
+/// CPU time of every thread of this process so far.
+double processCpuMicroseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
 double wallMicroseconds() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -134,13 +147,34 @@ double timeMicroseconds(const std::function<void()>& fn) {
     return wallMicroseconds() - t0;
 }
 
-/// The resident memory of this process in MB.
-double residentMegabytes() {
+/// A field of /proc/self/status in MB (VmRSS: resident now, VmHWM: the peak).
+double statusMegabytes(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
+    const size_t n = std::strlen(field);
     while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::atof(line.c_str() + n + 1) / 1024.0;
     return 0;
+}
+
+/// The resident memory of this process in MB.
+double residentMegabytes() {
+    return statusMegabytes("VmRSS");
+}
+
+/// From now on the peak resident memory (VmHWM) counts from the resident memory now.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Smallest, median and largest of a few runs, as one line "name min median max unit".
+void spread(const std::string& name, std::vector<double> v, const char* unit) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    std::printf("%s %.3f %s min %.3f max %.3f of %zu\n", name.c_str(), percentile(v, 0.5), unit,
+                v.front(), v.back(), v.size());
+    std::fflush(stdout);
 }
 
 /// A store file and its previous generation, so the next start is a first start.
@@ -216,7 +250,7 @@ class RecordingRenderer final : public engine::Renderer {
     using Key = std::tuple<const engine::Texture*, int, int, uint64_t>;
 
     static uint64_t sample(const engine::Texture& t) {
-        const std::vector<uint8_t>& px = t.image().rgba;
+        const engine::PixelBytes& px = t.image().rgba;
         uint64_t h = 1469598103934665603ull;
         for (size_t i = 0; i < px.size(); i += 61) h = (h ^ px[i]) * 1099511628211ull;
         return h;
@@ -377,14 +411,21 @@ class GameRun {
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    /// Main-thread CPU of n frames, microseconds each.
-    std::vector<double> measure(int n) {
-        std::vector<double> costs;
-        costs.reserve(static_cast<size_t>(n));
+    /// CPU of n frames, microseconds each: on the main thread, and over every thread of the
+    /// process (what the renderer's threads did while the frame ran included).
+    struct Costs {
+        std::vector<double> main, all;
+    };
+    Costs measure(int n) {
+        Costs costs;
+        costs.main.reserve(static_cast<size_t>(n));
+        costs.all.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
+            const double p0 = processCpuMicroseconds();
             const double t0 = threadCpuMicroseconds();
             frame();
-            costs.push_back(threadCpuMicroseconds() - t0);
+            costs.main.push_back(threadCpuMicroseconds() - t0);
+            costs.all.push_back(processCpuMicroseconds() - p0);
         }
         return costs;
     }
@@ -533,9 +574,10 @@ struct ScreenFigure {
     double engineMedian = 0, engineP95 = 0;
 };
 
-/// The raw program's median frame CPU drawing folder, microseconds; nullopt if it failed.
+/// The raw program's median frame CPU drawing folder, microseconds (on its main thread; over
+/// all its threads in *allThreads); nullopt if it failed.
 std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int frames,
-                                double* calls = nullptr) {
+                                double* calls = nullptr, double* allThreads = nullptr) {
     std::vector<std::string> argv = {FROSTLARK_RAW_PROGRAM, "--replay", folder.string(), "--frames",
                                      std::to_string(frames)};
     if (s.window) argv.push_back("--window");
@@ -544,6 +586,7 @@ std::optional<double> rawMedian(const Settings& s, const fs::path& folder, int f
     const auto raw = valueIn(out, "raw_frame_cpu_median_us");
     if (!raw || *raw <= 0) return std::nullopt;
     if (calls) *calls = valueIn(out, "raw_draw_calls_per_frame").value_or(0);
+    if (allThreads) *allThreads = valueIn(out, "raw_frame_all_threads_cpu_median_us").value_or(0);
     return raw;
 }
 
@@ -556,23 +599,27 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     const int frames = s.frames(300);
     std::vector<double> update, submit, costs;
     run.split(frames, update, submit);
-    double median = 0, rawBest = 0, rawCalls = 0;
+    double median = 0, allMedian = 0, rawBest = 0, rawAllBest = 0, rawCalls = 0;
     // Rounds of the engine and the raw program by turns, the best of each: the machine's
     // other load comes and goes, and both get the same chances at a quiet spell.
     for (int round = 0; round < (s.quick ? 1 : 3); ++round) {
-        const std::vector<double> c = run.measure(frames);
-        const double m = percentile(c, 0.5);
+        const GameRun::Costs c = run.measure(frames);
+        const double m = percentile(c.main, 0.5);
         if (round == 0 || m < median) {
             median = m;
-            costs = c;
+            costs = c.main;
         }
-        const auto raw = rawMedian(s, folder, frames, &rawCalls);
+        const double all = percentile(c.all, 0.5);
+        if (round == 0 || all < allMedian) allMedian = all;
+        double rawAll = 0;
+        const auto raw = rawMedian(s, folder, frames, &rawCalls, &rawAll);
         if (!raw) {
             std::printf("frame_%s_raw failed\n", name.c_str());
             ++g_failures;
             return;
         }
         if (round == 0 || *raw < rawBest) rawBest = *raw;
+        if (round == 0 || rawAll < rawAllBest) rawAllBest = rawAll;
     }
     const std::string prefix = std::string("frame_") + (s.window ? "window_" : "") + name;
     figure(prefix + "_update_cpu_median_us", percentile(update, 0.5), "us");
@@ -592,6 +639,12 @@ void measureScreen(GameRun& run, const Settings& s, const std::string& name) {
     figure(prefix + "_raw_cpu_median_us", rawBest, "us");
     figure(prefix + "_raw_draw_calls", rawCalls, "calls");
     limited(prefix + "_engine_over_raw", median / rawBest, "ratio", 1.0);
+    // Over all threads: what the frame really costs the machine (in a window most of it is
+    // the rasteriser's threads, which the main thread only hands the frame to).
+    figure(prefix + "_all_threads_cpu_median_us", allMedian, "us");
+    figure(prefix + "_raw_all_threads_cpu_median_us", rawAllBest, "us");
+    if (rawAllBest > 0)
+        figure(prefix + "_all_threads_engine_over_raw", allMedian / rawAllBest, "ratio");
 }
 
 void screens(const Settings& s) {
@@ -625,7 +678,9 @@ void screens(const Settings& s) {
     measureScreen(run, s, "play_zoomed");
     const double rss = residentMegabytes();
     const double textures = static_cast<double>(e.assets().textureBytes()) / (1024.0 * 1024.0);
-    limited(std::string("play_rss_") + (s.window ? "window_" : "") + "mb", rss, "MB", 150);
+    // 150 MB before the scene picture kept its half-size copy, plus that copy (1400 x 768 x 4
+    // bytes, 4.1 MB).
+    limited(std::string("play_rss_") + (s.window ? "window_" : "") + "mb", rss, "MB", 155);
     limited("play_texture_mb", textures, "MB", 150);
     std::weak_ptr<engine::Texture> scenePicture =
         e.assets().texture("PA_LvlBG_" + std::to_string(kSnowSceneLevel) + ".jpg");
@@ -666,6 +721,85 @@ void screens(const Settings& s) {
                 released ? "ok" : "MISS");
 }
 
+// --- the play screen now and before ---------------------------------------------------------
+
+/// The ways the play screen's picture is loaded that are measured side by side.
+struct LoadingWay {
+    const char* name;
+    engine::PictureLoading loading;
+};
+const LoadingWay kLoadingWays[] = {
+    {"before", {engine::JpegRoute::ThroughClearedSurface, false}},  // no half-size copy
+    {"now", {}},                                                    // the game's own way
+};
+
+/// Frame cost at 1x and zoomed, over all threads and on the main thread, and the peak memory
+/// across a zoom, of the play screen loaded each way; each way runs in a fresh game of its
+/// own, by turns, a few rounds (min, median and max of the rounds).
+void playWays(const Settings& s) {
+    const int rounds = s.quick ? 1 : 5;
+    const int frames = s.frames(240);
+    const std::string prefix = std::string("play_") + (s.window ? "window_" : "");
+    // Figures by name (prefix, what, the way), with their units.
+    std::map<std::string, std::pair<std::vector<double>, const char*>> results;
+    const auto keep = [&](const std::string& way, const std::string& what, double v) {
+        auto& r = results[prefix + what + "_" + way];
+        r.first.push_back(v);
+        r.second = what.ends_with("_mb") ? "MB" : "us";
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (const LoadingWay& way : kLoadingWays) {
+            const fs::path store = s.work / "play-ways.store";
+            removeStore(store);
+            GameRun run(s, store);
+            engine::Engine& e = run.engine();
+            e.assets().setPictureLoading(way.loading);
+            run.frames(2);
+            LEVELNO = kSnowSceneLevel;
+            e.director().replaceScene(PlayArea::createScene(), 0.5f);
+            run.frames(kFadeFrames + s.frames(60));
+            auto* play = dynamic_cast<PlayArea*>(run.screen());
+            if (!play) {
+                std::printf("play_ways failed (no play screen)\n");
+                ++g_failures;
+                return;
+            }
+            PanZoomLayer* layer = play->panZoomLayer();
+            layer->setScale(layer->GetMinScale());
+            run.frames(5);
+            const GameRun::Costs flat = run.measure(frames);
+            keep(way.name, "1x_all_threads_cpu_median_us", percentile(flat.all, 0.5));
+            keep(way.name, "1x_cpu_median_us", percentile(flat.main, 0.5));
+            // A zoom from 1x to 2x and back, a step a frame, from a settled start.
+            resetPeakMemory();
+            const double before = residentMegabytes();
+            const int steps = s.quick ? 4 : 60;
+            for (int i = 0; i <= 2 * steps; ++i) {
+                const float t = static_cast<float>(i <= steps ? i : 2 * steps - i) / steps;
+                layer->setScale(layer->GetMinScale() + t * (kZoom - layer->GetMinScale()));
+                run.frame();
+            }
+            keep(way.name, "zoom_peak_rss_mb", statusMegabytes("VmHWM"));
+            keep(way.name, "zoom_peak_over_start_mb", statusMegabytes("VmHWM") - before);
+            keep(way.name, "texture_mb",
+                 static_cast<double>(e.assets().textureBytes()) / (1024.0 * 1024.0));
+            layer->setScale(kZoom);
+            run.frames(5);
+            const GameRun::Costs zoomed = run.measure(frames);
+            keep(way.name, "zoomed_all_threads_cpu_median_us", percentile(zoomed.all, 0.5));
+            keep(way.name, "zoomed_cpu_median_us", percentile(zoomed.main, 0.5));
+        }
+    }
+    for (const auto& [name, values] : results) spread(name, values.first, values.second);
+    const auto median = [&](const std::string& what, const char* way) {
+        return percentile(results[prefix + what + "_" + way].first, 0.5);
+    };
+    const double flatNow = median("1x_all_threads_cpu_median_us", "now");
+    const double flatBefore = median("1x_all_threads_cpu_median_us", "before");
+    if (flatBefore > 0)
+        limited(prefix + "1x_all_threads_now_over_before", flatNow / flatBefore, "ratio", 0.8);
+}
+
 // --- builds ---------------------------------------------------------------------------------
 
 /// A window-less engine with the generated assets and an online host, for building screens.
@@ -701,16 +835,64 @@ std::vector<double> timeBuilds(engine::Engine& e, int runs,
     return times;
 }
 
+/// The play screens of all 35 scenes (levels 1 to 35), built with their pictures loaded each
+/// way, by turns, a few rounds; each round's figure is the sum of the 35 builds. Cold: each
+/// in a fresh engine (nothing cached). Warm: one engine builds them one after another, each
+/// dropped again (its picture with it) before the next, so fonts and shared pictures are
+/// cached and the scene picture is decoded into memory the process has had before.
+void buildsOfEveryScene(const Settings& s) {
+    const int rounds = s.quick ? 1 : 5;
+    constexpr int kScenes = 35;
+    std::map<std::string, std::vector<double>> cold, warm;
+    for (int round = 0; round < rounds; ++round) {
+        for (const LoadingWay& way : kLoadingWays) {
+            double total = 0;
+            for (int level = 1; level <= kScenes; ++level) {
+                BuildWorld w;
+                w.engine().assets().setPictureLoading(way.loading);
+                LEVELNO = level;
+                std::unique_ptr<engine::Scene> scene;
+                total += timeMicroseconds([&] { scene = PlayArea::createScene(); });
+            }
+            cold[way.name].push_back(total / 1000);
+            BuildWorld w;
+            engine::Engine& e = w.engine();
+            e.assets().setPictureLoading(way.loading);
+            total = 0;
+            for (int level = 0; level <= kScenes; ++level) {
+                LEVELNO = std::max(1, level);
+                std::unique_ptr<engine::Scene> scene;
+                const double us = timeMicroseconds([&] { scene = PlayArea::createScene(); });
+                if (level > 0) total += us;  // the first build only warms the engine
+                scene.reset();
+                e.assets().purgeUnused();
+            }
+            warm[way.name].push_back(total / 1000);
+        }
+    }
+    for (const LoadingWay& way : kLoadingWays) {
+        spread(std::string("play_build_35_scenes_cold_") + way.name + "_ms", cold[way.name], "ms");
+        spread(std::string("play_build_35_scenes_warm_") + way.name + "_ms", warm[way.name], "ms");
+    }
+    limited("play_build_35_scenes_cold_now_over_before",
+            percentile(cold["now"], 0.5) / percentile(cold["before"], 0.5), "ratio", 0.5);
+    figure("play_build_35_scenes_warm_now_over_before",
+           percentile(warm["now"], 0.5) / percentile(warm["before"], 0.5), "ratio");
+}
+
 void builds(const Settings& s) {
     const int runs = s.quick ? 3 : 21;
     const std::string picture = "PA_LvlBG_" + std::to_string(kSnowSceneLevel) + ".jpg";
-    std::vector<double> decodes;
-    for (int i = 0; i < std::max(3, runs / 3); ++i) {
-        decodes.push_back(timeMicroseconds(
-            [&] { engine::decodeImageFile(fs::path(FROSTLARK_ASSETS_DIR) / picture, nullptr); }));
+    for (const auto& [name, route] : {std::pair{"before", engine::JpegRoute::ThroughClearedSurface},
+                                      std::pair{"now", engine::JpegRoute::Direct}}) {
+        std::vector<double> decodes;
+        for (int i = 0; i < std::max(3, runs / 3); ++i) {
+            decodes.push_back(timeMicroseconds([&, route = route] {
+                engine::decodeImageFile(fs::path(FROSTLARK_ASSETS_DIR) / picture, nullptr, route);
+            }));
+        }
+        figure(std::string("play_picture_decode_") + name + "_us", percentile(decodes, 0.5), "us");
     }
-    const double decode = percentile(decodes, 0.5);
-    figure("play_picture_decode_us", decode, "us");
 
     // Cold builds, each in a fresh engine (nothing cached); then builds in fresh engines whose
     // picture cache already holds every picture the screen shows (decoded beforehand), which
@@ -757,6 +939,8 @@ void builds(const Settings& s) {
         std::printf("play_replay_picture_cached %d bool target=1 %s\n", cached ? 1 : 0,
                     cached ? "ok" : "MISS");
     }
+
+    buildsOfEveryScene(s);
 
     {
         BuildWorld w;
@@ -918,7 +1102,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: frostlark-bench [--window] [--quick] "
-                         "[--only screens,builds,store,startup] [--keep FOLDER]\n");
+                         "[--only screens,play,builds,store,startup] [--keep FOLDER]\n");
             return 2;
         }
     }
@@ -934,6 +1118,7 @@ int main(int argc, char** argv) {
     }
     figure("frame_budget_us", kBudgetMicroseconds, "us");
     if (s.wants("screens")) screens(s);
+    if (s.wants("play")) playWays(s);
     if (s.wants("builds")) builds(s);
     if (s.wants("store")) store(s);
     if (s.wants("startup")) startups(s);

@@ -9,8 +9,9 @@
 //
 //   frostlark-raw --replay FOLDER [--frames N] [--window] [--geometry]
 //       draws the recorded frames over and over (N frames in all) and prints the main
-//       thread's CPU time a frame: "raw_frame_cpu_median_us V us", "..._p95_us", and the
-//       draw calls a frame: "raw_draw_calls_per_frame N calls".
+//       thread's CPU time a frame: "raw_frame_cpu_median_us V us", "..._p95_us", the CPU
+//       time a frame over all its threads: "raw_frame_all_threads_cpu_median_us V us", and
+//       the draw calls a frame: "raw_draw_calls_per_frame N calls".
 //       --geometry draws every sprite as four corners through SDL_RenderGeometry instead.
 //   frostlark-raw --startup FOLDER [--window] [--music FILE]
 //       starts up like the game (SDL, optionally the music, the renderer, every picture
@@ -43,10 +44,19 @@ namespace {
 using drawlist::Colour;
 using drawlist::Point;
 
-double threadCpuMicroseconds() {
+double cpuMicroseconds(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+double threadCpuMicroseconds() {
+    return cpuMicroseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Every thread of the process (the renderer's own included).
+double processCpuMicroseconds() {
+    return cpuMicroseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Options {
@@ -350,15 +360,18 @@ int main(int argc, char** argv) {
                 painter.drawFrame(list.frames.front());
             }
         } else {
-            std::vector<double> costs;
+            std::vector<double> costs, allThreads;
             costs.reserve(static_cast<size_t>(o.frames));
+            allThreads.reserve(static_cast<size_t>(o.frames));
             for (int i = 0; i < o.frames; ++i) {
+                const double p0 = processCpuMicroseconds();
                 const double t0 = threadCpuMicroseconds();
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                 }
                 painter.drawFrame(list.frames[static_cast<size_t>(i) % list.frames.size()]);
                 costs.push_back(threadCpuMicroseconds() - t0);
+                allThreads.push_back(processCpuMicroseconds() - p0);
             }
             size_t items = 0;
             for (const drawlist::Frame& f : list.frames)
@@ -368,6 +381,8 @@ int main(int argc, char** argv) {
             std::printf("raw_draw_calls_per_frame %.1f calls\n",
                         static_cast<double>(items) / static_cast<double>(list.frames.size()));
             std::printf("raw_frame_cpu_p95_us %.1f us\n", percentile(costs, 0.95));
+            std::printf("raw_frame_all_threads_cpu_median_us %.1f us\n",
+                        percentile(allThreads, 0.5));
         }
     }
     SDL_DestroyRenderer(renderer);

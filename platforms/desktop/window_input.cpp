@@ -14,7 +14,10 @@ namespace desktop {
 
 WindowInput::WindowInput(engine::Engine& engine, engine::Application& app,
                          DesktopPlatform& platform, KeyUpHandler onKeyUp)
-    : engine_(engine), app_(app), platform_(platform), onKeyUp_(std::move(onKeyUp)),
+    : engine_(engine),
+      app_(app),
+      platform_(platform),
+      onKeyUp_(std::move(onKeyUp)),
       gestures_(*this) {}
 
 void WindowInput::touchDown(int id, engine::Vec2 pixels) {

@@ -181,6 +181,10 @@ TEST(StoreFormat, ChecksummedButMalformedContentIsRejected) {
     const Case cases[] = {
         {"wellFormed", head + "count 2\ni 1 a 5\nb 1 b 1\n", true},
         {"duplicateKey", head + "count 2\ni 1 a 5\nb 1 a 1\n", false},
+        // Keys are written in order; one out of order still loads, a repeat never does.
+        {"outOfOrder", head + "count 3\ni 1 b 5\nb 1 a 1\ni 1 c 7\n", true},
+        {"duplicateOfAnEarlierKey", head + "count 3\ni 1 a 5\ni 1 b 6\nb 1 a 1\n", false},
+        {"duplicateAfterOutOfOrder", head + "count 3\ni 1 b 5\ni 1 a 6\nb 1 b 1\n", false},
         {"unknownType", head + "count 1\ns 1 a x\n", false},
         {"boolNotZeroOrOne", head + "count 1\nb 1 a 2\n", false},
         {"intTooLarge", head + "count 1\ni 1 a 2147483648\n", false},
@@ -202,6 +206,10 @@ TEST(StoreFormat, ChecksummedButMalformedContentIsRejected) {
             << c.name << ": " << error;
     }
     engine::StoreValues out;
+    ASSERT_TRUE(
+        engine::Store::parse(withChecksum(head + "count 3\ni 1 b 5\nb 1 a 1\ni 1 c 7\n"), out));
+    EXPECT_EQ(out, (engine::StoreValues{{"a", true}, {"b", 5}, {"c", 7}}))
+        << "every key, out of order or not";
     EXPECT_TRUE(engine::Store::parse(withChecksum(head + "count 0\n"), out));
     EXPECT_FALSE(engine::Store::parse(withChecksum(head + "count 0\n") + "x", out));
 }

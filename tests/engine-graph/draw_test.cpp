@@ -288,7 +288,7 @@ TEST_F(DrawTest, PicturesStillToBeDecodedAreDecodedTogetherBeforeTheFrameGoes) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             --running;
             if (shade == 0) return std::nullopt;  // a picture that fails to decode
-            engine::Image img{4, 4, std::vector<uint8_t>(64, shade)};
+            engine::Image img{4, 4, engine::PixelBytes(64, shade)};
             return img;
         };
     };
@@ -323,7 +323,7 @@ TEST_F(DrawTest, PicturesStillToBeDecodedAreDecodedTogetherBeforeTheFrameGoes) {
     engine::Texture twice(4, 4, [&]() -> std::optional<engine::Image> {
         ++again;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return engine::Image{4, 4, std::vector<uint8_t>(64, 1)};
+        return engine::Image{4, 4, engine::PixelBytes(64, 1)};
     });
     engine::decodeTogether({&twice, &twice, nullptr, &twice});
     EXPECT_EQ(again.load(), 1);

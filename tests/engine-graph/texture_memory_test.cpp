@@ -132,7 +132,7 @@ TEST_F(GraphTest, APictureDecodedAheadIsDecodedOnAThreadOfItsOwnAndOnlyOnce) {
     engine::Texture ahead(2, 2, [&]() -> std::optional<engine::Image> {
         ++runs;
         decodedOn = std::this_thread::get_id();
-        return engine::Image{2, 2, std::vector<uint8_t>(16, 7)};
+        return engine::Image{2, 2, engine::PixelBytes(16, 7)};
     });
     ahead.decodeAhead();
     EXPECT_TRUE(ahead.decodePending()) << "until its pixels are taken";
@@ -145,7 +145,7 @@ TEST_F(GraphTest, APictureDecodedAheadIsDecodedOnAThreadOfItsOwnAndOnlyOnce) {
     // Dropped while it is being decoded: waits for the decode, keeps nothing.
     engine::Texture dropped(2, 2, [&]() -> std::optional<engine::Image> {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return engine::Image{2, 2, std::vector<uint8_t>(16, 9)};
+        return engine::Image{2, 2, engine::PixelBytes(16, 9)};
     });
     dropped.decodeAhead();
     dropped.dropPixels();

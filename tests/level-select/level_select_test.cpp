@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "state/globals.h"
 #include "engine/director.h"
+#include "engine/draw_context.h"
+#include "engine/renderer.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/label.h"
@@ -432,6 +435,67 @@ TEST(Poll, ARewardReportedHereIsConsumedWithoutGrantingAndTheNetworkIsRead) {
 }
 
 // --- paging by the arrows ------------------------------------------------------------------------
+
+/// What one walk of the running scene drew and left out.
+struct Walk {
+    int leftOut = 0;          // quads left out because nothing of them would show
+    int vertices = 0;         // vertices handed to the renderer
+    float rightmost = -1e9f;  // the largest x of them, window pixels
+};
+
+Walk walkOnce(LevelWorld& w) {
+    // Counts what it is handed and draws nothing.
+    class Counting final : public engine::Renderer {
+      public:
+        engine::Size outputSize() const override { return {1024, 768}; }
+        void* createTextureHandle(const engine::Image&) override { return this; }
+        void destroyTextureHandle(void*) override {}
+        void beginFrame(engine::Color4) override {}
+        void setClip(std::optional<engine::Rect>) override {}
+        void drawTriangles(engine::Texture*, const engine::Vertex* v, int n,
+                           engine::Blend) override {
+            vertices += n;
+            for (int i = 0; i < n; ++i) rightmost = std::max(rightmost, v[i].position.x);
+        }
+        void endFrame() override {}
+        bool readPixels(engine::Image&) override { return false; }
+        int vertices = 0;
+        float rightmost = -1e9f;
+    } counting;
+    Walk walk;
+    {
+        engine::DrawContext ctx(&counting, {1, 1}, counting.outputSize());
+        w.engine().director().runningScene()->visit(ctx, engine::Affine::identity(), true);
+        ctx.flush();
+        walk.leftOut = ctx.culled();
+    }
+    walk.vertices = counting.vertices;
+    walk.rightmost = counting.rightmost;
+    return walk;
+}
+
+TEST(Pages, TheWaitingPageIsWalkedUntilReadyThenLeftAloneBeforeAndAfterATurn) {
+    LevelWorld w;
+    LevelScreen* s = w.open();
+    constexpr int kTiles = 25;  // a page's tiles, each at least one quad
+    const Walk first = walkOnce(w);
+    const Walk again = walkOnce(w);
+    EXPECT_GE(first.leftOut - again.leftOut, kTiles) << "the waiting page unwalked once ready";
+    EXPECT_EQ(first.vertices, again.vertices) << "what shows is drawn all the same";
+    EXPECT_EQ(walkOnce(w).leftOut, again.leftOut) << "and stays so while it waits";
+    w.tap(w.centreOf(s->rightArrow()));
+    w.frames(20);  // mid-slide: the page coming in covers the right part of the screen
+    const engine::Node* coming = s->childByName("pageLayerB");
+    ASSERT_NE(coming, nullptr);
+    const float comingFrom = w.toWorld(coming->position()).x;
+    ASSERT_LT(comingFrom, 1024.0f * 0.75f) << "well into view";
+    EXPECT_GT(walkOnce(w).rightmost, comingFrom) << "the page coming in is drawn";
+    w.wait(1.0);
+    ASSERT_EQ(s->pageNumber(), 2);
+    // Page 1 now waits on the left: walked once more, then left alone as page 2 was.
+    const Walk afterTurn = walkOnce(w);
+    EXPECT_GE(afterTurn.leftOut - walkOnce(w).leftOut, kTiles);
+}
 
 TEST(Arrows, VisibilityFollowsThePage) {
     LevelWorld w;

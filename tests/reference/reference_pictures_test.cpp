@@ -40,7 +40,8 @@ using reference_test::PictureDifference;
 constexpr int kChannelTolerance = 16;
 constexpr double kMaxDifferingShare = 0.0025;
 
-const char* const kScreens[] = {"main-menu", "level-select", "play-hint", "pause-popup"};
+const char* const kScreens[] = {"main-menu", "level-select", "play-hint", "play-zoomed",
+                                "pause-popup"};
 
 bool updating() {
     const char* v = std::getenv("FROSTLARK_UPDATE_REFERENCES");

@@ -1,10 +1,12 @@
 // The interface asset generator: writes the interface pictures, the particle files and their
 // textures, the sound effects and the background tune (MP3), and the three fonts with their
-// licences into the assets tree, plus contact sheets for review. One progress line per group;
+// licences into the assets tree, plus contact sheets for review when asked (--contact). The
+// background tune is taken from --tune-cache when that file is there, and left there after it
+// is made. One progress line per group;
 // one error line per failed file, exit status 1.
 // Depends on every other file of tools/ui and on the standard library's threads.
 //
-// Usage: frostlark_ui_gen --assets DIR --contact DIR --stamp FILE
+// Usage: frostlark_ui_gen --assets DIR [--contact DIR] [--tune-cache FILE] --stamp FILE
 //          --display-font F --display-licence L --rounded-font F --rounded-licence L
 //          --plain-font F --plain-licence L [--jobs N]
 #include <sched.h>
@@ -36,7 +38,7 @@ using namespace frostlark::uiart;
 namespace {
 
 struct Options {
-    std::string assets, contact, stamp;
+    std::string assets, contact, stamp, tuneCache;
     FontSource display{"", "", "COOPBL.TTF"};
     FontSource rounded{"", "", "ARLRDBD.TTF"};
     FontSource plain{"", "", "fonts/arial.ttf"};
@@ -48,6 +50,7 @@ bool parse(int argc, char** argv, Options& o) {
         {"--assets", &o.assets},
         {"--contact", &o.contact},
         {"--stamp", &o.stamp},
+        {"--tune-cache", &o.tuneCache},
         {"--display-font", &o.display.font},
         {"--display-licence", &o.display.licence},
         {"--rounded-font", &o.rounded.font},
@@ -162,7 +165,15 @@ int main(int argc, char** argv) {
     std::vector<PictureRecipe> pictures = interfacePictures();
     for (PictureRecipe& r : particleTextures()) pictures.push_back(std::move(r));
     std::vector<SoundRecipe> sounds = soundEffects();
-    sounds.insert(sounds.begin(), carolTune());
+    const SoundRecipe tune = carolTune();
+    const fs::path tuneFile = fs::path(opt.assets) / tune.name;
+    // The tune from the cache of its recipe when it is there; made (and cached) otherwise.
+    bool tuneCached = false;
+    if (!opt.tuneCache.empty() && fs::is_regular_file(opt.tuneCache, ec)) {
+        fs::copy_file(opt.tuneCache, tuneFile, fs::copy_options::overwrite_existing, ec);
+        tuneCached = !ec;
+    }
+    if (!tuneCached) sounds.insert(sounds.begin(), tune);
     std::vector<Canvas> drawn;
     drawn.reserve(pictures.size());
     for (const PictureRecipe& r : pictures) drawn.emplace_back(r.width, r.height, r.pad);
@@ -189,6 +200,16 @@ int main(int argc, char** argv) {
         }
     });
     double wall = since(t0);
+    if (!tuneCached && !opt.tuneCache.empty() && !errors.any()) {
+        // Written beside and renamed into place, so a build cut short leaves no half file.
+        const fs::path cache(opt.tuneCache);
+        fs::create_directories(cache.parent_path(), ec);
+        const fs::path part = cache.string() + ".part";
+        fs::copy_file(tuneFile, part, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(part, cache, ec);
+        if (ec) std::printf("assets_ui: the tune is not cached (%s)\n", ec.message().c_str());
+    }
+    if (tuneCached) std::printf("assets_ui: %s from the cache of its recipe\n", tune.name.c_str());
     std::printf("assets_ui: pictures %3zu files, %.2f s of work\n", pictures.size(),
                 pictureSeconds.load());
     std::printf(
