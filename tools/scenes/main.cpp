@@ -1,16 +1,16 @@
 // frostlark_scenes: the asset generator of the scene pictures, the object pictures and the
-// contact sheets. Reads the layout table and the colour emoji font; writes into an output
-// folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
+// contact sheets. Reads the layout and supports tables and the vector art set; writes into an
+// output folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
 //
-//   frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] [--contact DIR]
+//   frostlark_scenes --out DIR --layout FILE --supports FILE --art DIR [--contact DIR]
 //                    [-j N] [--only 3,7]
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
 //   frostlark_scenes --layout FILE --make-supports FILE
 //                                           (guesses every object's support and stops)
-//   frostlark_scenes --layout FILE --supports FILE --settle
+//   frostlark_scenes --layout FILE --supports FILE --art DIR --settle
 //                                           (moves objects floating outdoors onto the ground,
 //                                            rewriting both tables, and stops)
-//   frostlark_scenes --layout FILE --supports FILE --hide [-j N] [--only 3,7]
+//   frostlark_scenes --layout FILE --supports FILE --art DIR --hide [-j N] [--only 3,7]
 //                                           (moves objects that stand out most in their
 //                                            finished scene into the clutter on the floor,
 //                                            in every scene or the listed ones, rewriting
@@ -44,8 +44,6 @@ using namespace frostlark::scenes;
 
 namespace {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-
 // How far apart two objects of a scene stay when the passes below move them, in pixels: their
 // tap areas, 130 wide, never overlap (with a little room).
 constexpr int kObjectGap = 134;
@@ -64,12 +62,12 @@ constexpr int kHideDecoysLost = 12;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
+                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE --art DIR "
                  "[--contact DIR] [-j N] [--only LIST]\n"
                  "       frostlark_scenes --make-layout FILE\n"
                  "       frostlark_scenes --layout FILE --make-supports FILE\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --settle\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --hide [-j N] "
+                 "       frostlark_scenes --layout FILE --supports FILE --art DIR --settle\n"
+                 "       frostlark_scenes --layout FILE --supports FILE --art DIR --hide [-j N] "
                  "[--only LIST]\n");
     return 2;
 }
@@ -86,7 +84,7 @@ bool makeDir(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Checks that every scene's objects are distinct, never among its decoys, and in the font.
+// Checks that every scene's objects are distinct, never among its decoys, and in the art set.
 bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     for (const SceneEntry& e : sceneCatalog()) {
         const std::vector<char32_t> objects = codepointsOf(e.objects);
@@ -253,8 +251,7 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
-                                                  makeSupports;
+    std::string outDir, layoutPath, supportsPath, artPath, contactDir, makeLayout, makeSupports;
     bool settle = false, hide = false;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -273,8 +270,8 @@ int main(int argc, char** argv) {
             settle = true;
         } else if (a == "--hide") {
             hide = true;
-        } else if (a == "--font") {
-            fontPath = value();
+        } else if (a == "--art") {
+            artPath = value();
         } else if (a == "--contact") {
             contactDir = value();
         } else if (a == "--make-layout") {
@@ -336,8 +333,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }
+    if (artPath.empty()) return usage();
     EmojiAtlas atlas;
-    if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+    if (!atlas.open(artPath, error) || !catalogLoad(atlas, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }

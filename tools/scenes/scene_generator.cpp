@@ -81,7 +81,15 @@ struct Placed {
     double cx, cy;  // centre, cairo pixels
     Support support;
     Picture sprite;
+    char32_t codepoint = 0;
+    VectorLook look = {};
 };
+
+// The colours of one drawing passed through the scene's light and grade.
+ColourMap gradeColours(const LightGrade& grade) {
+    if (grade.identity) return {};
+    return [grade](double& r, double& g, double& b) { grade.apply(r, g, b); };
+}
 
 const Rgb kShelfWood = hex(0x8A5A34);
 
@@ -223,12 +231,12 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
 
 }  // namespace
 
-Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
-                     const EmojiAtlas& atlas) {
+VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support support,
+                      const EmojiAtlas& atlas) {
     Rng look(static_cast<std::uint64_t>(scene) * 1000u + static_cast<std::uint64_t>(object));
     const double cx = spot.x, cy = kPictureHeight - spot.y;
-    SpriteLook sl;
-    sl.shadowAlpha = 0;
+    VectorLook sl;
+    sl.shade = kThingShade;
     sl.longSide = depthLongSide(scene, support, cy + 50, look);
     const double turn = support == Support::Hanging ? 0.08 : 0.2;
     sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
@@ -236,17 +244,26 @@ Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support supp
         sl.canvas = kHitAreaSide;
         sl.angle = 0;
     }
-    const std::vector<char32_t> objects =
-        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
-    const Picture& emoji = atlas.picture(objects[static_cast<size_t>(object - 1)]);
-    Picture sprite = spriteMake(emoji, sl);
+    const char32_t cp = objectCodepoint(scene, object);
     // Thin things, and things partly behind a tall phone's panel, are drawn larger until they
     // show enough of themselves (within the tap area).
-    while (sl.canvas == 0 && sl.longSide < 124 && solidShown(sprite, cx, cy) < kLeastSolidPixels) {
+    while (sl.canvas == 0 && sl.longSide < 124 &&
+           solidShown(atlas.draw(cp, sl), cx, cy) < kLeastSolidPixels) {
         sl.longSide += 4;
-        sprite = spriteMake(emoji, sl);
     }
-    return sprite;
+    return sl;
+}
+
+char32_t objectCodepoint(int scene, int object) {
+    const std::vector<char32_t> objects =
+        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
+    return objects[static_cast<size_t>(object - 1)];
+}
+
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas) {
+    return atlas.draw(objectCodepoint(scene, object),
+                      objectLook(scene, object, spot, support, atlas));
 }
 
 Picture sceneComposition(int number, SceneFrame& frame) {
@@ -302,7 +319,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                  static_cast<double>(kPictureHeight - spot.y),
                  job.supports->at(n, o),
                  {}};
-        p.sprite = objectSprite(n, o, spot, p.support, *job.atlas);
+        p.codepoint = objectCodepoint(n, o);
+        p.look = objectLook(n, o, spot, p.support, *job.atlas);
+        p.sprite = job.atlas->draw(p.codepoint, p.look);
         placed.push_back(std::move(p));
     }
     std::vector<Box> objectBoxes;
@@ -345,7 +364,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     struct Decoy {
         double cx, rest;
         Support kind;
-        Picture sprite;
+        Picture sprite;  // its outline for the placing, from the reference picture
+        char32_t codepoint;
+        VectorLook look;
     };
     std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
@@ -371,6 +392,10 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         const char32_t cp =
             (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
+        VectorLook vl;
+        vl.longSide = sl.longSide;
+        vl.angle = sl.angle;
+        vl.shade = kThingShade;
         if (beside) {
             const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
             x = side < 0 ? beside->x0 - d.width / 2.0 + tuck : beside->x1 + d.width / 2.0 - tuck;
@@ -414,7 +439,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
             if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
         }
-        decoys.push_back({x, f.y + 4, f.kind, std::move(d)});
+        decoys.push_back({x, f.y + 4, f.kind, std::move(d), cp, vl});
         return true;
     };
     // Every object among things like it: neighbours on its own support, on both sides.
@@ -449,8 +474,11 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     std::stable_sort(decoys.begin(), decoys.end(),
                      [](const Decoy& a, const Decoy& b) { return a.rest < b.rest; });
     for (Decoy& d : decoys) {
+        const LocalLight local = lightAround(scene, d.cx, d.rest - d.sprite.height / 2.0, 110);
+        const LightGrade grade = lightGradeOf(thingColoursOf(job.atlas->picture(d.codepoint)),
+                                              local, tone, frame.ambient, 1.0, 1.0);
+        d.sprite = job.atlas->draw(d.codepoint, d.look, gradeColours(grade));
         const double cy = d.rest - d.sprite.height / 2.0;
-        spriteLight(d.sprite, lightAround(scene, d.cx, cy, 110), tone, frame.ambient, 1.0);
         contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
         if (d.kind == Support::Hanging)
             cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
@@ -476,10 +504,12 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         };
         for (const Step step : {Step{1.0, 1.0}, Step{0.6, 1.0}, Step{0.3, 1.0}, Step{0.0, 1.0},
                                 Step{0.0, 0.6}, Step{0.0, 0.3}, Step{0.0, 0.0}}) {
-            lit = p.sprite;
             used = std::min(step.light, step.grade);
             gradeUsed = step.grade;
-            spriteLight(lit, local, tone, frame.ambient, step.light, step.grade);
+            const LightGrade grade =
+                lightGradeOf(thingColoursOf(job.atlas->picture(p.codepoint)), local, tone,
+                             frame.ambient, step.light, step.grade);
+            lit = job.atlas->draw(p.codepoint, p.look, gradeColours(grade));
             contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
             if (contrast >= kFairDeltaE) break;
         }

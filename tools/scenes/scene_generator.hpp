@@ -53,8 +53,17 @@ struct HidingFigures {
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
 
-/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is saved
-/// and drawn.
+/// How much darker the lower part of every thing is drawn, objects and decoys alike.
+constexpr double kThingShade = 0.6;
+
+/// The codepoint of object `object` of `scene` in the art set.
+char32_t objectCodepoint(int scene, int object);
+/// How object `object` of `scene` at `spot` resting on `support` is drawn: its size by the
+/// depth it rests at, its turn, and larger where it would show too little of itself.
+VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support support,
+                      const EmojiAtlas& atlas);
+/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is laid
+/// out (before the scene's light and grade).
 Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
                      const EmojiAtlas& atlas);
 
