@@ -154,15 +154,13 @@ TEST(VectorArt, ColoursAreChangedInTheDrawingItself) {
     blueRoom.b = 0.6;
     blueRoom.luminance = 0.299 * 0.35 + 0.587 * 0.4 + 0.114 * 0.6;
     const SceneTone dull{0.1, 0.45};
-    const LightGrade grade = lightGradeOf(thingColoursOf(atlas.picture(U'\U0001F7E5')), blueRoom,
-                                          dull, 1.0, 1.0, 1.0);
+    const LightGrade grade =
+        lightGradeOf(thingColoursOf(atlas.picture(U'\U0001F7E5')), blueRoom, dull, 1.0, 1.0, 1.0);
     ASSERT_FALSE(grade.identity);
     VectorLook look;
     look.longSide = 64;
-    const Picture graded =
-        atlas.draw(U'\U0001F7E5', look, [&](double& r, double& g, double& b) {
-            grade.apply(r, g, b);
-        });
+    const Picture graded = atlas.draw(
+        U'\U0001F7E5', look, [&](double& r, double& g, double& b) { grade.apply(r, g, b); });
     double r = 1, g = 0, b = 0;
     grade.apply(r, g, b);
     const std::uint32_t inside = at(graded, graded.width - 10, graded.height - 10);
@@ -196,8 +194,8 @@ TEST(VectorArt, TheProjectsSetHasEveryThingTheScenesUse) {
     EmojiAtlas atlas;
     std::string error;
     ASSERT_TRUE(atlas.open(FROSTLARK_ART_SET, error)) << error;
-    std::string all = clutterPool();
-    for (const SceneEntry& e : sceneCatalog()) all += e.objects + e.decoys + floorThingsOf(e.number);
+    std::string all;
+    for (const SceneEntry& e : sceneCatalog()) all += e.objects + dressingOf(e.number);
     for (const char32_t c : codepointsOf(all)) {
         EXPECT_TRUE(atlas.load(c, error)) << error;
         if (!atlas.has(c)) continue;

@@ -115,8 +115,17 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
             if (!atlas.load(c, error)) return false;
         }
     }
-    for (char32_t c : codepointsOf(clutterPool())) {
-        if (!atlas.load(c, error)) return false;
+    for (const SceneEntry& e : sceneCatalog()) {
+        const size_t kinds = codepointsOf(dressingOf(e.number)).size();
+        if (kinds < kFewestDressingKinds) {
+            error = "scene " + std::to_string(e.number) + ": its dressing has only " +
+                    std::to_string(kinds) + " kinds of thing, needs " +
+                    std::to_string(kFewestDressingKinds);
+            return false;
+        }
+        for (char32_t c : codepointsOf(dressingOf(e.number))) {
+            if (!atlas.load(c, error)) return false;
+        }
     }
     return true;
 }

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 
 #include "fairness.hpp"
 #include "image_io.hpp"
+#include "look_alike.hpp"
 #include "object_sprite.hpp"
 #include "painter.hpp"
 #include "rng.hpp"
@@ -92,6 +94,9 @@ ColourMap gradeColours(const LightGrade& grade) {
 }
 
 const Rgb kShelfWood = hex(0x8A5A34);
+
+// How many of the kinds most like an object its neighbours are chosen from.
+constexpr size_t kLookAlikeChoice = 4;
 
 // The cord and nail a hanging thing hangs from, its top at (x, top).
 void cordPaint(Picture& scene, double x, double top, Rng& rng) {
@@ -350,17 +355,17 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         return std::vector<char32_t>{};
     };
 
-    // 4. Decoys: the scene's own things and general clutter, in the same style and scales,
-    // on the same surfaces, overlapping each other and lying under the edges of objects.
-    const std::vector<char32_t> ownDecoys = codepointsOf(entry.decoys);
-    std::vector<char32_t> clutter;
-    for (char32_t c : codepointsOf(clutterPool())) {
-        if (std::find(objects.begin(), objects.end(), c) == objects.end() &&
-            std::find(ownDecoys.begin(), ownDecoys.end(), c) == ownDecoys.end()) {
-            clutter.push_back(c);
-        }
-    }
+    // 4. Decoys: the things of the scene's own setting, in the same style and scales, on the
+    // same surfaces, overlapping each other and lying under the edges of objects; a few copies
+    // of a kind at most, and beside every object things that look like it.
+    const std::vector<char32_t> dressing = codepointsOf(dressingOf(n));
     const std::vector<char32_t> floorThings = codepointsOf(floorThingsOf(n));
+    const std::vector<char32_t> hangers = codepointsOf(hangingThings());
+    std::map<char32_t, int> copies;
+    auto spare = [&](char32_t c) { return copies[c] < kMostCopiesOfAKind; };
+    auto hangs = [&](char32_t c) {
+        return std::find(hangers.begin(), hangers.end(), c) != hangers.end();
+    };
     struct Decoy {
         double cx, rest;
         Support kind;
@@ -377,20 +382,29 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // A thing put on the floor must have floor under it, not a wall or a tree in front.
     const GroundLook groundLook(scene);
     auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
-    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside) {
+    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside,
+                        char32_t kind = 0) {
         SpriteLook sl;
         sl.shadowAlpha = 0;
         sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
         const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
         sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
-        const bool own = drng.chance(0.6);
-        // A floor with things of its own takes those and the scene's decoys, no general clutter.
-        const bool floorOwn = f.kind == Support::Floor && !floorThings.empty();
-        const std::vector<char32_t>* from = own || clutter.empty() ? &ownDecoys : &clutter;
-        if (floorOwn) from = own ? &ownDecoys : &floorThings;
+        // A floor with things of its own takes those half the time; a stand takes what the
+        // composition names for it; only things that hang hang.
+        const std::vector<char32_t>* from = &dressing;
+        if (f.kind == Support::Floor && !floorThings.empty() && drng.chance(0.5)) {
+            from = &floorThings;
+        }
         if (!f.things.empty()) from = &f.things;
+        std::vector<char32_t> open;
+        for (const char32_t c : *from) {
+            if (spare(c) && (f.kind != Support::Hanging || hangs(c))) open.push_back(c);
+        }
+        if (kind == 0 && open.empty()) return false;
         const char32_t cp =
-            (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
+            kind != 0
+                ? kind
+                : open[static_cast<size_t>(drng.between(0, static_cast<int>(open.size()) - 1))];
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         VectorLook vl;
         vl.longSide = sl.longSide;
@@ -440,6 +454,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
         }
         decoys.push_back({x, f.y + 4, f.kind, std::move(d), cp, vl});
+        ++copies[cp];
         return true;
     };
     // Every object among things like it: neighbours on its own support, on both sides.
@@ -453,12 +468,27 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                         0,
                         scenePaintsOwnSupports(n) ? p.cx : -1.0,
                         standThings(p)};
+        // The kinds most like it that may still be painted and may rest where it rests.
+        const std::vector<char32_t>& local = f.things.empty() ? dressing : f.things;
+        const KindLook own = kindLookOf(job.atlas->picture(p.codepoint));
+        std::vector<KindLook> looks;
+        for (const char32_t c : local) looks.push_back(kindLookOf(job.atlas->picture(c)));
+        std::vector<char32_t> alike;
+        for (const size_t k : mostAlike(own, looks)) {
+            const char32_t c = local[k];
+            if (spare(c) && (p.support != Support::Hanging || hangs(c))) alike.push_back(c);
+            if (alike.size() == kLookAlikeChoice) break;
+        }
         for (int side : {-1, 1}) {
-            for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
+            for (int k = 0; k < 4 && !alike.empty(); ++k) {
+                const size_t pick =
+                    static_cast<size_t>(drng.between(0, static_cast<int>(alike.size()) - 1));
+                if (!spare(alike[pick])) continue;
+                if (tryDecoy(f, 0, side, &objectBoxes[o], alike[pick])) break;
             }
         }
     }
-    const int wanted = count == 15 ? 400 : 380;
+    const int wanted = static_cast<int>(dressing.size()) * kMostCopiesOfAKind;
     for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
          ++k) {
         double pick = drng.range(0, totalWeight);
@@ -483,6 +513,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         if (d.kind == Support::Hanging)
             cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
         spritePaint(scene, d.sprite, d.cx, cy);
+        result.decoyNotes.push_back({d.codepoint, d.kind, d.cx, cy});
     }
     result.decoys = static_cast<int>(decoys.size());
 

@@ -29,6 +29,12 @@ struct SceneResult {
     int keptUngraded = 0;          ///< of those, objects drawn with less of the scene's grade
     std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
     int decoys = 0;                 ///< decoys painted into the picture
+    struct DecoyNote {
+        char32_t codepoint;
+        Support support;
+        double cx, cy;  ///< centre, cairo pixels
+    };
+    std::vector<DecoyNote> decoyNotes;  ///< every decoy painted, back to front
     long jpegBytes = 0;
     std::vector<SaliencyBox> objectBoxes;  ///< each object's box on the picture, in order
     SceneSaliency saliency;                ///< how much each object draws the eye at the 1x view

@@ -1,0 +1,190 @@
+// Tests of what dresses a scene: each scene's things come from its own setting in enough kinds,
+// never one of its objects; a kind is painted a few times at most; only things that hang hang;
+// and beside each object stand things that look like it. The look of a kind and the distance
+// between two looks are checked on small pictures made here.
+// Depends on GoogleTest and the generator's catalog, look-alike and scene generator modules
+// with the project's art set (FROSTLARK_ART_SET).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "emoji_atlas.hpp"
+#include "layout_table.hpp"
+#include "look_alike.hpp"
+#include "scene_catalog.hpp"
+#include "scene_generator.hpp"
+
+using namespace frostlark::scenes;
+
+namespace {
+
+// A picture `w` x `h` whose middle `share` of each row is solid `colour` (0xRRGGBB).
+Picture block(int w, int h, std::uint32_t colour, double share = 1.0) {
+    Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(static_cast<size_t>(w) * h, 0);
+    const int margin = static_cast<int>(std::lround(w * (1 - share) / 2));
+    for (int y = 0; y < h; ++y) {
+        for (int x = margin; x < w - margin; ++x) {
+            p.pixels[static_cast<size_t>(y) * w + x] = 0xFF000000u | colour;
+        }
+    }
+    return p;
+}
+
+TEST(LookAlike, ThingsOfNearColourAndShapeLookMoreAlikeThanOthers) {
+    const KindLook apple = kindLookOf(block(40, 40, 0xD02020));
+    struct Case {
+        const char* what;
+        Picture nearer, farther;
+    };
+    const Case cases[] = {
+        {"a red thing of its size beats a blue one", block(44, 40, 0xC02828),
+         block(40, 40, 0x2030C0)},
+        {"a square beats a tall stick of the same red", block(36, 36, 0xD02020),
+         block(10, 60, 0xD02020)},
+        {"a solid thing beats a thin frame of the same red and box", block(40, 40, 0xD02020),
+         block(40, 40, 0xD02020, 0.2)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(kindDistance(apple, kindLookOf(c.nearer)),
+                  kindDistance(apple, kindLookOf(c.farther)))
+            << c.what;
+    }
+    EXPECT_DOUBLE_EQ(kindDistance(apple, apple), 0);
+    const std::vector<KindLook> candidates = {kindLookOf(block(40, 40, 0x2030C0)),
+                                              kindLookOf(block(40, 40, 0xD02424)),
+                                              kindLookOf(block(12, 60, 0xD02020))};
+    EXPECT_EQ(mostAlike(apple, candidates), (std::vector<size_t>{1, 2, 0}));
+}
+
+TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
+    for (const SceneEntry& e : sceneCatalog()) {
+        const std::vector<char32_t> kinds = codepointsOf(dressingOf(e.number));
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::string what = "scene " + std::to_string(e.number) + " " + e.title;
+        EXPECT_GE(kinds.size(), kFewestDressingKinds) << what;
+        EXPECT_LE(kinds.size(), kMostDressingKinds) << what;
+        EXPECT_EQ(std::set<char32_t>(kinds.begin(), kinds.end()).size(), kinds.size())
+            << what << " lists a kind twice";
+        for (const char32_t c : kinds) {
+            EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)
+                << what << " is dressed with one of its objects, U+" << std::hex
+                << static_cast<unsigned>(c);
+        }
+        // Its own decoys come first and stay.
+        for (const char32_t c : codepointsOf(e.decoys)) {
+            EXPECT_EQ(std::count(kinds.begin(), kinds.end(), c), 1) << what;
+        }
+    }
+    // Things of one place do not stray into another: no cookies on the rink or the quay, no
+    // dice in the museum.
+    struct Stray {
+        int scene;
+        char32_t thing;
+    };
+    for (const Stray s : {Stray{21, U'🍪'}, Stray{29, U'🍪'}, Stray{33, U'🎲'}, Stray{28, U'🍪'}}) {
+        const std::vector<char32_t> kinds = codepointsOf(dressingOf(s.scene));
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), s.thing), 0) << "scene " << s.scene;
+    }
+    EXPECT_TRUE(dressingOf(0).empty());
+    EXPECT_TRUE(dressingOf(36).empty());
+}
+
+class SceneDressing : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(layout().load(FROSTLARK_LAYOUT_CSV, error)) << error;
+        ASSERT_TRUE(supports().load(FROSTLARK_SUPPORTS_CSV, error)) << error;
+        ASSERT_TRUE(atlas().open(FROSTLARK_ART_SET, error)) << error;
+        for (const SceneEntry& e : sceneCatalog()) {
+            for (const char32_t c : codepointsOf(e.objects + dressingOf(e.number))) {
+                ASSERT_TRUE(atlas().load(c, error)) << error;
+            }
+        }
+    }
+    static LayoutTable& layout() {
+        static LayoutTable t;
+        return t;
+    }
+    static SupportTable& supports() {
+        static SupportTable t;
+        return t;
+    }
+    static EmojiAtlas& atlas() {
+        static EmojiAtlas a;
+        return a;
+    }
+    SceneResult generate(int scene) {
+        SceneJob job{&sceneCatalog()[static_cast<size_t>(scene - 1)],
+                     &layout(),
+                     &supports(),
+                     &atlas(),
+                     "",
+                     false,
+                     false};
+        SceneResult r;
+        std::string error;
+        EXPECT_TRUE(sceneGenerate(job, r, error)) << error;
+        return r;
+    }
+};
+
+// A street, an interior with hanging objects, the rink and the quay.
+TEST_F(SceneDressing, AKindIsPaintedAFewTimesAtMostAndOnlyHangingThingsHang) {
+    const std::vector<char32_t> hanging = codepointsOf(hangingThings());
+    for (const int scene : {1, 3, 21, 29}) {
+        const SceneResult r = generate(scene);
+        std::map<char32_t, int> copies;
+        for (const auto& d : r.decoyNotes) {
+            ++copies[d.codepoint];
+            if (d.support == Support::Hanging) {
+                EXPECT_EQ(std::count(hanging.begin(), hanging.end(), d.codepoint), 1)
+                    << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(d.codepoint)
+                    << " hangs on a cord";
+            }
+        }
+        EXPECT_GE(copies.size(), 25u) << "scene " << scene << " shows too few kinds";
+        for (const auto& [c, n] : copies) {
+            EXPECT_LE(n, kMostCopiesOfAKind)
+                << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+}
+
+// Beside most objects stands a thing among the few most like it of the scene's dressing.
+TEST_F(SceneDressing, ThingsThatLookLikeAnObjectStandBesideIt) {
+    for (const int scene : {3, 21}) {
+        const SceneResult r = generate(scene);
+        const std::vector<char32_t> dressing = codepointsOf(dressingOf(scene));
+        std::vector<KindLook> looks;
+        for (const char32_t c : dressing) looks.push_back(kindLookOf(atlas().picture(c)));
+        int withLookAlike = 0, count = 0;
+        for (int o = 1; o <= objectCountOf(scene); ++o) {
+            const ObjectSpot& spot = layout().spot(scene, o);
+            if (supports().at(scene, o) == Support::Sky) continue;
+            ++count;
+            const KindLook own = kindLookOf(atlas().picture(objectCodepoint(scene, o)));
+            std::set<char32_t> nearest;
+            for (const size_t k : mostAlike(own, looks)) {
+                nearest.insert(dressing[k]);
+                if (nearest.size() == 8) break;
+            }
+            bool found = false;
+            for (const auto& d : r.decoyNotes) {
+                const double dx = d.cx - spot.x, dy = d.cy - (kPictureHeight - spot.y);
+                found = found || (std::hypot(dx, dy) < 160 && nearest.count(d.codepoint));
+            }
+            withLookAlike += found;
+        }
+        EXPECT_GE(withLookAlike, count * 2 / 3)
+            << "scene " << scene << ": " << withLookAlike << " of " << count;
+    }
+}
+
+}  // namespace
