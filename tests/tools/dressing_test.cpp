@@ -95,6 +95,37 @@ TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
     EXPECT_TRUE(dressingOf(36).empty());
 }
 
+TEST(ThingLook, SizesFollowTheKindAndLongThingsLieDownWhereTheyRest) {
+    // A thimble beside an umbrella: ring < cup < teddy < suitcase < sled.
+    const char32_t bySize[] = {U'💍', U'☕', U'🪀', U'🧳', U'🛷'};
+    for (size_t i = 1; i < std::size(bySize); ++i) {
+        EXPECT_LE(kindScaleOf(bySize[i - 1]), kindScaleOf(bySize[i])) << i;
+    }
+    EXPECT_DOUBLE_EQ(kindScaleOf(U'💍') / kindScaleOf(U'🛷'), 0.6 / 1.6);
+    struct Case {
+        const char* what;
+        char32_t thing;
+        Support support;
+        double mostTurn;  // the largest turn it may get, radians
+        bool liesDown;    // whether it is sometimes laid on its side
+    };
+    const Case cases[] = {
+        {"a key on a table", U'🔑', Support::Table, M_PI / 2, true},
+        {"a broom on the floor", U'🧹', Support::Floor, M_PI / 2, true},
+        {"an apple on a shelf leans only", U'🍎', Support::Shelf, 0.25, false},
+        {"a key hanging on its cord hangs straight", U'🔑', Support::Hanging, 0.08, false},
+        {"a key in the sky is not laid down", U'🔑', Support::Sky, 0.25, false},
+    };
+    for (const Case& c : cases) {
+        Rng rng(7);
+        double most = 0;
+        for (int k = 0; k < 200; ++k)
+            most = std::max(most, std::fabs(thingTurn(c.thing, c.support, rng)));
+        EXPECT_LE(most, c.mostTurn + 1e-9) << c.what;
+        EXPECT_EQ(most > 0.6, c.liesDown) << c.what;
+    }
+}
+
 class SceneDressing : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

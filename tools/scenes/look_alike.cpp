@@ -37,13 +37,13 @@ KindLook kindLookOf(const Picture& picture) {
 }
 
 double kindDistance(const KindLook& a, const KindLook& b) {
-    const double colour =
-        std::hypot(a.lab[0] - b.lab[0], a.lab[1] - b.lab[1], a.lab[2] - b.lab[2]);
+    const double colour = std::hypot(a.lab[0] - b.lab[0], a.lab[1] - b.lab[1], a.lab[2] - b.lab[2]);
     return colour + kAspectWeight * std::fabs(a.aspect - b.aspect) +
            kFillWeight * std::fabs(a.fill - b.fill);
 }
 
-std::vector<std::size_t> mostAlike(const KindLook& target, const std::vector<KindLook>& candidates) {
+std::vector<std::size_t> mostAlike(const KindLook& target,
+                                   const std::vector<KindLook>& candidates) {
     std::vector<size_t> order(candidates.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {

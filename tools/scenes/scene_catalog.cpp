@@ -139,6 +139,36 @@ const std::string& dressingOf(int scene) {
                                                                : none;
 }
 
+namespace {
+const char* kTinyThings = "💍🪙🔑🗝📎📌🧷🪡🔖🎫🎟🍒🥜🌰🐞🐝🎲🧵🍬💎👓🕶✏🖋✒🪶🥄🍴📏🏷🧂🥚🍓🫘🖍🦋🐌🧊🥇🍡";
+const char* kSmallThings =
+    "🧦🧤🔔⭐🎀🕯☕🍵🥛🍎🍊🍋🍐🍏🍪🧁🍩🥐🥨🍄🐚🦀🐟🐠🐭🐦🪀🔍⌛🧭⏰⌚📷🔦🎤🎧🪝🪆🌷🌹🍷🥂🦔🍫🍭"
+    "🍅🌶🥕🧅🧄🥔🧈🍯🫙🥫🧀🍞🐇🐿🐡📕📗📘📒📓📔📙✉💌🧶🎯🎮🕹🪃🔮🧪⚗🍮🍦🍨🧃🌻🌺💐🌵";
+const char* kLargeThings =
+    "🎁📦🧺🪣🥁🎸🎻🪕🪗🎷🧳🎒👜💼🛟⚓🎩🥾👢🧥👗🦆🐧🦉🦊🐈🐕🪴🕰🖼🪞🏺🗿🛡🦈🦭🐙⛄🧹🪓🔭🪐🌍"
+    "🍗🥧🎂🍾🪵🪨🏮🧸🤖🚂🥌🏒🎨🫕🗺🏆🦞🐓🐑🐖🐐🦃🪜🛢🚗🚀🛼⚽🏀🎳🧰";
+const char* kHugeThings = "🛷☂🌂🐴🦌🐻🎠🎹🛶⛵🐄🚡🦕🦖";
+const char* kLongThings =
+    "🔑🗝✏🖋✒🖌🖍🪶🥖🍾🍷🧹🪓🔨🪛🔧🪚🎺🎷🎸🎻🪕🏒🔦🪄📯🥄🍴🕯⚔🦴🧣🥕🌶📜🪡🧷🌂☂🎣🪃🌡🔭🪢🥢";
+
+bool among(const char* list, char32_t c) {
+    const std::vector<char32_t> all = codepointsOf(list);
+    return std::find(all.begin(), all.end(), c) != all.end();
+}
+}  // namespace
+
+double kindScaleOf(char32_t codepoint) {
+    if (among(kTinyThings, codepoint)) return 0.6;
+    if (among(kSmallThings, codepoint)) return 0.8;
+    if (among(kHugeThings, codepoint)) return 1.6;
+    if (among(kLargeThings, codepoint)) return 1.35;
+    return 1.0;
+}
+
+bool liesDown(char32_t codepoint) {
+    return among(kLongThings, codepoint);
+}
+
 const std::string& hangingThings() {
     static const std::string things = "🏮🔔⭐🎀🧦🎈🪅🧣🧤🗝🕰🖼🪞🌿🍃🧺🪝🔦🎄🌟🪢";
     return things;

@@ -40,6 +40,14 @@ const std::string& floorThingsOf(int scene);
 /// stockings, wreaths and greenery, tools and keys on their hooks, pictures and clocks.
 const std::string& hangingThings();
 
+/// How large a thing of kind `codepoint` is drawn beside others at the same depth: a thimble
+/// or a ring about 0.6, a cup 0.8, most things 1, a suitcase or a guitar 1.35, a sled or a
+/// ladder 1.6.
+double kindScaleOf(char32_t codepoint);
+/// Whether a thing of kind `codepoint` is long enough to lie on its side where it rests (a
+/// key, a pencil, a bottle, a broom) and still be known.
+bool liesDown(char32_t codepoint);
+
 /// The UTF-8 text of `codepoints`.
 std::string utf8Of(const std::vector<char32_t>& codepoints);
 

@@ -240,16 +240,24 @@ VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support sup
                       const EmojiAtlas& atlas) {
     Rng look(static_cast<std::uint64_t>(scene) * 1000u + static_cast<std::uint64_t>(object));
     const double cx = spot.x, cy = kPictureHeight - spot.y;
+    const char32_t cp = objectCodepoint(scene, object);
     VectorLook sl;
     sl.shade = kThingShade;
-    sl.longSide = depthLongSide(scene, support, cy + 50, look);
-    const double turn = support == Support::Hanging ? 0.08 : 0.2;
-    sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
+    sl.longSide = depthLongSide(scene, support, cy + 50, look) * kindScaleOf(cp);
+    sl.angle = thingTurn(cp, support, look);
     if (scene == 1 && object == 8) {
         sl.canvas = kHitAreaSide;
         sl.angle = 0;
     }
-    const char32_t cp = objectCodepoint(scene, object);
+    // A large thing near the edge of what every screen shows, or near the bottom panel, is
+    // drawn only as large as fits there.
+    auto fits = [&](const Picture& p) {
+        return cx - p.width / 2.0 >= kPanX0 && cx + p.width / 2.0 <= kPanX1 &&
+               cy - p.height / 2.0 >= 0 && cy + p.height / 2.0 <= kPictureHeight - kPanelWide;
+    };
+    while (sl.canvas == 0 && sl.longSide > kSmallestLongSide && !fits(atlas.draw(cp, sl))) {
+        sl.longSide -= 4;
+    }
     // Thin things, and things partly behind a tall phone's panel, are drawn larger until they
     // show enough of themselves (within the tap area).
     while (sl.canvas == 0 && sl.longSide < 124 &&
@@ -257,6 +265,17 @@ VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support sup
         sl.longSide += 4;
     }
     return sl;
+}
+
+double thingTurn(char32_t codepoint, Support support, Rng& rng) {
+    const bool resting = support == Support::Floor || support == Support::Table ||
+                         support == Support::Shelf || support == Support::Ledge;
+    // Long things lie down on what they rest on, often on their side.
+    if (resting && liesDown(codepoint) && rng.chance(0.5)) {
+        return (rng.chance(0.5) ? 1 : -1) * rng.range(0.6, M_PI / 2);
+    }
+    const double turn = support == Support::Hanging ? 0.08 : 0.25;
+    return rng.chance(0.55) ? rng.range(-turn, turn) : 0.0;
 }
 
 char32_t objectCodepoint(int scene, int object) {
@@ -384,11 +403,6 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
     auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside,
                         char32_t kind = 0) {
-        SpriteLook sl;
-        sl.shadowAlpha = 0;
-        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
-        const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
-        sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
         // A floor with things of its own takes those half the time; a stand takes what the
         // composition names for it; only things that hang hang.
         const std::vector<char32_t>* from = &dressing;
@@ -405,6 +419,10 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             kind != 0
                 ? kind
                 : open[static_cast<size_t>(drng.between(0, static_cast<int>(open.size()) - 1))];
+        SpriteLook sl;
+        sl.shadowAlpha = 0;
+        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05) * kindScaleOf(cp);
+        sl.angle = thingTurn(cp, f.kind, drng);
         Picture d = spriteMake(job.atlas->picture(cp), sl);
         VectorLook vl;
         vl.longSide = sl.longSide;

@@ -9,6 +9,7 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "picture.hpp"
+#include "rng.hpp"
 #include "placement.hpp"
 #include "saliency.hpp"
 #include "scene_book.hpp"
@@ -59,6 +60,11 @@ struct HidingFigures {
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
 
+/// The bottom panel of a wide screen hides the picture below this height, picture pixels.
+constexpr double kPanelWide = 2 * (45 + 46);
+/// The smallest longer side a thing is drawn with, pixels.
+constexpr double kSmallestLongSide = 44;
+
 /// How much darker the lower part of every thing is drawn, objects and decoys alike.
 constexpr double kThingShade = 0.6;
 
@@ -68,6 +74,9 @@ char32_t objectCodepoint(int scene, int object);
 /// depth it rests at, its turn, and larger where it would show too little of itself.
 VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support support,
                       const EmojiAtlas& atlas);
+/// How a thing of kind `codepoint` resting on `support` is turned, clockwise radians: a long
+/// thing on a floor, table or shelf often lies on its side, others lean a little.
+double thingTurn(char32_t codepoint, Support support, Rng& rng);
 /// The picture of object `object` of `scene` at `spot` resting on `support`, as it is laid
 /// out (before the scene's light and grade).
 Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
