@@ -62,6 +62,48 @@ TEST(LookAlike, ThingsOfNearColourAndShapeLookMoreAlikeThanOthers) {
     EXPECT_EQ(mostAlike(apple, candidates), (std::vector<size_t>{1, 2, 0}));
 }
 
+// Paints `colour` into `p` as a w x h block at (x, y).
+void paintBlock(Picture& p, int x, int y, int w, int h, std::uint32_t colour) {
+    for (int yy = y; yy < y + h; ++yy) {
+        for (int xx = x; xx < x + w; ++xx) {
+            p.pixels[static_cast<size_t>(yy) * p.width + xx] = 0xFF000000u | colour;
+        }
+    }
+}
+
+TEST(LookAlike, CountsThePlacesThatMatchAnObjectNearlyAsWellAsItsOwn) {
+    // A grey scene with a red object, two red things like it, an orange one a little off, a
+    // blue one, and a red one outside what every screen shows.
+    Picture scene = block(1200, 800, 0x808080);
+    const Picture object = block(60, 60, 0xD02020);
+    paintBlock(scene, 400, 300, 60, 60, 0xD02020);  // the object, drawn as the game draws it
+    paintBlock(scene, 600, 200, 60, 60, 0xD02222);
+    paintBlock(scene, 800, 500, 60, 60, 0xCC2424);
+    paintBlock(scene, 700, 600, 60, 60, 0x3040C0);
+    paintBlock(scene, 40, 300, 60, 60, 0xD02020);
+    struct Case {
+        const char* what;
+        double panX0, panX1, bottom;
+        int want;
+    };
+    const Case cases[] = {
+        {"the two red ones inside", 200, 1200, 800, 2},
+        {"the lower red one is below the panel line", 200, 1200, 480, 1},
+        {"with the far left shown, the third red one too", 0, 1200, 800, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            lookAlikeCounts(scene, {object}, {{400, 300, 460, 360}}, c.panX0, c.panX1, c.bottom),
+            std::vector<int>{c.want})
+            << c.what;
+    }
+    // An object alone of its colour has none.
+    Picture lone = block(1200, 800, 0x808080);
+    paintBlock(lone, 400, 300, 60, 60, 0xD02020);
+    EXPECT_EQ(lookAlikeCounts(lone, {object}, {{400, 300, 460, 360}}, 0, 1200, 800),
+              std::vector<int>{0});
+}
+
 TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
     for (const SceneEntry& e : sceneCatalog()) {
         const std::vector<char32_t> kinds = codepointsOf(dressingOf(e.number));

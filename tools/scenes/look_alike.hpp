@@ -29,3 +29,23 @@ double kindDistance(const KindLook& a, const KindLook& b);
 std::vector<std::size_t> mostAlike(const KindLook& target, const std::vector<KindLook>& candidates);
 
 }  // namespace frostlark::scenes
+
+namespace frostlark::scenes {
+
+/// A thing's box on a picture, pixels.
+struct PlaceBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+/// The look-alike measure of a finished scene, at the 1x view (half the picture's size): for
+/// each object, how many other places of `composite` (the picture with every object drawn as
+/// the game draws them) match the object's own picture (its panel picture) nearly as well as
+/// the object's own place does. A match compares the colours of a grid of cells over the
+/// object's outline; "nearly as well" is within a quarter of the object's own difference or
+/// 4 Delta E of it, whichever is more. Only places inside `panX0`..`panX1` and above `bottom`
+/// (picture pixels) count, each at least half an object from the next and from the object.
+std::vector<int> lookAlikeCounts(const Picture& composite, const std::vector<Picture>& objects,
+                                 const std::vector<PlaceBox>& boxes, double panX0, double panX1,
+                                 double bottom);
+
+}  // namespace frostlark::scenes

@@ -136,15 +136,19 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
     if (!f) return false;
     std::fprintf(f,
                  "scene,objects,median_saliency_over_mean,share_above_p90,decoys,"
-                 "decoy_median_saliency_over_mean,decoy_share_above_p90\n");
+                 "decoy_median_saliency_over_mean,decoy_share_above_p90,median_look_alikes,"
+                 "share_without_look_alike\n");
     for (const SceneResult& r : results) {
-        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
-                     r.saliency.medianRatio, r.saliency.shareAboveP90,
+        const LookAlikeFigures alike = lookAlikeFigures({r});
+        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f,%.2f,%.3f\n", r.number,
+                     r.saliency.objects.size(), r.saliency.medianRatio, r.saliency.shareAboveP90,
                      r.decoySaliency.objects.size(), r.decoySaliency.medianRatio,
-                     r.decoySaliency.shareAboveP90);
+                     r.decoySaliency.shareAboveP90, alike.median, alike.shareWithout);
     }
     const HidingFigures all = hidingOverall(results);
-    std::fprintf(f, "all,%d,%.3f,%.3f,,,\n", all.objects, all.medianRatio, all.shareAboveP90);
+    const LookAlikeFigures alike = lookAlikeFigures(results);
+    std::fprintf(f, "all,%d,%.3f,%.3f,,,,%.2f,%.3f\n", all.objects, all.medianRatio,
+                 all.shareAboveP90, alike.median, alike.shareWithout);
     return std::fclose(f) == 0;
 }
 
@@ -506,6 +510,7 @@ int main(int argc, char** argv) {
         keptUngraded += r.keptUngraded;
         decoys += r.decoys;
     }
+    const LookAlikeFigures alike = lookAlikeFigures(results);
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
     cairo_debug_reset_static_data();
     FcFini();
@@ -515,10 +520,11 @@ int main(int argc, char** argv) {
         "%sscenes: %zu/%zu pictures, %d objects, %d decoys, %.1f MB (largest %.0f KB), lowest "
         "contrast %.1f Delta E (%d objects kept brighter, %d of them less graded), object saliency "
         "%.2f x the mean, %.0f "
-        "%% above the 90th percentile, "
+        "%% above the 90th percentile, median %.0f look-alikes an object (%.0f %% with none), "
         "%.1f s on %u threads\n",
         tty ? "\r" : "", todo.size(), todo.size(), objects, decoys, bytes / 1e6, biggest / 1e3,
-        lowest, keptBright, keptUngraded, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        lowest, keptBright, keptUngraded, hiding.medianRatio, hiding.shareAboveP90 * 100,
+        alike.median, alike.shareWithout * 100, secs,
         std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

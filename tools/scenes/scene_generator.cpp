@@ -323,6 +323,23 @@ HidingFigures hidingOverall(const std::vector<SceneResult>& results) {
     return all;
 }
 
+LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results) {
+    LookAlikeFigures f;
+    std::vector<double> counts;
+    long without = 0;
+    for (const SceneResult& r : results) {
+        for (const int n : r.lookAlikes) {
+            counts.push_back(n);
+            without += n == 0;
+        }
+    }
+    if (!counts.empty()) {
+        f.median = saliencyMedian(counts);
+        f.shareWithout = static_cast<double>(without) / static_cast<double>(counts.size());
+    }
+    return f;
+}
+
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
     const SceneEntry& entry = *job.entry;
     const int n = entry.number;
@@ -598,6 +615,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
     const SaliencyMap map = saliencyMapOf(scene);
     result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    std::vector<PlaceBox> places;
+    for (const SaliencyBox& b : boxes) places.push_back({b.x0, b.y0, b.x1, b.y1});
+    result.lookAlikes = lookAlikeCounts(scene, result.objects, places, kPanX0, kPanX1, kPanelLine);
     result.objectBoxes = boxes;
     // The same figures for the decoys, which a player should not tell from the objects.
     std::vector<SaliencyBox> decoyBoxes;

@@ -40,6 +40,8 @@ struct SceneResult {
     std::vector<SaliencyBox> objectBoxes;  ///< each object's box on the picture, in order
     SceneSaliency saliency;                ///< how much each object draws the eye at the 1x view
     SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
+    std::vector<int>
+        lookAlikes;  ///< per object: places that match its panel picture nearly as well
 };
 
 struct SceneJob {
@@ -59,6 +61,13 @@ struct HidingFigures {
     double shareAboveP90 = 0;  ///< share of objects above 90 % of their scene's own areas
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
+
+/// The look-alike measure over many scenes' objects taken together.
+struct LookAlikeFigures {
+    double median = 0;        ///< places per object that match its panel picture nearly as well
+    double shareWithout = 0;  ///< share of objects with no such place
+};
+LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results);
 
 /// The bottom panel of a wide screen hides the picture below this height, picture pixels.
 constexpr double kPanelWide = 2 * (45 + 46);
