@@ -5,6 +5,7 @@
 #include "scene_generator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -97,6 +98,24 @@ const Rgb kShelfWood = hex(0x8A5A34);
 
 // How many of the kinds most like an object its neighbours are chosen from.
 constexpr size_t kLookAlikeChoice = 4;
+// How far a look-alike's colours move toward its object's mean colour.
+constexpr double kLookAlikeColour = 0.6;
+
+// Mean straight colour over the solid pixels of a picture, channels 0-1.
+std::array<double, 3> meanColourOf(const Picture& p) {
+    double r = 0, g = 0, b = 0;
+    long n = 0;
+    for (const std::uint32_t q : p.pixels) {
+        const unsigned a = q >> 24;
+        if (a < 128) continue;
+        r += ((q >> 16) & 255) / static_cast<double>(a);
+        g += ((q >> 8) & 255) / static_cast<double>(a);
+        b += (q & 255) / static_cast<double>(a);
+        ++n;
+    }
+    if (n == 0) return {0.5, 0.5, 0.5};
+    return {std::min(r / n, 1.0), std::min(g / n, 1.0), std::min(b / n, 1.0)};
+}
 
 // The cord and nail a hanging thing hangs from, its top at (x, top).
 void cordPaint(Picture& scene, double x, double top, Rng& rng) {
@@ -408,6 +427,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         Picture sprite;  // its outline for the placing, from the reference picture
         char32_t codepoint;
         VectorLook look;
+        int like = -1;  // the object it is put beside to look like, if any
     };
     std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
@@ -418,8 +438,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // A thing put on the floor must have floor under it, not a wall or a tree in front.
     const GroundLook groundLook(scene);
     auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
-    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside,
-                        char32_t kind = 0) {
+    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside, char32_t kind = 0,
+                        int like = -1) {
         // A floor with things of its own takes those half the time; a stand takes what the
         // composition names for it; only things that hang hang.
         const std::vector<char32_t>* from = &dressing;
@@ -488,7 +508,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
             if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
         }
-        decoys.push_back({x, f.y + 4, f.kind, std::move(d), cp, vl});
+        decoys.push_back({x, f.y + 4, f.kind, std::move(d), cp, vl, like});
         ++copies[cp];
         return true;
     };
@@ -519,7 +539,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                 const size_t pick =
                     static_cast<size_t>(drng.between(0, static_cast<int>(alike.size()) - 1));
                 if (!spare(alike[pick])) continue;
-                if (tryDecoy(f, 0, side, &objectBoxes[o], alike[pick])) break;
+                if (tryDecoy(f, 0, side, &objectBoxes[o], alike[pick], static_cast<int>(o))) break;
             }
         }
     }
@@ -542,7 +562,21 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         const LocalLight local = lightAround(scene, d.cx, d.rest - d.sprite.height / 2.0, 110);
         const LightGrade grade = lightGradeOf(thingColoursOf(job.atlas->picture(d.codepoint)),
                                               local, tone, frame.ambient, 1.0, 1.0);
-        d.sprite = job.atlas->draw(d.codepoint, d.look, gradeColours(grade));
+        ColourMap colours = gradeColours(grade);
+        if (d.like >= 0) {
+            // A look-alike takes on part of its object's colour in its own drawing, keeping its
+            // own light and dark.
+            const std::array<double, 3> own = meanColourOf(job.atlas->picture(d.codepoint));
+            const std::array<double, 3> want =
+                meanColourOf(job.atlas->picture(placed[static_cast<size_t>(d.like)].codepoint));
+            colours = [grade, own, want](double& r, double& g, double& b) {
+                r = std::clamp(r + kLookAlikeColour * (want[0] - own[0]), 0.0, 1.0);
+                g = std::clamp(g + kLookAlikeColour * (want[1] - own[1]), 0.0, 1.0);
+                b = std::clamp(b + kLookAlikeColour * (want[2] - own[2]), 0.0, 1.0);
+                grade.apply(r, g, b);
+            };
+        }
+        d.sprite = job.atlas->draw(d.codepoint, d.look, colours);
         const double cy = d.rest - d.sprite.height / 2.0;
         contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
         if (d.kind == Support::Hanging)
