@@ -98,6 +98,9 @@ const Rgb kShelfWood = hex(0x8A5A34);
 
 // How many of the kinds most like an object its neighbours are chosen from.
 constexpr size_t kLookAlikeChoice = 4;
+// Places tried for each decoy a scene wants: most places are refused (no floor under them,
+// in front of a table, over an object's middle, on another decoy).
+constexpr int kDecoyTries = 20;
 // How far a look-alike's colours move toward its object's mean colour.
 constexpr double kLookAlikeColour = 0.6;
 
@@ -544,7 +547,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         }
     }
     const int wanted = static_cast<int>(dressing.size()) * kMostCopiesOfAKind;
-    for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
+    for (int k = 0;
+         k < wanted * kDecoyTries && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
          ++k) {
         double pick = drng.range(0, totalWeight);
         const Surface* f = &surfaces.front();
