@@ -98,6 +98,9 @@ const Rgb kShelfWood = hex(0x8A5A34);
 
 // How many of the kinds most like an object its neighbours are chosen from.
 constexpr size_t kLookAlikeChoice = 4;
+// How much more often a decoy goes to a shelf, sill, table or ledge than to as long a row of
+// the floor.
+constexpr double kRaisedShare = 1.6;
 // Places tried for each decoy a scene wants: most places are refused (no floor under them,
 // in front of a table, over an object's middle, on another decoy).
 constexpr int kDecoyTries = 20;
@@ -435,7 +438,13 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
     double totalWeight = 0;
-    for (const Surface& f : surfaces) totalWeight += (f.x1 - f.x0) * f.weight;
+    // Things are spread over the scene's shelves, sills, tables and ledges more than over as
+    // long a row of its floor, so that the upper half holds its share where the place has
+    // things there.
+    auto share = [](const Surface& f) {
+        return (f.x1 - f.x0) * f.weight * (f.kind == Support::Floor ? 1.0 : kRaisedShare);
+    };
+    for (const Surface& f : surfaces) totalWeight += share(f);
     // A decoy on `f` at x, or with `side` -1 or +1 just left or right of object `beside`,
     // overlapping its edge a little.
     // A thing put on the floor must have floor under it, not a wall or a tree in front.
@@ -553,7 +562,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         double pick = drng.range(0, totalWeight);
         const Surface* f = &surfaces.front();
         for (const Surface& g : surfaces) {
-            pick -= (g.x1 - g.x0) * g.weight;
+            pick -= share(g);
             f = &g;
             if (pick <= 0) break;
         }
