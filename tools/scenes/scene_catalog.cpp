@@ -100,15 +100,15 @@ const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂�
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce}, {kHome, kToys}, {kWinterOut, kSweets},
-        {kToys, kWorkshop}, {kKitchen, kSweets}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
-        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse}, {kStation, kWinterOut}, {kSweets, kCandyShop},
-        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut}, {kWinterOut, kHome},
+        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kForest}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
+        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
+        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark},
-        {kSky, kStudy}, {kToys, kSweets}, {kForest, kWinterOut, kWorkshop}, {kIce, kWinterOut},
+        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop}, {kIce, kWinterOut, kPark},
         {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
-        {kMuseum, kHall}, {kTheatre, kMusic, kStage}, {kFeast, kMuseum},
+        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
     return places;
 }
