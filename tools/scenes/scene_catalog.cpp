@@ -69,7 +69,10 @@ namespace {
 
 // The things of each kind of place, from which every scene's dressing is made.
 const char* kHome = "🪴🖼📚📕📗🕯🧸🪆🎁🎀🧦🪑🕰💡🪞🧺🧶📻🍎🍊🍪🥛☕🫖🎄🧣🧤🔔⭐🎈🛋🪟🧩🌲";
-const char* kWinterOut = "🪵🪨🌲🎄⛄🛷🧣🧤🥾🐦🦌🐿🌰🍂🪶🏮🔔🎁📦🧺🪣🧹🥕🐕🐈🪓🎿🧊🦉🐇";
+// The snow of a street, a square or a quay; the wild animals only where woods or a park are
+// near.
+const char* kWinterOut = "🪵🪨🌲🎄⛄🛷🧣🧤🥾🐦🌰🍂🪶🏮🔔🎁📦🧺🪣🧹🥕🐕🐈🪓🎿🧊";
+const char* kWildlife = "🦌🐿🦉🐇🦊🦔🦆";
 const char* kKitchen = "🥄🍴🍳🥣🫙🧂🧈🥚🍞🥖🥐🥨🍯🥛🍎🍊🍋🍐🍒🍓🥕🧅🧄🥔🫖☕🍪🧁🥧🍰🧀🌾🥫🔪";
 const char* kToys = "🧸🪀🪁🎲🧩🚂🤖🪆🎨🥁🪃🎠🎈🚗🚀🛼⚽🏀🎳🎯🪄🎮🦆🧶🖍✏📏✂🪅🎁🎀🪵📦🔨🪚🔧🪛🧵🖌";
 const char* kWorkshop = "🔨🪚🔧🪛🧰🪜📐🖌🧵🪵📦🪣🧹💡🪑🔩⚙🧲🪝🕯☕🍎";
@@ -100,13 +103,13 @@ const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂�
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kForest}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
-        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome},
+        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
-        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark},
-        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop}, {kIce, kWinterOut, kPark},
+        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
         {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
