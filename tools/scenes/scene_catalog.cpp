@@ -151,8 +151,9 @@ const char* kLargeThings =
     "🎁📦🧺🪣🥁🎸🎻🪕🪗🎷🧳🎒👜💼🛟⚓🎩🥾👢🧥👗🦆🐧🦉🦊🐈🐕🪴🕰🖼🪞🏺🗿🛡🦈🦭🐙⛄🧹🪓🔭🪐🌍"
     "🍗🥧🎂🍾🪵🪨🏮🧸🤖🚂🥌🏒🎨🫕🗺🏆🦞🐓🐑🐖🐐🦃🪜🛢🚗🚀🛼⚽🏀🎳🧰";
 const char* kHugeThings = "🛷☂🌂🐴🦌🐻🎠🎹🛶⛵🐄🚡🦕🦖";
+// Long things that still read lying down (a lit candle or a full glass does not).
 const char* kLongThings =
-    "🔑🗝✏🖋✒🖌🖍🪶🥖🍾🍷🧹🪓🔨🪛🔧🪚🎺🎷🎸🎻🪕🏒🔦🪄📯🥄🍴🕯⚔🦴🧣🥕🌶📜🪡🧷🌂☂🎣🪃🌡🔭🪢🥢";
+    "🔑🗝✏🖋✒🖌🖍🪶🥖🍾🧹🪓🔨🪛🔧🪚🎺🎷🎸🎻🪕🏒🔦🪄📯🥄🍴⚔🦴🧣🥕🌶📜🪡🧷🌂☂🎣🪃🌡🔭🪢🥢";
 
 bool among(const char* list, char32_t c) {
     const std::vector<char32_t> all = codepointsOf(list);
