@@ -42,14 +42,17 @@ endif()
 # --- asset generators (tools/), only when the build generates the asset tree ---------------
 if(FROSTLARK_ASSETS)
   # assets-scenes.txt: libcairo2-dev, libfontconfig-dev, libfreetype-dev, libpng-dev,
-  # libjpeg-dev, libfftw3-dev; the colour emoji font of fonts-noto-color-emoji.
+  # libjpeg-dev, libfftw3-dev, librsvg2-dev, nlohmann-json3-dev; the flat vector art set the
+  # objects and decoys are drawn from comes from npm (tools/scenes/art, which scripts/bootstrap
+  # installs from its lock file).
   pkg_check_modules(FROSTLARK_SCENES_LIBS REQUIRED IMPORTED_TARGET
-                    cairo fontconfig freetype2 libpng libjpeg fftw3)
-  set(FROSTLARK_EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
-      CACHE FILEPATH "Colour emoji font the object pictures are taken from")
-  if(NOT EXISTS "${FROSTLARK_EMOJI_FONT}")
-    message(FATAL_ERROR "FROSTLARK_EMOJI_FONT (${FROSTLARK_EMOJI_FONT}) is missing: "
-                        "install fonts-noto-color-emoji (scripts/bootstrap)")
+                    cairo fontconfig freetype2 libpng libjpeg fftw3 librsvg-2.0 nlohmann_json)
+  set(FROSTLARK_ART_SET
+      "${PROJECT_SOURCE_DIR}/tools/scenes/art/node_modules/@iconify-json/fluent-emoji-flat"
+      CACHE PATH "Folder of the vector art set the object and decoy pictures are drawn from")
+  if(NOT EXISTS "${FROSTLARK_ART_SET}/icons.json")
+    message(FATAL_ERROR "FROSTLARK_ART_SET (${FROSTLARK_ART_SET}) has no icons.json: "
+                        "run scripts/bootstrap, which installs tools/scenes/art")
   endif()
   # assets-ui.txt: libcairo2-dev, libharfbuzz-dev (the subsetter), libmp3lame-dev.
   pkg_check_modules(FROSTLARK_UI_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft)

@@ -17,9 +17,9 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d /tmp/frostlark-assetgen-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 now() { date +%s.%N; }
-# The fonts the build was configured with.
+# The art set and fonts the build was configured with.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-emoji=$(cache FROSTLARK_EMOJI_FONT)
+art=$(cache FROSTLARK_ART_SET)
 display_font=$(cache FROSTLARK_UI_FONT_DISPLAY)
 rounded_font=$(cache FROSTLARK_UI_FONT_ROUNDED)
 plain_font=$(cache FROSTLARK_UI_FONT_PLAIN)
@@ -39,7 +39,7 @@ for jobs in "$@"; do
     t0=$(now)
     # shellcheck disable=SC2086
     "$build/tools/scenes/frostlark_scenes" --out "$scratch/out" --layout "$src/play/layout.csv" \
-        --supports "$src/tools/scenes/supports.csv" --font "$emoji" $contact \
+        --supports "$src/tools/scenes/supports.csv" --art "$art" $contact \
         $scenes_j >/dev/null
     t1=$(now)
     # shellcheck disable=SC2086

@@ -139,9 +139,9 @@ TEST_F(FairnessFloor, EveryObjectLiesInsideThePanAreaAndAboveTheBottomPanel) {
     }
 }
 
-// Visible at 1x: solid, not under a later object, inside the part every screen shows and
-// above the bottom panel of every screen.
-TEST_F(FairnessFloor, EveryObjectShowsEnoughOfItselfAtThe1xViewAndIsNeverCovered) {
+// Visible at 1x: solid, at least three quarters of it not under a later object, and enough of
+// it inside the part every screen shows and above the bottom panel of every screen.
+TEST_F(FairnessFloor, EveryObjectShowsEnoughOfItselfAtThe1xViewAndIsMostlyUncovered) {
     for (const auto& [number, s] : scenes()) {
         for (size_t i = 0; i < s.objects.size(); ++i) {
             const Object& o = s.objects[i];
@@ -166,7 +166,15 @@ TEST_F(FairnessFloor, EveryObjectShowsEnoughOfItselfAtThe1xViewAndIsNeverCovered
             }
             const std::string what =
                 "scene " + std::to_string(number) + " object " + std::to_string(o.number);
-            EXPECT_EQ(covered, 0) << what << " is partly covered by a later object";
+            long solid = 0;
+            for (int row = o.top(); row < o.top() + o.picture.height; ++row) {
+                for (int px = o.left(); px < o.left() + o.picture.width; ++px) {
+                    solid += o.solid(px, row);
+                }
+            }
+            EXPECT_LE(covered * 4, solid)
+                << what << " is more than a quarter covered by later objects (" << covered << " of "
+                << solid << " pixels)";
             // Four picture pixels make one screen pixel at 1x.
             EXPECT_GE(visible / 4, kLeastVisiblePixels) << what;
             EXPECT_GE(std::min(x1 - x0 + 1, y1 - y0 + 1) / 2, kLeastSide) << what;

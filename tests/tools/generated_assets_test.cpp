@@ -68,7 +68,8 @@ TEST_F(GeneratedAssets, ObjectPicturesAreVisibleRgbaPicturesOfFairSize) {
             EXPECT_TRUE(d.rgba) << objectPath(s, o) << " is not stored as RGBA";
             const int longer = std::max(d.width, d.height);
             EXPECT_GE(longer, 48) << objectPath(s, o);
-            EXPECT_LE(longer, 160) << objectPath(s, o);
+            // Sized by kind and depth, the largest about twice a middling object.
+            EXPECT_LE(longer, 200) << objectPath(s, o);
             long opaque = 0;
             for (size_t i = 3; i < d.rgbaBytes.size(); i += 4) opaque += d.rgbaBytes[i] >= 128;
             // Thin things (a hockey stick, a key) turned aslant fill little of their box, but
@@ -114,7 +115,9 @@ struct HitBox {
     double x0, y0, x1, y1;
 };
 
-TEST_F(GeneratedAssets, ObjectsAndTheirTapAreasNeverOverlapWithinAScene) {
+// Objects may lie partly over one another, but no object's centre is inside another's tap
+// area: a tap on the middle of an object is always that object's.
+TEST_F(GeneratedAssets, NoObjectsCentreLiesInAnotherObjectsTapArea) {
     Decoded hit;
     ASSERT_TRUE(frostlark::testing::pngRead(objectPath(1, 8), hit));
     std::map<int, std::vector<std::pair<int, HitBox>>> byScene;
@@ -135,9 +138,14 @@ TEST_F(GeneratedAssets, ObjectsAndTheirTapAreasNeverOverlapWithinAScene) {
         for (size_t i = 0; i < boxes.size(); ++i) {
             for (size_t j = i + 1; j < boxes.size(); ++j) {
                 const HitBox &a = boxes[i].second, &b = boxes[j].second;
-                const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-                EXPECT_FALSE(overlap) << "scene " << scene << ": objects " << boxes[i].first
-                                      << " and " << boxes[j].first;
+                const double ax = (a.x0 + a.x1) / 2, ay = (a.y0 + a.y1) / 2;
+                const double bx = (b.x0 + b.x1) / 2, by = (b.y0 + b.y1) / 2;
+                EXPECT_FALSE(ax > b.x0 && ax < b.x1 && ay > b.y0 && ay < b.y1)
+                    << "scene " << scene << ": the centre of object " << boxes[i].first
+                    << " is in the tap area of object " << boxes[j].first;
+                EXPECT_FALSE(bx > a.x0 && bx < a.x1 && by > a.y0 && by < a.y1)
+                    << "scene " << scene << ": the centre of object " << boxes[j].first
+                    << " is in the tap area of object " << boxes[i].first;
             }
         }
     }

@@ -34,7 +34,7 @@ int run(const std::string& args, const std::string& log) {
 TEST(SceneGenerator, GivesIdenticalBytesOnOneThreadAndOnTwo) {
     const std::string dir = scratch("frostlark_scenes_det");
     const std::string common = std::string(" --layout ") + FROSTLARK_LAYOUT_CSV + " --supports " +
-                               FROSTLARK_SUPPORTS_CSV + " --font " + FROSTLARK_EMOJI_FONT +
+                               FROSTLARK_SUPPORTS_CSV + " --art " + FROSTLARK_ART_SET +
                                " --only 1,26";
     ASSERT_EQ(run("--out " + dir + "/a -j 1" + common, dir + "_a.log"), 0) << slurp(dir + "_a.log");
     ASSERT_EQ(run("--out " + dir + "/b -j 2" + common, dir + "_b.log"), 0) << slurp(dir + "_b.log");

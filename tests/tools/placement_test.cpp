@@ -289,14 +289,13 @@ TEST(SceneCatalog, ThingsOnAFloorAreNeverAnObjectOfTheirScene) {
 TEST(SceneBook, StandsACompositionListsLieOnWhatItPaintsAndHoldTheScenesOwnThings) {
     // A stand whose line misses its board puts things on the glass or in the air; one that
     // names a thing the scene does not load, or one of its objects, breaks the scene.
-    const std::vector<char32_t> clutter = codepointsOf(clutterPool());
     int withStands = 0;
     for (const SceneEntry& e : sceneCatalog()) {
         SceneFrame frame;
         const Picture picture = sceneComposition(e.number, frame);
         withStands += !frame.stands.empty();
         const std::vector<char32_t> objects = codepointsOf(e.objects);
-        const std::vector<char32_t> loaded = codepointsOf(e.decoys + floorThingsOf(e.number));
+        const std::vector<char32_t> loaded = codepointsOf(dressingOf(e.number));
         for (const FrameStand& st : frame.stands) {
             const std::string at = "scene " + std::to_string(e.number) + " stand at " +
                                    std::to_string(st.x0) + ".." + std::to_string(st.x1) + ", " +
@@ -309,8 +308,7 @@ TEST(SceneBook, StandsACompositionListsLieOnWhatItPaintsAndHoldTheScenesOwnThing
             const std::vector<char32_t> things = codepointsOf(st.things);
             EXPECT_FALSE(things.empty()) << at;
             for (const char32_t c : things) {
-                const bool known = std::count(loaded.begin(), loaded.end(), c) > 0 ||
-                                   std::count(clutter.begin(), clutter.end(), c) > 0;
+                const bool known = std::count(loaded.begin(), loaded.end(), c) > 0;
                 EXPECT_TRUE(known) << at << " names U+" << std::hex << static_cast<unsigned>(c)
                                    << ", which the scene does not load";
                 EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)

@@ -1,16 +1,16 @@
 // frostlark_scenes: the asset generator of the scene pictures, the object pictures and the
-// contact sheets. Reads the layout table and the colour emoji font; writes into an output
-// folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
+// contact sheets. Reads the layout and supports tables and the vector art set; writes into an
+// output folder. Depends on every module of tools/scenes and on std::thread for parallel scenes.
 //
-//   frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] [--contact DIR]
+//   frostlark_scenes --out DIR --layout FILE --supports FILE --art DIR [--contact DIR]
 //                    [-j N] [--only 3,7]
 //   frostlark_scenes --make-layout FILE     (writes a fresh layout table and stops)
 //   frostlark_scenes --layout FILE --make-supports FILE
 //                                           (guesses every object's support and stops)
-//   frostlark_scenes --layout FILE --supports FILE --settle
+//   frostlark_scenes --layout FILE --supports FILE --art DIR --settle
 //                                           (moves objects floating outdoors onto the ground,
 //                                            rewriting both tables, and stops)
-//   frostlark_scenes --layout FILE --supports FILE --hide [-j N] [--only 3,7]
+//   frostlark_scenes --layout FILE --supports FILE --art DIR --hide [-j N] [--only 3,7]
 //                                           (moves objects that stand out most in their
 //                                            finished scene into the clutter on the floor,
 //                                            in every scene or the listed ones, rewriting
@@ -44,8 +44,6 @@ using namespace frostlark::scenes;
 
 namespace {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-
 // How far apart two objects of a scene stay when the passes below move them, in pixels: their
 // tap areas, 130 wide, never overlap (with a little room).
 constexpr int kObjectGap = 134;
@@ -64,12 +62,12 @@ constexpr int kHideDecoysLost = 12;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE [--font FILE] "
+                 "usage: frostlark_scenes --out DIR --layout FILE --supports FILE --art DIR "
                  "[--contact DIR] [-j N] [--only LIST]\n"
                  "       frostlark_scenes --make-layout FILE\n"
                  "       frostlark_scenes --layout FILE --make-supports FILE\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --settle\n"
-                 "       frostlark_scenes --layout FILE --supports FILE --hide [-j N] "
+                 "       frostlark_scenes --layout FILE --supports FILE --art DIR --settle\n"
+                 "       frostlark_scenes --layout FILE --supports FILE --art DIR --hide [-j N] "
                  "[--only LIST]\n");
     return 2;
 }
@@ -86,7 +84,7 @@ bool makeDir(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Checks that every scene's objects are distinct, never among its decoys, and in the font.
+// Checks that every scene's objects are distinct, never among its decoys, and in the art set.
 bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
     for (const SceneEntry& e : sceneCatalog()) {
         const std::vector<char32_t> objects = codepointsOf(e.objects);
@@ -117,8 +115,17 @@ bool catalogLoad(EmojiAtlas& atlas, std::string& error) {
             if (!atlas.load(c, error)) return false;
         }
     }
-    for (char32_t c : codepointsOf(clutterPool())) {
-        if (!atlas.load(c, error)) return false;
+    for (const SceneEntry& e : sceneCatalog()) {
+        const size_t kinds = codepointsOf(dressingOf(e.number)).size();
+        if (kinds < kFewestDressingKinds) {
+            error = "scene " + std::to_string(e.number) + ": its dressing has only " +
+                    std::to_string(kinds) + " kinds of thing, needs " +
+                    std::to_string(kFewestDressingKinds);
+            return false;
+        }
+        for (char32_t c : codepointsOf(dressingOf(e.number))) {
+            if (!atlas.load(c, error)) return false;
+        }
     }
     return true;
 }
@@ -129,15 +136,19 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
     if (!f) return false;
     std::fprintf(f,
                  "scene,objects,median_saliency_over_mean,share_above_p90,decoys,"
-                 "decoy_median_saliency_over_mean,decoy_share_above_p90\n");
+                 "decoy_median_saliency_over_mean,decoy_share_above_p90,median_look_alikes,"
+                 "share_without_look_alike\n");
     for (const SceneResult& r : results) {
-        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f\n", r.number, r.saliency.objects.size(),
-                     r.saliency.medianRatio, r.saliency.shareAboveP90,
+        const LookAlikeFigures alike = lookAlikeFigures({r});
+        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f,%.2f,%.3f\n", r.number,
+                     r.saliency.objects.size(), r.saliency.medianRatio, r.saliency.shareAboveP90,
                      r.decoySaliency.objects.size(), r.decoySaliency.medianRatio,
-                     r.decoySaliency.shareAboveP90);
+                     r.decoySaliency.shareAboveP90, alike.median, alike.shareWithout);
     }
     const HidingFigures all = hidingOverall(results);
-    std::fprintf(f, "all,%d,%.3f,%.3f,,,\n", all.objects, all.medianRatio, all.shareAboveP90);
+    const LookAlikeFigures alike = lookAlikeFigures(results);
+    std::fprintf(f, "all,%d,%.3f,%.3f,,,,%.2f,%.3f\n", all.objects, all.medianRatio,
+                 all.shareAboveP90, alike.median, alike.shareWithout);
     return std::fclose(f) == 0;
 }
 
@@ -253,8 +264,7 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, layoutPath, supportsPath, fontPath = kDefaultFont, contactDir, makeLayout,
-                                                  makeSupports;
+    std::string outDir, layoutPath, supportsPath, artPath, contactDir, makeLayout, makeSupports;
     bool settle = false, hide = false;
     std::set<int> only;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -273,8 +283,8 @@ int main(int argc, char** argv) {
             settle = true;
         } else if (a == "--hide") {
             hide = true;
-        } else if (a == "--font") {
-            fontPath = value();
+        } else if (a == "--art") {
+            artPath = value();
         } else if (a == "--contact") {
             contactDir = value();
         } else if (a == "--make-layout") {
@@ -336,8 +346,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }
+    if (artPath.empty()) return usage();
     EmojiAtlas atlas;
-    if (!atlas.open(fontPath, error) || !catalogLoad(atlas, error)) {
+    if (!atlas.open(artPath, error) || !catalogLoad(atlas, error)) {
         std::fprintf(stderr, "scenes: %s\n", error.c_str());
         return 1;
     }
@@ -499,6 +510,7 @@ int main(int argc, char** argv) {
         keptUngraded += r.keptUngraded;
         decoys += r.decoys;
     }
+    const LookAlikeFigures alike = lookAlikeFigures(results);
     // Let go of cairo's and fontconfig's caches (the captions' fonts) so leak checkers stay quiet.
     cairo_debug_reset_static_data();
     FcFini();
@@ -508,10 +520,11 @@ int main(int argc, char** argv) {
         "%sscenes: %zu/%zu pictures, %d objects, %d decoys, %.1f MB (largest %.0f KB), lowest "
         "contrast %.1f Delta E (%d objects kept brighter, %d of them less graded), object saliency "
         "%.2f x the mean, %.0f "
-        "%% above the 90th percentile, "
+        "%% above the 90th percentile, median %.0f look-alikes an object (%.0f %% with none), "
         "%.1f s on %u threads\n",
         tty ? "\r" : "", todo.size(), todo.size(), objects, decoys, bytes / 1e6, biggest / 1e3,
-        lowest, keptBright, keptUngraded, hiding.medianRatio, hiding.shareAboveP90 * 100, secs,
+        lowest, keptBright, keptUngraded, hiding.medianRatio, hiding.shareAboveP90 * 100,
+        alike.median, alike.shareWithout * 100, secs,
         std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())));
     return 0;
 }

@@ -3,6 +3,10 @@
 // scene_generator.cpp checks both when it starts.
 #include "scene_catalog.hpp"
 
+#include <algorithm>
+
+#include "emoji_atlas.hpp"
+
 namespace frostlark::scenes {
 
 // The formatter measures the emoji strings below by bytes, not by their width, and never
@@ -32,7 +36,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {19, "Music room", false, "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🔔🎼📻", "🕯🪴📚🖼☕🎀🕰🌹"},
         {20, "Church square at night", false, "🔔🕯⭐🏮🎁🕰🗝🎺🎀📯🧣🧤🐦🌙🎄",
          "🪵📦🐈🎈🍎🥨☕🧺"},
-        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🐦🎁🏮🪵📦🍎🍫🍪"},
+        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🐦🎁🏮🪵📦🎿🚩🎫"},
         {22, "Tea room", false, "🫖☕🍵🍰🧁🥐🍪🥄🍯🥛🫙🌷🕯🗞🍋", "🍩🍞🥖📖🪴🍓🍒🧂"},
         {23, "Feast hall", false, "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊", "🍐🍒🥖🫖🧂🥕🍋🥨"},
         {24, "Snowman park", true, "⛄🥕🎩🧣🧤🪣🧹🌰🐦🐿🛷🎈🥾🔔🎀", "🪵🪨🍂🦆🐕🍎📦🧺"},
@@ -40,9 +44,9 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {26, "Toy shop", false,
          "🧸🪀🪁🎲🧩🚂🤖🪆🎨🥁🪃🎠🎈🎁🎀⭐🔔🚗🚀🛼⚽🏀🎳🎯🪄🎮🕹🦆🎺🧶", "📦🖍✏🍭🍬🪅🧵📕"},
         {27, "Cabin in the woods", true,
-         "🪓🔥🍄🌰🦊🦉🐿🦌🐇🦔🐦🥾🧤🧣🎩🛷🔔🏮🕯🗝🧺🪣🧹🧢⛄🍎🥕🐻🎒☕", "🪵🪨🍂📦🪶🍪"},
+         "🪓🔥🍄🌰🦊🦉🐿🦌🐇🦔🐦🥾🧤🧣🎩🛷🔔🏮🕯🗝🧺🪣🧹🧢⛄🍎🥕🐻🎒☕", "🪵🪨🍂📦🪶🍁"},
         {28, "Ski slope", true,
-         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🪵🪨📦🍎🐦🥕🍪"},
+         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🪵🪨📦🐦🥕🎿🚩"},
         {29, "Harbour", true,
          "⚓🛟🎣🐚🦀🐟🐙🦈🧭🔦🪝🪢🦭🐧🦆🐦🏮🔔🧤🧣🥾🪣🧺🗝☕🕯🎩🧊🔭🐡", "📦🪵🪨🐠🦞🐈"},
         {30, "Wrapping room", false,
@@ -61,9 +65,117 @@ const std::vector<SceneEntry>& sceneCatalog() {
     return table;
 }
 
-const std::string& clutterPool() {
-    static const std::string pool = "🧸🎈🍬🍭🍪🧦🔔⭐🎀📦🧺🍎🍊🥕🕯🎁🪀🎲📚🪴☕🥛🧶🍩🎨🪁🧩🍒";
-    return pool;
+namespace {
+
+// The things of each kind of place, from which every scene's dressing is made.
+const char* kHome = "🪴🖼📚📕📗🕯🧸🪆🎁🎀🧦🪑🕰💡🪞🧺🧶📻🍎🍊🍪🥛☕🫖🎄🧣🧤🔔⭐🎈🛋🪟🧩🌲";
+// The snow of a street, a square or a quay; the wild animals only where woods or a park are
+// near.
+const char* kWinterOut = "🪵🪨🌲🎄⛄🛷🧣🧤🥾🐦🌰🍂🪶🏮🔔🎁📦🧺🪣🧹🥕🐕🐈🪓🎿🧊";
+const char* kWildlife = "🦌🐿🦉🐇🦊🦔🦆";
+const char* kKitchen = "🥄🍴🍳🥣🫙🧂🧈🥚🍞🥖🥐🥨🍯🥛🍎🍊🍋🍐🍒🍓🥕🧅🧄🥔🫖☕🍪🧁🥧🍰🧀🌾🥫🔪";
+const char* kToys = "🧸🪀🪁🎲🧩🚂🤖🪆🎨🥁🪃🎠🎈🚗🚀🛼⚽🏀🎳🎯🪄🎮🦆🧶🖍✏📏✂🪅🎁🎀🪵📦🔨🪚🔧🪛🧵🖌";
+const char* kWorkshop = "🔨🪚🔧🪛🧰🪜📐🖌🧵🪵📦🪣🧹💡🪑🔩⚙🧲🪝🕯☕🍎";
+const char* kLibrary = "📙📒📓📔📰🗂📁🖇🪑💡🕰🪴🖼☕🫖🍎🧸🪆📐📏🗃🪔";
+const char* kBakery = "🧺🫙🧂🥄🍓🍒🍫🌾🍎🥯🧇🥞🥜🍏🍌🫐🍑🧃☕🫖🕯🪴";
+const char* kGreenhouse = "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🐝🐛🪱🍂🍁🌲🌳🥒🥬🥦🫑🍆🍓🫐🧅🧄🪺🧺";
+const char* kCandyShop = "🥛☕🫖🎁🪅🧸🎊🍏🍑🍇🍉🍌🥥🌰🫘🧺📦🪴🥨🍪🧃🥠🎄🕯🪑💡🛍🪙";
+const char* kPark = "🌲🌳🪵🪨🐕🦆🍂🐦🎈🧺📦🥕🌰🐿🦌🪶🍁⛲🚲🪁🐈🐩🧸⚽🎿🧃☕🥨🍎🪑🏮";
+const char* kQuay = "🪵🪨📦🐠🦞🐈🛶⛵🚤🚢🧰🪜🔧🔨🪣🧹🧥🐕🦐🦑🐬🐳🦪💡🗺🐋🪸🦑🪣🛢";
+const char* kHall = "🏛🦖🦣🐘🦏🪔🪑🎫🖋📕📘📗🪴🎎🪘🎐🏹🪃🗡🪓⚱🧿📿🔑🔒🎖🏅🥈🥉🎗👓🎩";
+const char* kStage = "🎫🪜🧵📜🎨🍬📦🪑💡🔦🎪🤡🃏🎲🎊🎉🪅🥀🌷🌺👒👗👔🧥👞👠🧦🪞🎬📣🎙🔊🪀🪁";
+const char* kStudy = "📚📕📗📘📙📒📓📔📜🗞📰🖋✒✏📎📌🔍🕯🧭🔭⌛🪶🗝👓🖼🪴☕🕰🌍🗺🪑";
+const char* kSea = "⚓🛟🎣🐚🦀🐟🐠🐡🦈🐙🦞🦐🦑🧭🔦🪝🪢🦭🐧🦆🐦🪨🪵🪣🧺📦🛶🏮🔔🧊";
+const char* kMusic = "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🎼📻🕯🪴📚🖼🕰🌹🎀🪑💡";
+const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙🍓🍒🍋🍊🍎🎈🥜🍿🧃🥤🎁";
+const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
+const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
+const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
+const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
+const char* kMuseum = "🏺🗿👑💎💍🪙🖼🗝🕰⌛🧭🔭📜🗺🪶🐚🦴🛡⚔🏆🥇🎻📯🔮🪞🏮🕯🪆🦕🌍🦖🪨📕🪴👓🎩📦☕🖋";
+const char* kTheatre = "🎭🎩🪄🎻🎺🥁🎹🎷🎸🪕🪗🎤🎧📯🎼🔔🕯👑💐🌹🎀⭐🌙🩰🎟🕰🪆🎈🧸🎁📦🪜🧵📜🎨🍬";
+const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮🧹🪢🎀🪣🧺📦🪜🧶🧤🍂🥔🌽🪚🔨🧰🐇🦆🐕";
+const char* kForest = "🪓🪵🔥🫖🍄🌰🦊🦉🐿🦌🐇🦔🐦🌲🍂🪶🪨🍁🥾🧣🏮🕯🗝🧺🪣🧹🍎🥕📚🪴";
+const char* kSky = "🔭🪐🌙⭐☄🧭🔮🕯📜🗝⌛🌍🧪⚗🪶📕📘📒🖋🕰🪴☕👓🌕🌗🌑🗺📐📏🔬🧲";
+const char* kStation = "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕📦💼👜🧰🛍🪵🐦🍎🥨🪣🧹📕🕰🗺📰🎟";
+const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
+
+// The kinds of place each scene is, in scene order.
+const std::vector<std::vector<const char*>>& placesOfScenes() {
+    static const std::vector<std::vector<const char*>> places = {
+        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
+        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
+        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
+        {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
+        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
+        {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
+        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
+    };
+    return places;
+}
+
+}  // namespace
+
+const std::string& dressingOf(int scene) {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> out;
+        for (const SceneEntry& e : sceneCatalog()) {
+            const std::vector<char32_t> objects = codepointsOf(e.objects);
+            std::string from = e.decoys + floorThingsOf(e.number);
+            for (const char* place : placesOfScenes()[static_cast<size_t>(e.number - 1)]) {
+                from += place;
+            }
+            std::vector<char32_t> kinds;
+            for (const char32_t c : codepointsOf(from)) {
+                if (std::find(objects.begin(), objects.end(), c) != objects.end()) continue;
+                if (std::find(kinds.begin(), kinds.end(), c) != kinds.end()) continue;
+                if (kinds.size() < kMostDressingKinds) kinds.push_back(c);
+            }
+            out.push_back(utf8Of(kinds));
+        }
+        return out;
+    }();
+    static const std::string none;
+    return scene >= 1 && scene <= static_cast<int>(all.size()) ? all[static_cast<size_t>(scene - 1)]
+                                                               : none;
+}
+
+namespace {
+const char* kTinyThings = "💍🪙🔑🗝📎📌🧷🪡🔖🎫🎟🍒🥜🌰🐞🐝🎲🧵🍬💎👓🕶✏🖋✒🪶🥄🍴📏🏷🧂🥚🍓🫘🖍🦋🐌🧊🥇🍡";
+const char* kSmallThings =
+    "🧦🧤🔔⭐🎀🕯☕🍵🥛🍎🍊🍋🍐🍏🍪🧁🍩🥐🥨🍄🐚🦀🐟🐠🐭🐦🪀🔍⌛🧭⏰⌚📷🔦🎤🎧🪝🪆🌷🌹🍷🥂🦔🍫🍭"
+    "🍅🌶🥕🧅🧄🥔🧈🍯🫙🥫🧀🍞🐇🐿🐡📕📗📘📒📓📔📙✉💌🧶🎯🎮🕹🪃🔮🧪⚗🍮🍦🍨🧃🌻🌺💐🌵";
+const char* kLargeThings =
+    "🎁📦🧺🪣🥁🎸🎻🪕🪗🎷🧳🎒👜💼🛟⚓🎩🥾👢🧥👗🦆🐧🦉🦊🐈🐕🪴🕰🖼🪞🏺🗿🛡🦈🦭🐙⛄🧹🪓🔭🪐🌍"
+    "🍗🥧🎂🍾🪵🪨🏮🧸🤖🚂🥌🏒🎨🫕🗺🏆🦞🐓🐑🐖🐐🦃🪜🛢🚗🚀🛼⚽🏀🎳🧰";
+const char* kHugeThings = "🛷☂🌂🐴🦌🐻🎠🎹🛶⛵🐄🚡🦕🦖";
+// Long things that still read lying down (a lit candle or a full glass does not).
+const char* kLongThings =
+    "🔑🗝✏🖋✒🖌🖍🪶🥖🍾🧹🪓🔨🪛🔧🪚🎺🎷🎸🎻🪕🏒🔦🪄📯🥄🍴⚔🦴🧣🥕🌶📜🪡🧷🌂☂🎣🪃🌡🔭🪢🥢";
+
+bool among(const char* list, char32_t c) {
+    const std::vector<char32_t> all = codepointsOf(list);
+    return std::find(all.begin(), all.end(), c) != all.end();
+}
+}  // namespace
+
+double kindScaleOf(char32_t codepoint) {
+    if (among(kTinyThings, codepoint)) return 0.6;
+    if (among(kSmallThings, codepoint)) return 0.8;
+    if (among(kHugeThings, codepoint)) return 1.6;
+    if (among(kLargeThings, codepoint)) return 1.35;
+    return 1.0;
+}
+
+bool liesDown(char32_t codepoint) {
+    return among(kLongThings, codepoint);
+}
+
+const std::string& hangingThings() {
+    static const std::string things = "🏮🔔⭐🎀🧦🎈🪅🧣🧤🗝🕰🖼🪞🌿🍃🧺🪝🔦🎄🌟🪢";
+    return things;
 }
 
 const std::string& floorThingsOf(int scene) {
@@ -74,5 +186,31 @@ const std::string& floorThingsOf(int scene) {
 }
 
 // clang-format on
+
+}  // namespace frostlark::scenes
+
+namespace frostlark::scenes {
+
+std::string utf8Of(const std::vector<char32_t>& codepoints) {
+    std::string out;
+    for (const char32_t c : codepoints) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
 
 }  // namespace frostlark::scenes

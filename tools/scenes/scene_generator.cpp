@@ -5,12 +5,15 @@
 #include "scene_generator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 
 #include "fairness.hpp"
 #include "image_io.hpp"
+#include "look_alike.hpp"
 #include "object_sprite.hpp"
 #include "painter.hpp"
 #include "rng.hpp"
@@ -81,9 +84,44 @@ struct Placed {
     double cx, cy;  // centre, cairo pixels
     Support support;
     Picture sprite;
+    char32_t codepoint = 0;
+    VectorLook look = {};
 };
 
+// The colours of one drawing passed through the scene's light and grade.
+ColourMap gradeColours(const LightGrade& grade) {
+    if (grade.identity) return {};
+    return [grade](double& r, double& g, double& b) { grade.apply(r, g, b); };
+}
+
 const Rgb kShelfWood = hex(0x8A5A34);
+
+// How many of the kinds most like an object its neighbours are chosen from.
+constexpr size_t kLookAlikeChoice = 4;
+// How much more often a decoy goes to a shelf, sill, table or ledge than to as long a row of
+// the floor.
+constexpr double kRaisedShare = 1.6;
+// Places tried for each decoy a scene wants: most places are refused (no floor under them,
+// in front of a table, over an object's middle, on another decoy).
+constexpr int kDecoyTries = 20;
+// How far a look-alike's colours move toward its object's mean colour.
+constexpr double kLookAlikeColour = 0.6;
+
+// Mean straight colour over the solid pixels of a picture, channels 0-1.
+std::array<double, 3> meanColourOf(const Picture& p) {
+    double r = 0, g = 0, b = 0;
+    long n = 0;
+    for (const std::uint32_t q : p.pixels) {
+        const unsigned a = q >> 24;
+        if (a < 128) continue;
+        r += ((q >> 16) & 255) / static_cast<double>(a);
+        g += ((q >> 8) & 255) / static_cast<double>(a);
+        b += (q & 255) / static_cast<double>(a);
+        ++n;
+    }
+    if (n == 0) return {0.5, 0.5, 0.5};
+    return {std::min(r / n, 1.0), std::min(g / n, 1.0), std::min(b / n, 1.0)};
+}
 
 // The cord and nail a hanging thing hangs from, its top at (x, top).
 void cordPaint(Picture& scene, double x, double top, Rng& rng) {
@@ -223,30 +261,58 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
 
 }  // namespace
 
-Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
-                     const EmojiAtlas& atlas) {
+VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support support,
+                      const EmojiAtlas& atlas) {
     Rng look(static_cast<std::uint64_t>(scene) * 1000u + static_cast<std::uint64_t>(object));
     const double cx = spot.x, cy = kPictureHeight - spot.y;
-    SpriteLook sl;
-    sl.shadowAlpha = 0;
-    sl.longSide = depthLongSide(scene, support, cy + 50, look);
-    const double turn = support == Support::Hanging ? 0.08 : 0.2;
-    sl.angle = look.chance(0.55) ? look.range(-turn, turn) : 0.0;
+    const char32_t cp = objectCodepoint(scene, object);
+    VectorLook sl;
+    sl.shade = kThingShade;
+    sl.longSide = depthLongSide(scene, support, cy + 50, look) * kindScaleOf(cp);
+    sl.angle = thingTurn(cp, support, look);
     if (scene == 1 && object == 8) {
         sl.canvas = kHitAreaSide;
         sl.angle = 0;
     }
-    const std::vector<char32_t> objects =
-        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
-    const Picture& emoji = atlas.picture(objects[static_cast<size_t>(object - 1)]);
-    Picture sprite = spriteMake(emoji, sl);
+    // A large thing near the edge of what every screen shows, or near the bottom panel, is
+    // drawn only as large as fits there.
+    auto fits = [&](const Picture& p) {
+        return cx - p.width / 2.0 >= kPanX0 && cx + p.width / 2.0 <= kPanX1 &&
+               cy - p.height / 2.0 >= 0 && cy + p.height / 2.0 <= kPictureHeight - kPanelWide;
+    };
+    while (sl.canvas == 0 && sl.longSide > kSmallestLongSide && !fits(atlas.draw(cp, sl))) {
+        sl.longSide -= 4;
+    }
     // Thin things, and things partly behind a tall phone's panel, are drawn larger until they
     // show enough of themselves (within the tap area).
-    while (sl.canvas == 0 && sl.longSide < 124 && solidShown(sprite, cx, cy) < kLeastSolidPixels) {
+    while (sl.canvas == 0 && sl.longSide < 124 &&
+           solidShown(atlas.draw(cp, sl), cx, cy) < kLeastSolidPixels) {
         sl.longSide += 4;
-        sprite = spriteMake(emoji, sl);
     }
-    return sprite;
+    return sl;
+}
+
+double thingTurn(char32_t codepoint, Support support, Rng& rng) {
+    const bool resting = support == Support::Floor || support == Support::Table ||
+                         support == Support::Shelf || support == Support::Ledge;
+    // Long things lie down on what they rest on, often on their side.
+    if (resting && liesDown(codepoint) && rng.chance(0.5)) {
+        return (rng.chance(0.5) ? 1 : -1) * rng.range(0.6, M_PI / 2);
+    }
+    const double turn = support == Support::Hanging ? 0.08 : 0.25;
+    return rng.chance(0.55) ? rng.range(-turn, turn) : 0.0;
+}
+
+char32_t objectCodepoint(int scene, int object) {
+    const std::vector<char32_t> objects =
+        codepointsOf(sceneCatalog()[static_cast<size_t>(scene - 1)].objects);
+    return objects[static_cast<size_t>(object - 1)];
+}
+
+Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
+                     const EmojiAtlas& atlas) {
+    return atlas.draw(objectCodepoint(scene, object),
+                      objectLook(scene, object, spot, support, atlas));
 }
 
 Picture sceneComposition(int number, SceneFrame& frame) {
@@ -282,6 +348,23 @@ HidingFigures hidingOverall(const std::vector<SceneResult>& results) {
     return all;
 }
 
+LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results) {
+    LookAlikeFigures f;
+    std::vector<double> counts;
+    long without = 0;
+    for (const SceneResult& r : results) {
+        for (const int n : r.lookAlikes) {
+            counts.push_back(n);
+            without += n == 0;
+        }
+    }
+    if (!counts.empty()) {
+        f.median = saliencyMedian(counts);
+        f.shareWithout = static_cast<double>(without) / static_cast<double>(counts.size());
+    }
+    return f;
+}
+
 bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
     const SceneEntry& entry = *job.entry;
     const int n = entry.number;
@@ -302,7 +385,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                  static_cast<double>(kPictureHeight - spot.y),
                  job.supports->at(n, o),
                  {}};
-        p.sprite = objectSprite(n, o, spot, p.support, *job.atlas);
+        p.codepoint = objectCodepoint(n, o);
+        p.look = objectLook(n, o, spot, p.support, *job.atlas);
+        p.sprite = job.atlas->draw(p.codepoint, p.look);
         placed.push_back(std::move(p));
     }
     std::vector<Box> objectBoxes;
@@ -331,46 +416,67 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         return std::vector<char32_t>{};
     };
 
-    // 4. Decoys: the scene's own things and general clutter, in the same style and scales,
-    // on the same surfaces, overlapping each other and lying under the edges of objects.
-    const std::vector<char32_t> ownDecoys = codepointsOf(entry.decoys);
-    std::vector<char32_t> clutter;
-    for (char32_t c : codepointsOf(clutterPool())) {
-        if (std::find(objects.begin(), objects.end(), c) == objects.end() &&
-            std::find(ownDecoys.begin(), ownDecoys.end(), c) == ownDecoys.end()) {
-            clutter.push_back(c);
-        }
-    }
+    // 4. Decoys: the things of the scene's own setting, in the same style and scales, on the
+    // same surfaces, overlapping each other and lying under the edges of objects; a few copies
+    // of a kind at most, and beside every object things that look like it.
+    const std::vector<char32_t> dressing = codepointsOf(dressingOf(n));
     const std::vector<char32_t> floorThings = codepointsOf(floorThingsOf(n));
+    const std::vector<char32_t> hangers = codepointsOf(hangingThings());
+    std::map<char32_t, int> copies;
+    auto spare = [&](char32_t c) { return copies[c] < kMostCopiesOfAKind; };
+    auto hangs = [&](char32_t c) {
+        return std::find(hangers.begin(), hangers.end(), c) != hangers.end();
+    };
     struct Decoy {
         double cx, rest;
         Support kind;
-        Picture sprite;
+        Picture sprite;  // its outline for the placing, from the reference picture
+        char32_t codepoint;
+        VectorLook look;
+        int like = -1;  // the object it is put beside to look like, if any
     };
     std::vector<Decoy> decoys;
     Rng drng(static_cast<std::uint64_t>(n) * 31337u);
     double totalWeight = 0;
-    for (const Surface& f : surfaces) totalWeight += (f.x1 - f.x0) * f.weight;
+    // Things are spread over the scene's shelves, sills, tables and ledges more than over as
+    // long a row of its floor, so that the upper half holds its share where the place has
+    // things there.
+    auto share = [](const Surface& f) {
+        return (f.x1 - f.x0) * f.weight * (f.kind == Support::Floor ? 1.0 : kRaisedShare);
+    };
+    for (const Surface& f : surfaces) totalWeight += share(f);
     // A decoy on `f` at x, or with `side` -1 or +1 just left or right of object `beside`,
     // overlapping its edge a little.
     // A thing put on the floor must have floor under it, not a wall or a tree in front.
     const GroundLook groundLook(scene);
     auto onGround = [&](double x, double y) { return groundLook.at(scene, x, y); };
-    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside) {
+    auto tryDecoy = [&](const Surface& f, double x, int side, const Box* beside, char32_t kind = 0,
+                        int like = -1) {
+        // A floor with things of its own takes those half the time; a stand takes what the
+        // composition names for it; only things that hang hang.
+        const std::vector<char32_t>* from = &dressing;
+        if (f.kind == Support::Floor && !floorThings.empty() && drng.chance(0.5)) {
+            from = &floorThings;
+        }
+        if (!f.things.empty()) from = &f.things;
+        std::vector<char32_t> open;
+        for (const char32_t c : *from) {
+            if (spare(c) && (f.kind != Support::Hanging || hangs(c))) open.push_back(c);
+        }
+        if (kind == 0 && open.empty()) return false;
+        const char32_t cp =
+            kind != 0
+                ? kind
+                : open[static_cast<size_t>(drng.between(0, static_cast<int>(open.size()) - 1))];
         SpriteLook sl;
         sl.shadowAlpha = 0;
-        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05);
-        const double turn = f.kind == Support::Hanging ? 0.08 : 0.3;
-        sl.angle = drng.chance(0.6) ? drng.range(-turn, turn) : 0.0;
-        const bool own = drng.chance(0.6);
-        // A floor with things of its own takes those and the scene's decoys, no general clutter.
-        const bool floorOwn = f.kind == Support::Floor && !floorThings.empty();
-        const std::vector<char32_t>* from = own || clutter.empty() ? &ownDecoys : &clutter;
-        if (floorOwn) from = own ? &ownDecoys : &floorThings;
-        if (!f.things.empty()) from = &f.things;
-        const char32_t cp =
-            (*from)[static_cast<size_t>(drng.between(0, static_cast<int>(from->size()) - 1))];
+        sl.longSide = depthLongSide(n, f.kind, f.y, drng) * drng.range(0.9, 1.05) * kindScaleOf(cp);
+        sl.angle = thingTurn(cp, f.kind, drng);
         Picture d = spriteMake(job.atlas->picture(cp), sl);
+        VectorLook vl;
+        vl.longSide = sl.longSide;
+        vl.angle = sl.angle;
+        vl.shade = kThingShade;
         if (beside) {
             const double tuck = drng.range(0.1, 0.25) * (beside->x1 - beside->x0);
             x = side < 0 ? beside->x0 - d.width / 2.0 + tuck : beside->x1 + d.width / 2.0 - tuck;
@@ -414,7 +520,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
             const double oy = std::min(b.y1, e.rest) - std::max(b.y0, e.rest - e.sprite.height);
             if (ox > 0 && oy > 0 && ox * oy > 0.4 * d.width * d.height) return false;
         }
-        decoys.push_back({x, f.y + 4, f.kind, std::move(d)});
+        decoys.push_back({x, f.y + 4, f.kind, std::move(d), cp, vl, like});
+        ++copies[cp];
         return true;
     };
     // Every object among things like it: neighbours on its own support, on both sides.
@@ -428,18 +535,34 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
                         0,
                         scenePaintsOwnSupports(n) ? p.cx : -1.0,
                         standThings(p)};
+        // The kinds most like it that may still be painted and may rest where it rests.
+        const std::vector<char32_t>& local = f.things.empty() ? dressing : f.things;
+        const KindLook own = kindLookOf(job.atlas->picture(p.codepoint));
+        std::vector<KindLook> looks;
+        for (const char32_t c : local) looks.push_back(kindLookOf(job.atlas->picture(c)));
+        std::vector<char32_t> alike;
+        for (const size_t k : mostAlike(own, looks)) {
+            const char32_t c = local[k];
+            if (spare(c) && (p.support != Support::Hanging || hangs(c))) alike.push_back(c);
+            if (alike.size() == kLookAlikeChoice) break;
+        }
         for (int side : {-1, 1}) {
-            for (int k = 0; k < 4 && !tryDecoy(f, 0, side, &objectBoxes[o]); ++k) {
+            for (int k = 0; k < 4 && !alike.empty(); ++k) {
+                const size_t pick =
+                    static_cast<size_t>(drng.between(0, static_cast<int>(alike.size()) - 1));
+                if (!spare(alike[pick])) continue;
+                if (tryDecoy(f, 0, side, &objectBoxes[o], alike[pick], static_cast<int>(o))) break;
             }
         }
     }
-    const int wanted = count == 15 ? 400 : 380;
-    for (int k = 0; k < wanted * 6 && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
+    const int wanted = static_cast<int>(dressing.size()) * kMostCopiesOfAKind;
+    for (int k = 0;
+         k < wanted * kDecoyTries && static_cast<int>(decoys.size()) < wanted && totalWeight > 0;
          ++k) {
         double pick = drng.range(0, totalWeight);
         const Surface* f = &surfaces.front();
         for (const Surface& g : surfaces) {
-            pick -= (g.x1 - g.x0) * g.weight;
+            pick -= share(g);
             f = &g;
             if (pick <= 0) break;
         }
@@ -449,12 +572,30 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     std::stable_sort(decoys.begin(), decoys.end(),
                      [](const Decoy& a, const Decoy& b) { return a.rest < b.rest; });
     for (Decoy& d : decoys) {
+        const LocalLight local = lightAround(scene, d.cx, d.rest - d.sprite.height / 2.0, 110);
+        const LightGrade grade = lightGradeOf(thingColoursOf(job.atlas->picture(d.codepoint)),
+                                              local, tone, frame.ambient, 1.0, 1.0);
+        ColourMap colours = gradeColours(grade);
+        if (d.like >= 0) {
+            // A look-alike takes on part of its object's colour in its own drawing, keeping its
+            // own light and dark.
+            const std::array<double, 3> own = meanColourOf(job.atlas->picture(d.codepoint));
+            const std::array<double, 3> want =
+                meanColourOf(job.atlas->picture(placed[static_cast<size_t>(d.like)].codepoint));
+            colours = [grade, own, want](double& r, double& g, double& b) {
+                r = std::clamp(r + kLookAlikeColour * (want[0] - own[0]), 0.0, 1.0);
+                g = std::clamp(g + kLookAlikeColour * (want[1] - own[1]), 0.0, 1.0);
+                b = std::clamp(b + kLookAlikeColour * (want[2] - own[2]), 0.0, 1.0);
+                grade.apply(r, g, b);
+            };
+        }
+        d.sprite = job.atlas->draw(d.codepoint, d.look, colours);
         const double cy = d.rest - d.sprite.height / 2.0;
-        spriteLight(d.sprite, lightAround(scene, d.cx, cy, 110), tone, frame.ambient, 1.0);
         contactShadow(scene, d.cx, d.rest, d.sprite.width * 0.9, d.kind);
         if (d.kind == Support::Hanging)
             cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
         spritePaint(scene, d.sprite, d.cx, cy);
+        result.decoyNotes.push_back({d.codepoint, d.kind, d.cx, cy});
     }
     result.decoys = static_cast<int>(decoys.size());
 
@@ -476,10 +617,12 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         };
         for (const Step step : {Step{1.0, 1.0}, Step{0.6, 1.0}, Step{0.3, 1.0}, Step{0.0, 1.0},
                                 Step{0.0, 0.6}, Step{0.0, 0.3}, Step{0.0, 0.0}}) {
-            lit = p.sprite;
             used = std::min(step.light, step.grade);
             gradeUsed = step.grade;
-            spriteLight(lit, local, tone, frame.ambient, step.light, step.grade);
+            const LightGrade grade =
+                lightGradeOf(thingColoursOf(job.atlas->picture(p.codepoint)), local, tone,
+                             frame.ambient, step.light, step.grade);
+            lit = job.atlas->draw(p.codepoint, p.look, gradeColours(grade));
             contrast = fairnessDeltaE(scene, lit, p.cx, p.cy);
             if (contrast >= kFairDeltaE) break;
         }
@@ -519,6 +662,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
     const SaliencyMap map = saliencyMapOf(scene);
     result.saliency = saliencyMeasure(map, boxes, kPanX0, kPanX1);
+    std::vector<PlaceBox> places;
+    for (const SaliencyBox& b : boxes) places.push_back({b.x0, b.y0, b.x1, b.y1});
+    result.lookAlikes = lookAlikeCounts(scene, result.objects, places, kPanX0, kPanX1, kPanelLine);
     result.objectBoxes = boxes;
     // The same figures for the decoys, which a player should not tell from the objects.
     std::vector<SaliencyBox> decoyBoxes;

@@ -9,6 +9,7 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "picture.hpp"
+#include "rng.hpp"
 #include "placement.hpp"
 #include "saliency.hpp"
 #include "scene_book.hpp"
@@ -29,10 +30,18 @@ struct SceneResult {
     int keptUngraded = 0;          ///< of those, objects drawn with less of the scene's grade
     std::vector<bool> dimmedLight;  ///< per object: drawn with less light to stay visible
     int decoys = 0;                 ///< decoys painted into the picture
+    struct DecoyNote {
+        char32_t codepoint;
+        Support support;
+        double cx, cy;  ///< centre, cairo pixels
+    };
+    std::vector<DecoyNote> decoyNotes;  ///< every decoy painted, back to front
     long jpegBytes = 0;
     std::vector<SaliencyBox> objectBoxes;  ///< each object's box on the picture, in order
     SceneSaliency saliency;                ///< how much each object draws the eye at the 1x view
     SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
+    std::vector<int>
+        lookAlikes;  ///< per object: places that match its panel picture nearly as well
 };
 
 struct SceneJob {
@@ -53,8 +62,32 @@ struct HidingFigures {
 };
 HidingFigures hidingOverall(const std::vector<SceneResult>& results);
 
-/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is saved
-/// and drawn.
+/// The look-alike measure over many scenes' objects taken together.
+struct LookAlikeFigures {
+    double median = 0;        ///< places per object that match its panel picture nearly as well
+    double shareWithout = 0;  ///< share of objects with no such place
+};
+LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results);
+
+/// The bottom panel of a wide screen hides the picture below this height, picture pixels.
+constexpr double kPanelWide = 2 * (45 + 46);
+/// The smallest longer side a thing is drawn with, pixels.
+constexpr double kSmallestLongSide = 44;
+
+/// How much darker the lower part of every thing is drawn, objects and decoys alike.
+constexpr double kThingShade = 0.6;
+
+/// The codepoint of object `object` of `scene` in the art set.
+char32_t objectCodepoint(int scene, int object);
+/// How object `object` of `scene` at `spot` resting on `support` is drawn: its size by the
+/// depth it rests at, its turn, and larger where it would show too little of itself.
+VectorLook objectLook(int scene, int object, const ObjectSpot& spot, Support support,
+                      const EmojiAtlas& atlas);
+/// How a thing of kind `codepoint` resting on `support` is turned, clockwise radians: a long
+/// thing on a floor, table or shelf often lies on its side, others lean a little.
+double thingTurn(char32_t codepoint, Support support, Rng& rng);
+/// The picture of object `object` of `scene` at `spot` resting on `support`, as it is laid
+/// out (before the scene's light and grade).
 Picture objectSprite(int scene, int object, const ObjectSpot& spot, Support support,
                      const EmojiAtlas& atlas);
 

@@ -79,12 +79,8 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
     spriteLight(sprite, local, tone, ambient, strength, strength);
 }
 
-void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
-                 double strength, double grade) {
-    strength = std::max(strength, 0.0);
-    grade = std::max(grade, 0.0);
-    if (strength <= 0 && grade <= 0) return;
-    // The sprite's own colourfulness and brightness over its solid pixels.
+ThingColours thingColoursOf(const Picture& sprite) {
+    ThingColours t;
     double chroma = 0, lum = 0;
     long n = 0;
     for (const std::uint32_t p : sprite.pixels) {
@@ -97,36 +93,66 @@ void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone
         lum += lumOf(r, g, b);
         ++n;
     }
-    if (!n) return;
-    chroma /= n;
-    lum /= n;
-    const double saturation =
-        1.0 - grade * (1.0 - std::clamp(tone.chroma * kSceneChroma / std::max(chroma, 1e-3),
+    if (!n) return t;
+    t.solid = true;
+    t.chroma = chroma / n;
+    t.luminance = lum / n;
+    return t;
+}
+
+LightGrade lightGradeOf(const ThingColours& own, const LocalLight& local, const SceneTone& tone,
+                        double ambient, double strength, double grade) {
+    strength = std::max(strength, 0.0);
+    grade = std::max(grade, 0.0);
+    LightGrade g;
+    if ((strength <= 0 && grade <= 0) || !own.solid) return g;
+    g.identity = false;
+    g.luminance = own.luminance;
+    g.saturation =
+        1.0 - grade * (1.0 - std::clamp(tone.chroma * kSceneChroma / std::max(own.chroma, 1e-3),
                                         kLeastSaturation, 1.0));
+    g.range = 1.0 - grade * (1.0 - kKeptRange);
     // The local colour with its brightness taken out, so it only shifts the hue.
     const double ll = std::max(local.luminance, 0.05);
-    const double tr = std::clamp(local.r / ll, 0.6, 1.5), tg = std::clamp(local.g / ll, 0.6, 1.5),
-                 tb = std::clamp(local.b / ll, 0.6, 1.5);
-    const double k = kTint * strength;
+    g.tint[0] = std::clamp(local.r / ll, 0.6, 1.5);
+    g.tint[1] = std::clamp(local.g / ll, 0.6, 1.5);
+    g.tint[2] = std::clamp(local.b / ll, 0.6, 1.5);
+    g.tintShare = kTint * strength;
     // Brightness: part of the way toward the light around it, and the scene's own light.
-    const double wanted = std::pow(std::clamp(local.luminance / std::max(lum, 0.05), 0.55, 1.3),
-                                   kLightFollow * strength) *
-                          (1.0 - strength * (1.0 - std::clamp(ambient, 0.6, 1.0)) * 0.6);
+    g.brightness = std::pow(std::clamp(local.luminance / std::max(own.luminance, 0.05), 0.55, 1.3),
+                            kLightFollow * strength) *
+                   (1.0 - strength * (1.0 - std::clamp(ambient, 0.6, 1.0)) * 0.6);
+    return g;
+}
+
+void LightGrade::apply(double& r, double& g, double& b) const {
+    if (identity) return;
+    const double y = lumOf(r, g, b);
+    const double shift = (luminance + (y - luminance) * range) - y;
+    r = y + (r - y) * saturation + shift;
+    g = y + (g - y) * saturation + shift;
+    b = y + (b - y) * saturation + shift;
+    const double k = tintShare;
+    r = (r * (1 - k) + r * tint[0] * k) * brightness;
+    g = (g * (1 - k) + g * tint[1] * k) * brightness;
+    b = (b * (1 - k) + b * tint[2] * k) * brightness;
+    r = std::clamp(r, 0.0, 1.0);
+    g = std::clamp(g, 0.0, 1.0);
+    b = std::clamp(b, 0.0, 1.0);
+}
+
+void spriteLight(Picture& sprite, const LocalLight& local, const SceneTone& tone, double ambient,
+                 double strength, double grade) {
+    const LightGrade lg =
+        lightGradeOf(thingColoursOf(sprite), local, tone, ambient, strength, grade);
+    if (lg.identity) return;
     for (std::uint32_t& p : sprite.pixels) {
         const unsigned a = p >> 24;
         if (a == 0) continue;
         const double af = a / 255.0;
         double r = ((p >> 16) & 255) / 255.0 / af, g = ((p >> 8) & 255) / 255.0 / af,
                b = (p & 255) / 255.0 / af;
-        const double y = lumOf(r, g, b);
-        const double range = 1.0 - grade * (1.0 - kKeptRange);
-        const double shift = (lum + (y - lum) * range) - y;
-        r = y + (r - y) * saturation + shift;
-        g = y + (g - y) * saturation + shift;
-        b = y + (b - y) * saturation + shift;
-        r = (r * (1 - k) + r * tr * k) * wanted;
-        g = (g * (1 - k) + g * tg * k) * wanted;
-        b = (b * (1 - k) + b * tb * k) * wanted;
+        lg.apply(r, g, b);
         auto pack = [&](double c) {
             return static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * af * 255.0));
         };

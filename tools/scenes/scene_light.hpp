@@ -28,6 +28,30 @@ LocalLight lightAround(const Picture& scene, double cx, double cy, double radius
 /// The scene's tone over its whole picture.
 SceneTone toneOf(const Picture& scene);
 
+/// The colours of a thing as drawn, over its solid pixels.
+struct ThingColours {
+    bool solid = false;      ///< whether it has any solid pixel
+    double chroma = 0;       ///< mean of max - min channel, 0-1
+    double luminance = 0.5;  ///< mean luminance, 0-1
+};
+ThingColours thingColoursOf(const Picture& sprite);
+
+/// What the scene's light and grade do to each colour of one thing: its saturation brought
+/// toward the scene's, its light-to-dark range toward the painting's, tinted toward the local
+/// colour and its brightness part of the way toward the local light. The same for a drawing's
+/// own colours (the art set's vector source) and for a picture's pixels.
+struct LightGrade {
+    bool identity = true;
+    double luminance = 0.5;  ///< the thing's own mean luminance
+    double saturation = 1, range = 1, tintShare = 0, brightness = 1;
+    double tint[3] = {1, 1, 1};
+    /// Maps one colour, channels 0-1.
+    void apply(double& r, double& g, double& b) const;
+};
+/// `strength` 0-1 for the local light (tint and brightness), `grade` 0-1 for the scene's grade.
+LightGrade lightGradeOf(const ThingColours& own, const LocalLight& local, const SceneTone& tone,
+                        double ambient, double strength, double grade);
+
 /// Draws `sprite` in place into the light: tinted toward the local colour, its saturation
 /// brought toward the scene's and its brightness part of the way toward the local light.
 /// `strength` 0 leaves it as it is, 1 is the full treatment.

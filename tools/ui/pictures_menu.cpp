@@ -287,9 +287,12 @@ void drawTitle(Canvas& cv, const Fonts& fonts) {
     }
 }
 
+// The magnifier rides behind the title, its picture's centre 50 units right of and above the
+// title's: the lens sits high in a tall picture so that most of it rises clear of the title's
+// top edge, the handle reaching down behind the letters.
 void drawMagnifier(Canvas& cv, const Fonts&) {
     cairo_t* cr = cv.cr();
-    double cx = 110, cy = 100, r = 82;
+    double cx = 110, cy = 80, r = 72;
     // Handle towards the lower right.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -337,34 +340,33 @@ void drawPlayButton(Canvas& cv, const Fonts&) {
 
 // The main menu's button bar (400 x 96, centred at (510, 145)) holds the settings button at
 // x 80, rate at 240 and share at 320 of its pixels: four stations 80 apart, the second one
-// (x 160) without a button. That station carries the bar's ornament, an etched snowflake
-// medallion with a holly sprig on the rim above it, so the bar reads as four stations with
-// one of them its emblem. The level select reuses the bar as its hint and score boxes with a
-// label across the middle, so the medallion stays pale (an etching in the frosted field) and
-// the sprig stays on the rim, clear of the text.
+// (x 160) without a button. That station carries the bar's ornament, a small etched snowflake
+// between two studs with a holly sprig on the rim above it, so the bar reads as four stations
+// with one of them its emblem. It has no disc or recess of a button's size, which would read
+// as a button that is switched off. The level select reuses the bar as its hint and score
+// boxes with a label across the middle, so the flake stays pale (an etching in the frosted
+// field) and the sprig stays on the rim, clear of the text.
 constexpr double kBarOrnamentX = 160;
 
 void drawBarOrnament(Canvas& cv, double cx, double cy) {
     cairo_t* cr = cv.cr();
-    // A shallow recess in the field, the size of a button's body.
-    const double r = 26;
-    pathCircle(cr, cx, cy, r);
-    fillVertical(cr, cy - r, cy + r, Colour::hex(0xc9e2f4), Colour::hex(0xeef6fc));
-    strokeKeep(cr, 1.5, Colour::hex(0x9cc9ea, 0.9));
-    cairo_new_path(cr);
-    pathCircle(cr, cx, cy, r - 5);
-    strokeKeep(cr, 1.0, palette::snow.withAlpha(0.9));
-    cairo_new_path(cr);
+    const double r = 15;
     // The etched flake: a white cut under a pale blue line, as if carved into the ice.
-    drawSnowflake(cr, cx + 0.8, cy + 1.0, r - 8, 3.2, palette::snow.withAlpha(0.9));
-    drawSnowflake(cr, cx, cy, r - 8, 2.2, Colour::hex(0x6fa9d6, 0.75));
-    pathCircle(cr, cx, cy, 3.2);
-    colourSet(cr, Colour::hex(0x6fa9d6, 0.75));
+    drawSnowflake(cr, cx + 0.8, cy + 1.0, r, 3.0, palette::snow.withAlpha(0.9));
+    drawSnowflake(cr, cx, cy, r, 2.0, Colour::hex(0x6fa9d6, 0.8));
+    pathCircle(cr, cx, cy, 2.6);
+    colourSet(cr, Colour::hex(0x6fa9d6, 0.8));
     cairo_fill(cr);
-    // Studs left and right, where a button would sit on its neighbours' line.
-    for (double dx : {-r - 7, r + 7}) {
-        pathCircle(cr, cx + dx, cy, 2.4);
-        fillVertical(cr, cy - 2.4, cy + 2.4, palette::snow, Colour::hex(0x9cc9ea));
+    // A fine etched line from stud to stud through it, where a button would sit on its
+    // neighbours' line.
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + side * (r + 5), cy);
+        cairo_line_to(cr, cx + side * (r + 26), cy);
+        cairo_set_line_width(cr, 1.4);
+        colourSet(cr, Colour::hex(0x9cc9ea, 0.8));
+        cairo_stroke(cr);
+        pathCircle(cr, cx + side * (r + 30), cy, 2.6);
+        fillVertical(cr, cy - 2.6, cy + 2.6, palette::snow, Colour::hex(0x9cc9ea));
         cairo_new_path(cr);
     }
 }
@@ -498,7 +500,7 @@ std::vector<PictureRecipe> menuPictures() {
         {"MS_BG.png", 1400, 800, drawMenuBackground},
         {"LS_BG.png", 1280, 640, drawLevelBackground},
         {"MS_Title.png", 820, 240, drawTitle},
-        {"MS_Magnify.png", 280, 280, drawMagnifier},
+        {"MS_Magnify.png", 280, 360, drawMagnifier},
         {"MS_Play.png", 180, 180, drawPlayButton},
         {"MS_BtnB.png", 400, 96, drawButtonBar},
         {"MS_HintB.png", 150, 110, drawHintCounter},

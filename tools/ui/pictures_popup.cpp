@@ -3,6 +3,7 @@
 // panel with its switches and close button, and the rate prompt's heading and buttons.
 // Depends on style, icons, fonts and soft_shadow. Positions quoted from the bottom edge are
 // where the game places children in these pictures' own pixels.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -176,11 +177,49 @@ void drawSettingsPanel(Canvas& cv, const Fonts&) {
         colourSet(cr, Colour::hex(0xc3e2f8, 0.55));
         cairo_fill(cr);
     }
-    // Faint snowflakes where the pause popup puts its three buttons (y 50 from the bottom);
-    // the settings popup has none there, so the flakes keep its lower part from looking bare.
-    for (double x : {70.0, 145.0, 220.0}) {
-        drawSnowflake(cr, x, h - 50, 20, 3, Colour::hex(0x6cb6e6, 0.35));
+    // The lower third is a snowy sill: the pause popup's three buttons (y 50 from the bottom)
+    // stand on it, and in the settings popup, which has none there, it reads as the panel's
+    // foot with its own little winter view rather than as an empty field.
+    const double top = h - 84, bottom = h - 22;
+    pathRoundedRect(cr, 22, top, 240, bottom - top, 22);
+    fillVertical(cr, top, bottom, Colour::hex(0x9fd0f0), Colour::hex(0x5fa8dc));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    pathRoundedRect(cr, 22, top, 240, bottom - top, 22);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    // Two snowy hills with pines on them, and a few stars.
+    cairo_move_to(cr, 22, bottom - 14);
+    cairo_curve_to(cr, 80, bottom - 40, 130, bottom - 30, 170, bottom - 18);
+    cairo_curve_to(cr, 200, bottom - 34, 240, bottom - 36, 262, bottom - 26);
+    cairo_line_to(cr, 262, bottom);
+    cairo_line_to(cr, 22, bottom);
+    cairo_close_path(cr);
+    fillVertical(cr, bottom - 40, bottom, palette::snow, Colour::hex(0xd6ecfa));
+    cairo_new_path(cr);
+    for (const auto& t :
+         {std::array<double, 3>{48, bottom - 22, 16}, std::array<double, 3>{66, bottom - 27, 22},
+          std::array<double, 3>{232, bottom - 30, 20},
+          std::array<double, 3>{250, bottom - 27, 14}}) {
+        cairo_move_to(cr, t[0], t[1] - t[2]);
+        cairo_line_to(cr, t[0] + t[2] * 0.42, t[1]);
+        cairo_line_to(cr, t[0] - t[2] * 0.42, t[1]);
+        cairo_close_path(cr);
+        colourSet(cr, Colour::hex(0x2f7d62));
+        cairo_fill(cr);
     }
+    for (const auto& st :
+         {std::array<double, 2>{110, top + 14}, std::array<double, 2>{182, top + 10},
+          std::array<double, 2>{148, top + 24}, std::array<double, 2>{206, top + 22}}) {
+        pathCircle(cr, st[0], st[1], 1.8);
+        colourSet(cr, palette::snow.withAlpha(0.9));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Snow along its upper edge.
+    pathRoundedRect(cr, 22, top - 3, 240, 9, 4.5);
+    colourSet(cr, palette::snow);
+    cairo_fill(cr);
 }
 
 void drawSwitch(Canvas& cv, const Fonts& fonts, bool on) {
@@ -274,7 +313,7 @@ std::vector<PictureRecipe> popupPictures() {
         {"LC_Popup.png", 500, 380, drawResultPopup},
         {"LC_StarB.png", 78, 76, drawStarFrame},
         {"LC_StarF.png", 78, 76, drawStarFill},
-        {"LC_Btn1.png", 112, 54, drawPointsBox},
+        {"LC_Btn1.png", 96, 54, drawPointsBox},
         {"UI_Next.png", 72, 72,
          [](Canvas& cv, const Fonts&) { drawRoundButton(cv, palette::green, icon::next); }},
         {"UI_Replay.png", 72, 72,

@@ -1,0 +1,263 @@
+// Tests of what dresses a scene: each scene's things come from its own setting in enough kinds,
+// never one of its objects; a kind is painted a few times at most; only things that hang hang;
+// and beside each object stand things that look like it. The look of a kind and the distance
+// between two looks are checked on small pictures made here.
+// Depends on GoogleTest and the generator's catalog, look-alike and scene generator modules
+// with the project's art set (FROSTLARK_ART_SET).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "emoji_atlas.hpp"
+#include "layout_table.hpp"
+#include "look_alike.hpp"
+#include "scene_catalog.hpp"
+#include "scene_generator.hpp"
+
+using namespace frostlark::scenes;
+
+namespace {
+
+// A picture `w` x `h` whose middle `share` of each row is solid `colour` (0xRRGGBB).
+Picture block(int w, int h, std::uint32_t colour, double share = 1.0) {
+    Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(static_cast<size_t>(w) * h, 0);
+    const int margin = static_cast<int>(std::lround(w * (1 - share) / 2));
+    for (int y = 0; y < h; ++y) {
+        for (int x = margin; x < w - margin; ++x) {
+            p.pixels[static_cast<size_t>(y) * w + x] = 0xFF000000u | colour;
+        }
+    }
+    return p;
+}
+
+TEST(LookAlike, ThingsOfNearColourAndShapeLookMoreAlikeThanOthers) {
+    const KindLook apple = kindLookOf(block(40, 40, 0xD02020));
+    struct Case {
+        const char* what;
+        Picture nearer, farther;
+    };
+    const Case cases[] = {
+        {"a red thing of its size beats a blue one", block(44, 40, 0xC02828),
+         block(40, 40, 0x2030C0)},
+        {"a square beats a tall stick of the same red", block(36, 36, 0xD02020),
+         block(10, 60, 0xD02020)},
+        {"a solid thing beats a thin frame of the same red and box", block(40, 40, 0xD02020),
+         block(40, 40, 0xD02020, 0.2)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(kindDistance(apple, kindLookOf(c.nearer)),
+                  kindDistance(apple, kindLookOf(c.farther)))
+            << c.what;
+    }
+    EXPECT_DOUBLE_EQ(kindDistance(apple, apple), 0);
+    const std::vector<KindLook> candidates = {kindLookOf(block(40, 40, 0x2030C0)),
+                                              kindLookOf(block(40, 40, 0xD02424)),
+                                              kindLookOf(block(12, 60, 0xD02020))};
+    EXPECT_EQ(mostAlike(apple, candidates), (std::vector<size_t>{1, 2, 0}));
+}
+
+// Paints `colour` into `p` as a w x h block at (x, y).
+void paintBlock(Picture& p, int x, int y, int w, int h, std::uint32_t colour) {
+    for (int yy = y; yy < y + h; ++yy) {
+        for (int xx = x; xx < x + w; ++xx) {
+            p.pixels[static_cast<size_t>(yy) * p.width + xx] = 0xFF000000u | colour;
+        }
+    }
+}
+
+TEST(LookAlike, CountsThePlacesThatMatchAnObjectNearlyAsWellAsItsOwn) {
+    // A grey scene with a red object, two red things like it, an orange one a little off, a
+    // blue one, and a red one outside what every screen shows.
+    Picture scene = block(1200, 800, 0x808080);
+    const Picture object = block(60, 60, 0xD02020);
+    paintBlock(scene, 400, 300, 60, 60, 0xD02020);  // the object, drawn as the game draws it
+    paintBlock(scene, 600, 200, 60, 60, 0xD02222);
+    paintBlock(scene, 800, 500, 60, 60, 0xCC2424);
+    paintBlock(scene, 700, 600, 60, 60, 0x3040C0);
+    paintBlock(scene, 40, 300, 60, 60, 0xD02020);
+    struct Case {
+        const char* what;
+        double panX0, panX1, bottom;
+        int want;
+    };
+    const Case cases[] = {
+        {"the two red ones inside", 200, 1200, 800, 2},
+        {"the lower red one is below the panel line", 200, 1200, 480, 1},
+        {"with the far left shown, the third red one too", 0, 1200, 800, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            lookAlikeCounts(scene, {object}, {{400, 300, 460, 360}}, c.panX0, c.panX1, c.bottom),
+            std::vector<int>{c.want})
+            << c.what;
+    }
+    // An object alone of its colour has none.
+    Picture lone = block(1200, 800, 0x808080);
+    paintBlock(lone, 400, 300, 60, 60, 0xD02020);
+    EXPECT_EQ(lookAlikeCounts(lone, {object}, {{400, 300, 460, 360}}, 0, 1200, 800),
+              std::vector<int>{0});
+}
+
+TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
+    for (const SceneEntry& e : sceneCatalog()) {
+        const std::vector<char32_t> kinds = codepointsOf(dressingOf(e.number));
+        const std::vector<char32_t> objects = codepointsOf(e.objects);
+        const std::string what = "scene " + std::to_string(e.number) + " " + e.title;
+        EXPECT_GE(kinds.size(), kFewestDressingKinds) << what;
+        EXPECT_LE(kinds.size(), kMostDressingKinds) << what;
+        EXPECT_EQ(std::set<char32_t>(kinds.begin(), kinds.end()).size(), kinds.size())
+            << what << " lists a kind twice";
+        for (const char32_t c : kinds) {
+            EXPECT_EQ(std::count(objects.begin(), objects.end(), c), 0)
+                << what << " is dressed with one of its objects, U+" << std::hex
+                << static_cast<unsigned>(c);
+        }
+        // Its own decoys come first and stay.
+        for (const char32_t c : codepointsOf(e.decoys)) {
+            EXPECT_EQ(std::count(kinds.begin(), kinds.end(), c), 1) << what;
+        }
+    }
+    // Things of one place do not stray into another: no cookies on the rink or the quay, no
+    // dice in the museum.
+    struct Stray {
+        int scene;
+        char32_t thing;
+    };
+    for (const Stray s : {Stray{21, U'🍪'}, Stray{29, U'🍪'}, Stray{33, U'🎲'}, Stray{28, U'🍪'}}) {
+        const std::vector<char32_t> kinds = codepointsOf(dressingOf(s.scene));
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), s.thing), 0) << "scene " << s.scene;
+    }
+    EXPECT_TRUE(dressingOf(0).empty());
+    EXPECT_TRUE(dressingOf(36).empty());
+}
+
+TEST(ThingLook, SizesFollowTheKindAndLongThingsLieDownWhereTheyRest) {
+    // A thimble beside an umbrella: ring < cup < teddy < suitcase < sled.
+    const char32_t bySize[] = {U'💍', U'☕', U'🪀', U'🧳', U'🛷'};
+    for (size_t i = 1; i < std::size(bySize); ++i) {
+        EXPECT_LE(kindScaleOf(bySize[i - 1]), kindScaleOf(bySize[i])) << i;
+    }
+    EXPECT_DOUBLE_EQ(kindScaleOf(U'💍') / kindScaleOf(U'🛷'), 0.6 / 1.6);
+    struct Case {
+        const char* what;
+        char32_t thing;
+        Support support;
+        double mostTurn;  // the largest turn it may get, radians
+        bool liesDown;    // whether it is sometimes laid on its side
+    };
+    const Case cases[] = {
+        {"a key on a table", U'🔑', Support::Table, M_PI / 2, true},
+        {"a broom on the floor", U'🧹', Support::Floor, M_PI / 2, true},
+        {"an apple on a shelf leans only", U'🍎', Support::Shelf, 0.25, false},
+        {"a key hanging on its cord hangs straight", U'🔑', Support::Hanging, 0.08, false},
+        {"a key in the sky is not laid down", U'🔑', Support::Sky, 0.25, false},
+    };
+    for (const Case& c : cases) {
+        Rng rng(7);
+        double most = 0;
+        for (int k = 0; k < 200; ++k)
+            most = std::max(most, std::fabs(thingTurn(c.thing, c.support, rng)));
+        EXPECT_LE(most, c.mostTurn + 1e-9) << c.what;
+        EXPECT_EQ(most > 0.6, c.liesDown) << c.what;
+    }
+}
+
+class SceneDressing : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(layout().load(FROSTLARK_LAYOUT_CSV, error)) << error;
+        ASSERT_TRUE(supports().load(FROSTLARK_SUPPORTS_CSV, error)) << error;
+        ASSERT_TRUE(atlas().open(FROSTLARK_ART_SET, error)) << error;
+        for (const SceneEntry& e : sceneCatalog()) {
+            for (const char32_t c : codepointsOf(e.objects + dressingOf(e.number))) {
+                ASSERT_TRUE(atlas().load(c, error)) << error;
+            }
+        }
+    }
+    static LayoutTable& layout() {
+        static LayoutTable t;
+        return t;
+    }
+    static SupportTable& supports() {
+        static SupportTable t;
+        return t;
+    }
+    static EmojiAtlas& atlas() {
+        static EmojiAtlas a;
+        return a;
+    }
+    SceneResult generate(int scene) {
+        SceneJob job{&sceneCatalog()[static_cast<size_t>(scene - 1)],
+                     &layout(),
+                     &supports(),
+                     &atlas(),
+                     "",
+                     false,
+                     false};
+        SceneResult r;
+        std::string error;
+        EXPECT_TRUE(sceneGenerate(job, r, error)) << error;
+        return r;
+    }
+};
+
+// A street, an interior with hanging objects, the rink and the quay.
+TEST_F(SceneDressing, AKindIsPaintedAFewTimesAtMostAndOnlyHangingThingsHang) {
+    const std::vector<char32_t> hanging = codepointsOf(hangingThings());
+    for (const int scene : {1, 3, 21, 29}) {
+        const SceneResult r = generate(scene);
+        std::map<char32_t, int> copies;
+        for (const auto& d : r.decoyNotes) {
+            ++copies[d.codepoint];
+            if (d.support == Support::Hanging) {
+                EXPECT_EQ(std::count(hanging.begin(), hanging.end(), d.codepoint), 1)
+                    << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(d.codepoint)
+                    << " hangs on a cord";
+            }
+        }
+        EXPECT_GE(copies.size(), 25u) << "scene " << scene << " shows too few kinds";
+        for (const auto& [c, n] : copies) {
+            EXPECT_LE(n, kMostCopiesOfAKind)
+                << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+}
+
+// Beside most objects stands a thing among the few most like it of the scene's dressing.
+TEST_F(SceneDressing, ThingsThatLookLikeAnObjectStandBesideIt) {
+    for (const int scene : {3, 21}) {
+        const SceneResult r = generate(scene);
+        const std::vector<char32_t> dressing = codepointsOf(dressingOf(scene));
+        std::vector<KindLook> looks;
+        for (const char32_t c : dressing) looks.push_back(kindLookOf(atlas().picture(c)));
+        int withLookAlike = 0, count = 0;
+        for (int o = 1; o <= objectCountOf(scene); ++o) {
+            const ObjectSpot& spot = layout().spot(scene, o);
+            if (supports().at(scene, o) == Support::Sky) continue;
+            ++count;
+            const KindLook own = kindLookOf(atlas().picture(objectCodepoint(scene, o)));
+            std::set<char32_t> nearest;
+            for (const size_t k : mostAlike(own, looks)) {
+                nearest.insert(dressing[k]);
+                if (nearest.size() == 8) break;
+            }
+            bool found = false;
+            for (const auto& d : r.decoyNotes) {
+                const double dx = d.cx - spot.x, dy = d.cy - (kPictureHeight - spot.y);
+                found = found || (std::hypot(dx, dy) < 160 && nearest.count(d.codepoint));
+            }
+            withLookAlike += found;
+        }
+        EXPECT_GE(withLookAlike, count * 2 / 3)
+            << "scene " << scene << ": " << withLookAlike << " of " << count;
+    }
+}
+
+}  // namespace
