@@ -3,7 +3,8 @@
 // against its SHA-256 and size, retries a failed one, and only then unpacks it whole into the
 // game's file system: the core before the game starts, the rest when the game asks (the music
 // after the first frame, a scene when its level is chosen, the next one ahead). A player who
-// waits for a scene sees a small progress note (#packNote), or the reason and a retry button.
+// waits for a scene sees a small progress note (#packNote), or the reason with a retry button
+// and Back (the game stops waiting and the screen behind it takes input again).
 // Once a level has been completed the other scenes fill the service worker's cache in idle
 // time.
 //
@@ -25,6 +26,7 @@ function frostlarkPackLoader(options) {
   const noteBar = document.getElementById("packBar");
   const noteFill = document.getElementById("packFill");
   const noteRetry = document.getElementById("packRetry");
+  const noteBack = document.getElementById("packBack");
 
   // Each pack: { id, url, sha256, size, files, state: "idle" | "loading" | "ready" |
   // "failed", received, error, tries, failedAt, quiet (nobody has waited for it), data
@@ -168,8 +170,8 @@ function frostlarkPackLoader(options) {
     }
   }
 
-  /** True when every named file is unpacked; otherwise their packs are asked for. */
-  function request(names, waiting) {
+  // The packs that hold the named files, with the packs they need.
+  function packsOf(names) {
     const ids = new Set();
     for (const name of names) {
       const id = packOfFile[name];
@@ -177,14 +179,43 @@ function frostlarkPackLoader(options) {
       ids.add(id);
       for (const need of packs[id].needs) ids.add(need);  // a scene needs the play screen's
     }
+    return [...ids].map((id) => packs[id]);
+  }
+
+  /** True when every named file is unpacked; otherwise their packs are asked for. */
+  function request(names, waiting) {
     let ready = true;
-    for (const id of ids) {
-      const pack = packs[id];
+    for (const pack of packsOf(names)) {
+      if (waiting) pack.abandoned = false;  // asked for again: the player waits afresh
       if (pack.state === "ready") continue;
       ready = false;
       start(pack, waiting);
     }
     return ready;
+  }
+
+  /** True when the player gave up waiting for one of the named files' packs. */
+  function abandoned(names) {
+    return packsOf(names).some((p) => p.abandoned);
+  }
+
+  // The player goes back from the note (its Back button, or the back gesture): the game stops
+  // waiting and the screen behind takes input again. A failed pack is tried afresh when next
+  // asked for; one still on its way goes on quietly. False when no note was up.
+  function giveUp() {
+    const pack = noteFor;
+    if (!pack || pack.state === "ready") return false;
+    for (const p of Object.values(packs)) if (!p.quiet && p.state !== "ready" && p.id !== "core") {
+      p.abandoned = true;
+      p.quiet = true;
+      if (p.state === "failed") { p.state = "idle"; p.tries = 0; p.error = ""; }
+    }
+    record.push(["gaveUp", pack.id, performance.now() - startedAt]);
+    noteFor = null;
+    if (noteTimer) { clearTimeout(noteTimer); noteTimer = 0; }
+    note.style.display = "none";
+    pumpQuiet();
+    return true;
   }
 
   // --- the note a waiting player sees --------------------------------------------------
@@ -214,10 +245,12 @@ function frostlarkPackLoader(options) {
       noteText.textContent = "The scene could not be loaded: " + pack.error +
         ". Check the connection and try again.";
       noteRetry.hidden = false;
+      noteBack.hidden = false;
       note.style.display = "flex";
       return;
     }
     noteRetry.hidden = true;
+    noteBack.hidden = true;
     noteText.textContent = "Loading the scene…";
     if (note.style.display !== "flex" && !noteTimer) {
       noteTimer = setTimeout(() => {
@@ -227,6 +260,7 @@ function frostlarkPackLoader(options) {
     }
   }
   noteRetry.addEventListener("click", () => noteFor && retry(noteFor));
+  noteBack.addEventListener("click", giveUp);
 
   // --- filling the cache ---------------------------------------------------------------
   // Once the player has completed a level (this visit, or on an earlier one), the other
@@ -301,6 +335,9 @@ function frostlarkPackLoader(options) {
     record,
     quietRetry,
     request,
+    abandoned,
+    /** Closes the note of a pack the player waits for; false when none is up. */
+    giveUp,
     /** Starts loading the core pack (the game waits for it), its progress on the cover. */
     loadCore() {
       const core = packs.core;

@@ -335,9 +335,10 @@ describe("packs that fail on the way", () => {
       await until("the message", () => phone.probe(`getComputedStyle(packRetry).display !== "none" && packNote.style.display === "flex"`), 30000);
       const note = await phone.probe("packText.textContent");
       assert.match(note, /could not be loaded: it arrived altered/);
-      // Nothing of the level is drawn: the game waits on its black scene.
+      // Nothing of the level is drawn: the game waits with the level select behind the note.
       const root = await tree(phone);
-      assert.equal(root.name, "waitingForFiles");
+      assert.ok(find(root, (n) => n.name === "waitingForFiles"));
+      assert.ok(find(root, tile(1)));
       assert.equal(find(root, (n) => n.name === "scenePicture"), undefined);
       const tries = (await loaderRecord(phone)).filter(([e, id]) => e === "fetch" && id === "scene-1").length;
       assert.equal(tries, 3);
