@@ -21,6 +21,9 @@ class AssetGate {
     /// way back after they could not be brought in). Asking for them again, waiting, starts
     /// afresh. The default gate never gives up.
     virtual bool abandoned(const std::vector<std::string>& /*files*/) { return false; }
+    /// True when every named file can be read now; asks for nothing. The default gate has
+    /// every file on hand.
+    virtual bool onHand(const std::vector<std::string>& /*files*/) { return true; }
 };
 
 /// The gate in use: the one installed by setAssetGate, else one for which every file is

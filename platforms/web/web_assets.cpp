@@ -21,6 +21,12 @@ EM_JS(int, web_assets_abandoned, (const char* names), {
     if (!loader || !loader.abandoned) return 0;
     return loader.abandoned(UTF8ToString(names).split("\n")) ? 1 : 0;
 });
+// 1 when every file of the list is in /assets (nothing is fetched).
+EM_JS(int, web_assets_on_hand, (const char* names), {
+    const loader = Module.frostlarkPacks;
+    if (!loader || !loader.onHand) return 1;
+    return loader.onHand(UTF8ToString(names).split("\n")) ? 1 : 0;
+});
 // clang-format on
 
 std::string joined(const std::vector<std::string>& files) {
@@ -42,6 +48,11 @@ bool WebAssetGate::request(const std::vector<std::string>& files, bool waiting) 
 bool WebAssetGate::abandoned(const std::vector<std::string>& files) {
     if (files.empty()) return false;
     return web_assets_abandoned(joined(files).c_str()) == 1;
+}
+
+bool WebAssetGate::onHand(const std::vector<std::string>& files) {
+    if (files.empty()) return true;
+    return web_assets_on_hand(joined(files).c_str()) == 1;
 }
 
 }  // namespace web

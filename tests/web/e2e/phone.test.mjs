@@ -3,7 +3,8 @@
 // audio context suspended) and turned back it goes on as it was; a hidden tab runs nothing
 // and holds the audio; the phone's back gesture is the game's back key on each screen (on
 // the main menu the reminder request and leaving, an installed app closing); a scene that
-// cannot load keeps the level select behind the note, whose Back returns to it.
+// cannot load keeps the level select behind the note, whose Back returns to it; the scene fill
+// stays off when the browser asks to save data or the line is metered.
 import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
@@ -17,6 +18,7 @@ import {
   frames,
   screenshot,
   closeAll,
+  completeLevel,
   PHONES,
 } from "./harness.mjs";
 
@@ -200,3 +202,142 @@ for (const shape of PHONES) {
     });
   });
 }
+
+describe("the scene fill on a line the player pays for", () => {
+  // The browser's Network Information, as a phone reports it (headless Chromium has no
+  // Save-Data switch of its own): the page reads navigator.connection.
+  const cases = [
+    ["Save-Data on", { saveData: true, type: "wifi" }],
+    ["mobile data (metered)", { saveData: false, type: "cellular" }],
+  ];
+  for (const [what, connection] of cases) {
+    it(`${what}: no scene fill after a completed level`, async () => {
+      const site = await serveSite();
+      const phone = await launchPhone({ route: false });
+      try {
+        await phone.context.addInitScript((c) => {
+          Object.defineProperty(Navigator.prototype, "connection", { configurable: true, get: () => ({ ...c, addEventListener() {} }) });
+        }, connection);
+        await openToMenu(phone, `${site.url}?e2e`);
+        await tapNode(phone, "the play button", mainMenu);
+        await waitForNode(phone, "tile 1", tile(1));
+        await frames(phone, 40);
+        await tapNode(phone, "tile 1", tile(1));
+        await waitForNode(phone, "the play screen", shown(byName("item1")));
+        await completeLevel(phone);
+        const record = () => phone.probe("Module.frostlarkPacks.record");
+        await until("the fill to stand down", async () => (await record()).some(([e]) => e === "fillSpared"));
+        await new Promise((r) => setTimeout(r, 2000)); // past the idle wait a fill would take
+        const fill = (await record()).filter(([e]) => ["filling", "cached", "inCache", "filled"].includes(e));
+        assert.deepEqual(fill, [], what);
+        const fetched = (await record()).filter(([e]) => e === "fetch").map(([, id]) => id);
+        assert.deepEqual(fetched, ["core", "play", "scene-1", "music", "scene-2"], "only what the player needs");
+      } finally {
+        await closeAll(phone, site);
+      }
+    });
+  }
+});
+
+describe("the promotion popup's picture", () => {
+  it("is in no pack of the first download and comes in the phone's size when the popup opens, behind the note", async () => {
+    const site = await serveSite();
+    const phone = await launchPhone({ route: false });
+    try {
+      await openToMenu(phone, `${site.url}?e2e`);
+      const packs = await phone.probe("Object.fromEntries(Object.entries(Module.frostlarkPacks.packs).map(([id, p]) => [id, p.files]))");
+      assert.deepEqual(packs.core.filter((f) => /^P\d+_Size\d+\.png$/.test(f)), [], "no promotion picture in the core");
+      const promoPacks = Object.keys(packs).filter((id) => id.startsWith("promo-")).sort();
+      assert.deepEqual(promoPacks, ["promo-1-1", "promo-1-2", "promo-2-1", "promo-2-2", "promo-3-1", "promo-3-2", "promo-4-1", "promo-4-2"]);
+      const title = (await phone.probe("window.frostlarkTest.globals()")).PROMOVAL;
+      const fetchedPromos = async () =>
+        (await phone.probe("Module.frostlarkPacks.record")).filter(([e, id]) => e === "fetch" && id.startsWith("promo-")).map(([, id]) => id);
+      await frames(phone, 60);
+      assert.deepEqual(await fetchedPromos(), [], "nothing fetched before the popup opens");
+
+      // The first try meets a line that fails: the note says so, its Back unlocks the menu.
+      site.fault(/^\/packs\/promo-/, { drop: true }, -1);
+      const button = byPicture(`P${title}_Btn.png`);
+      await tapNode(phone, "the promotion button", button);
+      await until("the picture's message", () => phone.probe(`packNote.style.display === "flex" && !packBack.hidden`), 30000);
+      assert.match(await phone.probe("packText.textContent"), /^The picture could not be loaded/);
+      await phone.page.click("#packBack");
+      await until("the note to go", () => phone.probe(`packNote.style.display === "none"`));
+      await frames(phone, 40);
+      // The menu takes taps again: the line is back, the button opens the popup.
+      site.clearFaults();
+      await tapNode(phone, "the promotion button", button);
+      const picture = await waitForNode(phone, "the popup's picture", byPicture(`P${title}_Size1.png`));
+      assert.ok(picture);
+      assert.deepEqual(await fetchedPromos(), [`promo-${title}-1`, `promo-${title}-1`, `promo-${title}-1`, `promo-${title}-1`],
+        "three failed tries and one that came, of the phone's size only");
+      await frames(phone, 30);
+      await screenshot(phone, "phone-promo-popup");
+    } finally {
+      await closeAll(phone, site);
+    }
+  });
+});
+
+describe("the page in a phone's browser tab", () => {
+  // Records what the page asks of the browser (headless Chromium has no screen to lock).
+  const standIns = (installedApp) => `(() => {
+    window.testAsked = [];
+    document.documentElement.requestFullscreen = (options) => {
+      window.testAsked.push("fullscreen " + options.navigationUI);
+      return Promise.resolve();
+    };
+    Object.defineProperty(document, "fullscreenEnabled", { configurable: true, get: () => true });
+    screen.orientation.lock = (how) => { window.testAsked.push("lock " + how); return Promise.resolve(); };
+    const real = window.matchMedia.bind(window);
+    window.matchMedia = (q) => (/display-mode: standalone/.test(q) ? { matches: ${installedApp} } : real(q));
+  })()`;
+  const cases = [
+    ["a tab", false, ["fullscreen hide", "lock landscape"]],
+    ["an installed app", true, []],
+  ];
+  for (const [what, installedApp, asked] of cases) {
+    it(`${what}: the first touch asks for ${asked.length ? "the whole screen and the landscape lock" : "nothing"}, later ones nothing more`, async () => {
+      const site = await serveSite();
+      const phone = await launchPhone();
+      try {
+        await openToMenu(phone, `${site.url}?e2e`);
+        await phone.probe(standIns(installedApp));
+        assert.deepEqual(await phone.probe("window.testAsked"), [], "nothing before a touch");
+        await phone.page.touchscreen.tap(10, 200);
+        await frames(phone, 5);
+        await phone.page.touchscreen.tap(10, 220);
+        await frames(phone, 5);
+        assert.deepEqual(await phone.probe("window.testAsked"), asked);
+      } finally {
+        await closeAll(phone, site);
+      }
+    });
+  }
+
+  it("keeps the canvas, and so every button, inside the safe area of a notched phone", async () => {
+    const site = await serveSite();
+    const phone = await launchPhone();
+    try {
+      const insets = { top: 0, bottom: 21, left: 47, right: 47 };
+      await phone.cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+      await openToMenu(phone, `${site.url}?e2e`);
+      const box = await phone.probe(`(() => {
+        const r = document.getElementById("canvas").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: innerWidth - r.right, bottom: innerHeight - r.bottom };
+      })()`);
+      assert.deepEqual(box, insets);
+      // The game fills the canvas exactly, its frame the canvas's pixels.
+      const canvas = await phone.probe(`({ w: document.getElementById("canvas").width, h: document.getElementById("canvas").height })`);
+      assert.deepEqual(canvas, { w: (844 - 94) * 2, h: (390 - 21) * 2 });
+      // A tap through the inset canvas still lands on its button.
+      const play = await waitForNode(phone, "the play button", mainMenu);
+      const [x, y, w, h] = play.box;
+      await phone.page.touchscreen.tap(insets.left + ((x + w / 2) / 1024) * (844 - 94), ((768 - (y + h / 2)) / 768) * (390 - 21));
+      await waitForNode(phone, "the level select", tile(1));
+      await screenshot(phone, "phone-safe-area");
+    } finally {
+      await closeAll(phone, site);
+    }
+  });
+});
