@@ -219,9 +219,4 @@ EMSCRIPTEN_KEEPALIVE int frostlark_back_gesture() {
     return web::g_loop != nullptr && web::g_loop->backGesture() ? 1 : 0;
 }
 
-/// Iterations that ran the game so far.
-EMSCRIPTEN_KEEPALIVE double frostlark_frames_run() {
-    return web::g_loop == nullptr ? 0 : static_cast<double>(web::g_loop->framesRun());
-}
-
 }  // extern "C"

@@ -130,7 +130,7 @@ int main() {
     if (!game.platform->hasWindow() && !game.platform->createWindow("Frostlark")) return 1;
 
     game.loop = std::make_unique<web::WebLoop>(*game.engine, *game.app, *game.platform);
-    web::installTestHooks(*game.engine, *game.app);
+    web::installTestHooks(*game.engine, *game.app, *game.loop);
     game.loop->listen();
     web_page_ready();
     // One iteration per animation frame; main returns and the browser drives the loop.

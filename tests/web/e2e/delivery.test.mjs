@@ -631,12 +631,12 @@ describe("the site as a phone installs it", () => {
   it("the shipped build has no test hooks, whatever the address says", async () => {
     const hooks = async (url) => {
       await openToMenu(phone, url, 60000, { hooks: false });
-      return phone.probe(`["frostlark_dump_tree", "frostlark_dump_globals", "frostlark_dump_store"]
+      return phone.probe(`["frostlark_dump_tree", "frostlark_dump_globals", "frostlark_dump_store", "frostlark_frames_run"]
         .map((f) => typeof Module["_" + f])`);
     };
-    assert.deepEqual(await hooks(`${shipped.url}?e2e`), ["undefined", "undefined", "undefined"]);
+    assert.deepEqual(await hooks(`${shipped.url}?e2e`), ["undefined", "undefined", "undefined", "undefined"]);
     await assert.rejects(phone.probe("window.frostlarkTest.tree()"), /not in this build/);
-    assert.deepEqual(await hooks(`${site.url}?e2e`), ["function", "function", "function"]);
+    assert.deepEqual(await hooks(`${site.url}?e2e`), ["function", "function", "function", "function"]);
   });
 
   it("keeps the screen awake from the first touch, and again when it shows after being hidden", async () => {
