@@ -17,6 +17,13 @@ class AssetGate {
     /// waiting: a player waits for these files (they go first, and the platform may show its
     /// progress); otherwise they are asked for ahead of need, quietly.
     virtual bool request(const std::vector<std::string>& files, bool waiting) = 0;
+    /// True when the player has given up waiting for files (the platform's note offered a
+    /// way back after they could not be brought in). Asking for them again, waiting, starts
+    /// afresh. The default gate never gives up.
+    virtual bool abandoned(const std::vector<std::string>& /*files*/) { return false; }
+    /// True when every named file can be read now; asks for nothing. The default gate has
+    /// every file on hand.
+    virtual bool onHand(const std::vector<std::string>& /*files*/) { return true; }
 };
 
 /// The gate in use: the one installed by setAssetGate, else one for which every file is

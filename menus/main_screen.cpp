@@ -229,6 +229,7 @@ void MainScreen::AllTouchManager() {
 }
 
 void MainScreen::update(float /*dt*/) {
+    promoPopup_.update();
     host::pollHost(&rewardMarker_, [this] {
         rewardMarker_ = host::kRewardNone;
         grantFreeHints();

@@ -9,6 +9,7 @@
 #include "state/design.h"
 #include "state/globals.h"
 #include "engine/action.h"
+#include "engine/asset_gate.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -51,10 +52,11 @@ void PromoPopup::build(engine::Node* screen, bool* touchLock) {
 
     backdrop_ = popup::addBackdrop(screen, kZOrder);
     const int size = design::phoneShaped() ? kPhonePictureSize : kTabletPictureSize;
-    picture_ = SH.GetSprite(screen, 0.0f, "P" + title + "_Size" + std::to_string(size) + ".png",
-                            design::kCentre, kZOrder);
-    closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
-                                design::phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
+    pictureName_ = "P" + title + "_Size" + std::to_string(size) + ".png";
+    waiting_ = false;
+    picture_ = nullptr;
+    closeButton_ = nullptr;
+    if (engine::assetGate().onHand({pictureName_})) makePicture();
 
     using namespace engine::act;
     // One cycle of 1.6 s: a hop with a squash, then a stretch and back.
@@ -67,6 +69,12 @@ void PromoPopup::build(engine::Node* screen, bool* touchLock) {
             UINT32_MAX)));
 }
 
+void PromoPopup::makePicture() {
+    picture_ = SH.GetSprite(screen_, 0.0f, pictureName_, design::kCentre, kZOrder);
+    closeButton_ = SH.GetSprite(picture_, 1.0f, "P_Close.png",
+                                design::phoneShaped() ? kPhoneClosePosition : kTabletClosePosition);
+}
+
 bool PromoPopup::isShown() const {
     return backdrop_ && backdrop_->opacity() == 255;
 }
@@ -76,7 +84,32 @@ void PromoPopup::open() {
     button_->runAction(screen::bounce());
     SH.PlaySimpleEffect(asset_names::kButtonTapSound);
     *touchLock_ = true;
+    if (picture_ == nullptr) {
+        // The picture is asked for now (afresh, should the player have given up on it
+        // before); update() opens the popup once it is here.
+        waiting_ = !engine::assetGate().request({pictureName_}, /*waiting=*/true);
+        if (waiting_) return;
+        makePicture();
+    }
+    grow();
+}
 
+void PromoPopup::update() {
+    if (!waiting_) return;
+    engine::AssetGate& gate = engine::assetGate();
+    if (gate.abandoned({pictureName_})) {
+        waiting_ = false;
+        *touchLock_ = false;
+        return;
+    }
+    if (!gate.request({pictureName_}, /*waiting=*/true)) return;
+    waiting_ = false;
+    makePicture();
+    grow();
+}
+
+void PromoPopup::grow() {
+    using namespace engine::act;
     SH.PlaySimpleEffect(kZoomSound);
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeIn(kOpenSeconds));
@@ -96,7 +129,7 @@ void PromoPopup::hide(float seconds) {
 }
 
 void PromoPopup::handleTouch(const engine::Touch& touch) {
-    if (*touchLock_) return;
+    if (*touchLock_ || picture_ == nullptr) return;
 
     if (closeButton_->boundingBox().contains(picture_->convertTouchToNodeSpace(touch))) {
         closeButton_->runAction(screen::bounce());

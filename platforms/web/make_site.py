@@ -5,14 +5,16 @@ the site a browser loads:
   packs/<pack>.<digest>.pack   the asset tree in packs by when the game needs them: "core"
                                (what the main menu and the level select draw and sound),
                                "music", "play" (what only the play screen draws and
-                               sounds) and "scene-<n>" (a scene's picture and objects;
-                               each needs "play")
+                               sounds), "scene-<n>" (a scene's picture and objects;
+                               each needs "play") and "promo-<title>-<size>" (one picture
+                               of the main menu's promotion popup, fetched when it opens)
   index.html                   the page (shell.html) with the packs' manifest and the
                                page's scripts (sha256.js, pack_loader.js) written in: one
                                document with its script inline
   sw.js                        the service worker (sw.js) with this version's files and
                                each one's SHA-256 and size
-  manifest.webmanifest, icon-192.png, icon-512.png   what a phone needs to install the game
+  manifest.webmanifest, icon-192.png, icon-512.png, icon-maskable-192.png,
+  icon-maskable-512.png, screenshot-menu.png   what a phone needs to install the game
   *.br, *.gz                   precompressed copies of the page, script, wasm and worker
 
 The version is a digest of everything served, so a change anywhere gives a new service-worker
@@ -48,6 +50,9 @@ PLAY = {
     "PA_ObjPanel.png", "PA_ScorePanel.png", "PA_TimeP.png", "PSnd1.mp3", "PauseBtn.png",
     "UI_Menu.png", "UI_Next.png", "UI_Replay.png", "UI_Resume.png", "WrongC.png",
 }
+# The promotion popup's pictures (four titles in a phone and a tablet size): each a pack of
+# its own, fetched only when the popup opens, in the one size the device shows.
+PROMO_PICTURE = re.compile(r"^P(\d+)_Size(\d+)\.png$")
 # Every scene's hit areas use this object picture: it belongs to the core.
 SHARED_SCENE_FILES = {"Level1_obj_8.png"}
 LEFT_OUT = re.compile(r"\.LICENSE$")
@@ -70,6 +75,9 @@ def pack_of(name):
         return "music"
     if name in PLAY:
         return "play"
+    promo = PROMO_PICTURE.match(name)
+    if promo:
+        return f"promo-{promo.group(1)}-{promo.group(2)}"
     if name in SHARED_SCENE_FILES:
         return "core"
     m = SCENE_FILE.match(os.path.basename(name))
@@ -174,10 +182,15 @@ def menu_colour(root):
     return tuple(sum(p[i] for p in band) // len(band) for i in range(3))
 
 
-def icon(root, size, background, path):
+# How much of an icon the magnifier takes: nearly all of one shown as it is ("any"), and
+# the middle of a masked one ("maskable": a launcher may cut it to a circle of 80%).
+ICON_FILL = {"any": 0.92, "maskable": 0.72}
+
+
+def icon(root, size, background, path, fill):
     """The magnifier of the main menu on the menu's sky, scaled to size (area average)."""
     sw, sh, src = read_png(os.path.join(root, ICON_SOURCE))
-    inner = size * 0.8  # the safe zone of a masked icon
+    inner = size * fill
     scale = max(sw, sh) / inner
     off = (size - inner) / 2
     out = []
@@ -245,6 +258,9 @@ def main():
     ap.add_argument("--worker", required=True)
     ap.add_argument("--scripts", default=os.path.dirname(os.path.abspath(__file__)),
                     help="the folder of the page's scripts (default: this program's)")
+    ap.add_argument("--screenshot", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                         "..", "..", "docs", "main-menu.png"),
+                    help="a picture of the game for the install sheet (default: docs/main-menu.png; '' for none)")
     args = ap.parse_args()
     root, site = args.assets, args.site
     for f in ("index.js", "index.wasm"):
@@ -296,10 +312,27 @@ def main():
 
     sky = menu_colour(root)
     colour = "#%02x%02x%02x" % sky
-    for size in (192, 512):
-        path = os.path.join(site, f"icon-{size}.png")
-        icon(root, size, sky, path)
+    icons = []
+    for purpose, fill in ICON_FILL.items():
+        for size in (192, 512):
+            name = f"icon-{size}.png" if purpose == "any" else f"icon-{purpose}-{size}.png"
+            icon(root, size, sky, os.path.join(site, name), fill)
+            icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose})
+    screenshots = []
+    if args.screenshot:
+        try:
+            with open(args.screenshot, "rb") as f:
+                head = f.read(24)
+        except OSError as e:
+            fail(f"cannot read the screenshot {args.screenshot}: {e.strerror}")
+        if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+            fail(f"the screenshot {args.screenshot} is not a PNG")
+        shot_w, shot_h = struct.unpack(">II", head[16:24])
+        shutil.copyfile(args.screenshot, os.path.join(site, "screenshot-menu.png"))
+        screenshots.append({"src": "screenshot-menu.png", "sizes": f"{shot_w}x{shot_h}", "type": "image/png",
+                            "form_factor": "wide", "label": "The main menu on its snowy sky"})
     app_manifest = {
+        "id": "./",
         "name": "Frostlark",
         "short_name": "Frostlark",
         "description": "Find the hidden objects in snowy winter scenes.",
@@ -309,10 +342,8 @@ def main():
         "orientation": "landscape",
         "theme_color": colour,
         "background_color": colour,
-        "icons": [
-            {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any maskable"},
-            {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any maskable"},
-        ],
+        "icons": icons,
+        "screenshots": screenshots,
     }
     with open(os.path.join(site, "manifest.webmanifest"), "w", encoding="utf-8") as f:
         json.dump(app_manifest, f, indent=1)
@@ -355,9 +386,11 @@ def main():
             os.remove(os.path.join(site, old))
     total = {p: v["size"] for p, v in manifest_packs.items()}
     scenes = sum(v for p, v in total.items() if p.startswith("scene-"))
+    promos = sum(v for p, v in total.items() if p.startswith("promo-"))
     print(f"make_site: version {version}, core {total.get('core', 0) // 1024} KiB, music "
           f"{total.get('music', 0) // 1024} KiB, play {total.get('play', 0) // 1024} KiB, "
-          f"{len(total) - 3} scene packs {scenes // 1024} KiB, "
+          f"{sum(p.startswith('scene-') for p in total)} scene packs {scenes // 1024} KiB, "
+          f"{sum(p.startswith('promo-') for p in total)} promotion pictures {promos // 1024} KiB, "
           f"index.wasm.br {os.path.getsize(os.path.join(site, 'index.wasm.br')) // 1024} KiB")
 
 

@@ -3,9 +3,10 @@
 // against its SHA-256 and size, retries a failed one, and only then unpacks it whole into the
 // game's file system: the core before the game starts, the rest when the game asks (the music
 // after the first frame, a scene when its level is chosen, the next one ahead). A player who
-// waits for a scene sees a small progress note (#packNote), or the reason and a retry button.
-// Once a level has been completed the other scenes fill the service worker's cache in idle
-// time.
+// waits for a scene sees a small progress note (#packNote), or the reason with a retry button
+// and Back (the game stops waiting and the screen behind it takes input again).
+// Once a level has been completed the scenes of the next few levels fill the service
+// worker's cache in idle time, unless the browser asks to save data or the line is metered.
 //
 // options: manifest (the site's { version, packs }), sha256 (bytes -> hex digest), root (the
 // folder the packs unpack into), progress(fraction, text) (the core's bar on the loading
@@ -25,6 +26,7 @@ function frostlarkPackLoader(options) {
   const noteBar = document.getElementById("packBar");
   const noteFill = document.getElementById("packFill");
   const noteRetry = document.getElementById("packRetry");
+  const noteBack = document.getElementById("packBack");
 
   // Each pack: { id, url, sha256, size, files, state: "idle" | "loading" | "ready" |
   // "failed", received, error, tries, failedAt, quiet (nobody has waited for it), data
@@ -168,8 +170,8 @@ function frostlarkPackLoader(options) {
     }
   }
 
-  /** True when every named file is unpacked; otherwise their packs are asked for. */
-  function request(names, waiting) {
+  // The packs that hold the named files, with the packs they need.
+  function packsOf(names) {
     const ids = new Set();
     for (const name of names) {
       const id = packOfFile[name];
@@ -177,9 +179,14 @@ function frostlarkPackLoader(options) {
       ids.add(id);
       for (const need of packs[id].needs) ids.add(need);  // a scene needs the play screen's
     }
+    return [...ids].map((id) => packs[id]);
+  }
+
+  /** True when every named file is unpacked; otherwise their packs are asked for. */
+  function request(names, waiting) {
     let ready = true;
-    for (const id of ids) {
-      const pack = packs[id];
+    for (const pack of packsOf(names)) {
+      if (waiting) pack.abandoned = false;  // asked for again: the player waits afresh
       if (pack.state === "ready") continue;
       ready = false;
       start(pack, waiting);
@@ -187,8 +194,38 @@ function frostlarkPackLoader(options) {
     return ready;
   }
 
+  /** True when every named file is unpacked; asks for nothing. */
+  function onHand(names) {
+    return packsOf(names).every((p) => p.state === "ready");
+  }
+
+  /** True when the player gave up waiting for one of the named files' packs. */
+  function abandoned(names) {
+    return packsOf(names).some((p) => p.abandoned);
+  }
+
+  // The player goes back from the note (its Back button, or the back gesture): the game stops
+  // waiting and the screen behind takes input again. A failed pack is tried afresh when next
+  // asked for; one still on its way goes on quietly. False when no note was up.
+  function giveUp() {
+    const pack = noteFor;
+    if (!pack || pack.state === "ready") return false;
+    for (const p of Object.values(packs)) if (!p.quiet && p.state !== "ready" && p.id !== "core") {
+      p.abandoned = true;
+      p.quiet = true;
+      if (p.state === "failed") { p.state = "idle"; p.tries = 0; p.error = ""; }
+    }
+    record.push(["gaveUp", pack.id, performance.now() - startedAt]);
+    noteFor = null;
+    if (noteTimer) { clearTimeout(noteTimer); noteTimer = 0; }
+    note.style.display = "none";
+    pumpQuiet();
+    return true;
+  }
+
   // --- the note a waiting player sees --------------------------------------------------
   let noteFor = null;
+  const noun = (pack) => (pack.id.startsWith("promo-") ? "picture" : "scene");
   let noteTimer = 0;
   function showProgress(pack) {
     if (pack.id === "core") {
@@ -211,14 +248,16 @@ function frostlarkPackLoader(options) {
     noteFill.style.width = Math.round((100 * pack.received) / pack.size) + "%";
     noteBar.style.display = pack.state === "failed" ? "none" : "";
     if (pack.state === "failed") {
-      noteText.textContent = "The scene could not be loaded: " + pack.error +
+      noteText.textContent = "The " + noun(pack) + " could not be loaded: " + pack.error +
         ". Check the connection and try again.";
       noteRetry.hidden = false;
+      noteBack.hidden = false;
       note.style.display = "flex";
       return;
     }
     noteRetry.hidden = true;
-    noteText.textContent = "Loading the scene…";
+    noteBack.hidden = true;
+    noteText.textContent = "Loading the " + noun(pack) + "…";
     if (note.style.display !== "flex" && !noteTimer) {
       noteTimer = setTimeout(() => {
         noteTimer = 0;
@@ -227,19 +266,43 @@ function frostlarkPackLoader(options) {
     }
   }
   noteRetry.addEventListener("click", () => noteFor && retry(noteFor));
+  noteBack.addEventListener("click", giveUp);
 
   // --- filling the cache ---------------------------------------------------------------
-  // Once the player has completed a level (this visit, or on an earlier one), the other
-  // scenes go into the service worker's cache in idle time (not into memory), one at a
-  // time; while the player waits for a pack the fill stands aside (its fetch is dropped and
-  // made again afterwards).
-  let levelCompleted = false;
+  // Once the player has completed a level (this visit, or on an earlier one), the scenes of
+  // the next few levels from the first one not completed go into the service worker's cache
+  // in idle time (not into memory), one at a time; the rest as the player reaches them. None
+  // when the browser asks to save data or the connection is metered (a phone's mobile data).
+  // While the player waits for a pack the fill stands aside (its fetch is dropped and made
+  // again afterwards).
+  const FILL_AHEAD = 3;
+  const sceneCount = Object.keys(packs).filter((id) => /^scene-\d+$/.test(id)).length;
+  let nextLevel = 0;  // the first level not completed; 0 until one is
+  let likelyLevel = 0;  // the first level not completed, as the game told it at the start
   let filling = false;
   let fillFetch = null;  // the AbortController of the fill's fetch under way
+  const filled = new Set();  // scene packs the worker keeps
+  const sceneOfLevel = (level) => packs["scene-" + (((level - 1) % sceneCount) + 1)];
+  function fillTargets() {
+    const out = [];
+    for (let i = 0; i < FILL_AHEAD && nextLevel > 0; ++i) {
+      const pack = sceneOfLevel(nextLevel + i);
+      if (pack && !out.includes(pack)) out.push(pack);
+    }
+    return out;
+  }
+  function sparing() {
+    const c = navigator.connection;
+    return !!c && (c.saveData === true || c.metered === true || c.type === "cellular");
+  }
   function maybeFill() {
-    if (filling || !levelCompleted || !firstFrame) return;
+    if (filling || nextLevel === 0 || !firstFrame) return;
+    if (sparing()) {
+      record.push(["fillSpared", "", performance.now() - startedAt]);
+      return;
+    }
     filling = true;
-    fillCache(Object.values(packs).filter((p) => p.id.startsWith("scene-")));
+    fillCache().finally(() => { filling = false; });
   }
   function pauseFill() {
     if (fillFetch) fillFetch.abort();
@@ -257,18 +320,19 @@ function frostlarkPackLoader(options) {
       return false;
     }
   }
-  async function fillCache(scenes) {
+  async function fillCache() {
     const worker = navigator.serviceWorker && (await navigator.serviceWorker.ready.catch(() => null));
     if (!worker) return;
     record.push(["filling", "", performance.now() - startedAt]);
-    for (let i = 0; i < scenes.length; ) {
-      const pack = scenes[i];
-      if (pack.state !== "idle") { ++i; continue; }
+    for (;;) {
+      // Asked again each time: the player may complete a level meanwhile.
+      const pack = fillTargets().find((p) => p.state === "idle" && !filled.has(p.id));
+      if (!pack) break;
       if (await inCache(pack)) {
         // An earlier visit's, or a fetch that stood aside for a waiting player and that the
         // worker finished keeping all the same.
         record.push(["inCache", pack.id, performance.now() - startedAt]);
-        ++i;
+        filled.add(pack.id);
         continue;
       }
       await new Promise(idle);
@@ -281,7 +345,7 @@ function frostlarkPackLoader(options) {
         const r = await fetch(pack.url, { priority: "low", signal: fillFetch.signal });
         await r.arrayBuffer();
         record.push(["cached", pack.id, r.status]);
-        ++i;
+        filled.add(pack.id);
       } catch (e) {
         if (e && e.name === "AbortError") {
           record.push(["fillPaused", pack.id, performance.now() - startedAt]);
@@ -301,6 +365,10 @@ function frostlarkPackLoader(options) {
     record,
     quietRetry,
     request,
+    abandoned,
+    onHand,
+    /** Closes the note of a pack the player waits for; false when none is up. */
+    giveUp,
     /** Starts loading the core pack (the game waits for it), its progress on the cover. */
     loadCore() {
       const core = packs.core;
@@ -329,15 +397,26 @@ function frostlarkPackLoader(options) {
     firstFrame() {
       firstFrame = true;
       record.push(["firstFrame", "", performance.now() - startedAt]);
-      // The play screen's own pictures come while the player is on the menus.
-      if (packs.play) start(packs.play, false);
+      // While the player is on the menus: the play screen's own pictures, then the scene of
+      // the likely level (a quick player's tap finds it on its way), then the rest (the
+      // music, asked for at the start).
+      const ahead = [packs.play, likelyLevel > 0 && sceneOfLevel(likelyLevel)].filter(
+        (p) => p && p.state === "idle");
+      for (const p of ahead) {
+        const at = quietQueue.indexOf(p);
+        if (at >= 0) quietQueue.splice(at, 1);
+      }
+      quietQueue.unshift(...ahead);
       pumpQuiet();
     },
-    /** The player has completed a level (now, or on an earlier visit): fill the cache. */
-    levelCompleted() {
-      if (levelCompleted) return;
-      levelCompleted = true;
-      record.push(["levelCompleted", "", performance.now() - startedAt]);
+    /** next: the first level not completed (at the start, and as the player completes
+     * levels). Its scene is the likely one to be chosen; past level 1 the scenes of the next
+     * few levels fill the cache. */
+    progress(next) {
+      likelyLevel = next;
+      if (!(next > 1 && next > nextLevel)) return;
+      nextLevel = next;
+      record.push(["levelCompleted", "", performance.now() - startedAt, next]);
       maybeFill();
     },
     /** Called once the first frame is up and the worker registered: the fill may begin. */

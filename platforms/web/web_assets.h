@@ -16,6 +16,9 @@ namespace web {
 class WebAssetGate : public engine::AssetGate {
   public:
     bool request(const std::vector<std::string>& files, bool waiting) override;
+    /// The player pressed Back on the page's note (or made the back gesture) while waiting.
+    bool abandoned(const std::vector<std::string>& files) override;
+    bool onHand(const std::vector<std::string>& files) override;
 };
 
 }  // namespace web

@@ -2,6 +2,7 @@
 #include "platforms/web/web_loop.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -55,6 +56,34 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+EM_BOOL onResize(int, const EmscriptenUiEvent* e, void* user) {
+    static_cast<WebLoop*>(user)->shape(e->windowInnerWidth, e->windowInnerHeight);
+    return EM_FALSE;
+}
+
+// clang-format off
+// The page's audio context held (suspended, and suspended again should a touch resume it) or
+// let go (resumed; a context the browser still holds for a first touch stays suspended).
+EM_JS(void, web_hold_audio, (int hold), {
+    Module.frostlarkAudioHeld = hold !== 0;
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    audio.onstatechange = () => {
+        if (Module.frostlarkAudioHeld && audio.state === "running") audio.suspend();
+    };
+    if (hold && audio.state === "running") audio.suspend();
+    if (!hold && audio.state === "suspended") audio.resume().catch(() => {});
+});
+// The page's cover asking for the phone to be turned sideways.
+EM_JS(void, web_show_turn_cover, (int show), {
+    if (Module.onTurnCover) Module.onTurnCover(show !== 0);
+});
+EM_JS(double, web_inner_width, (), { return window.innerWidth; });
+EM_JS(double, web_inner_height, (), { return window.innerHeight; });
+// clang-format on
+
+WebLoop* g_loop = nullptr;
+
 }  // namespace
 
 WebLoop::WebLoop(engine::Engine& engine, engine::Application& app, WebPlatform& platform)
@@ -62,6 +91,7 @@ WebLoop::WebLoop(engine::Engine& engine, engine::Application& app, WebPlatform& 
 
 WebLoop::~WebLoop() {
     emscripten_html5_remove_all_event_listeners();
+    if (g_loop == this) g_loop = nullptr;
 }
 
 void WebLoop::listen() {
@@ -76,6 +106,9 @@ void WebLoop::listen() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
+    g_loop = this;
+    shape(web_inner_width(), web_inner_height());
 }
 
 void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY) {
@@ -122,19 +155,43 @@ void WebLoop::backKey(bool down) {
         engine_.events().keyUp(engine::kKeyBack);
 }
 
+bool WebLoop::backGesture() {
+    if (done_ || background_) return done_;
+    backKey(true);
+    backKey(false);
+    return engine_.director().hasEnded();
+}
+
 void WebLoop::visibility(bool hidden) {
-    if (hidden && !background_) {
-        background_ = true;
+    hidden_ = hidden;
+    updateBackground();
+}
+
+void WebLoop::shape(double cssWidth, double cssHeight) {
+    const bool portrait = cssHeight > cssWidth;
+    if (portrait != portrait_) web_show_turn_cover(portrait ? 1 : 0);
+    portrait_ = portrait;
+    updateBackground();
+}
+
+void WebLoop::updateBackground() {
+    const bool background = hidden_ || portrait_;
+    if (background == background_ || done_) return;
+    background_ = background;
+    if (background) {
         app_.didEnterBackground();
-    } else if (!hidden && background_) {
-        background_ = false;
-        lastMs_ = -1;  // the hidden time is not game time
+        web_hold_audio(1);
+    } else {
+        lastMs_ = -1;  // the time away is not game time
+        web_hold_audio(0);
         app_.willEnterForeground();
     }
 }
 
 bool WebLoop::step(double nowMs) {
     if (done_) return false;
+    if (background_) return true;  // nothing of the game runs until it comes back
+    ++framesRun_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         // Only the queue's side effects matter (the renderer follows canvas resizes).
@@ -154,3 +211,12 @@ bool WebLoop::step(double nowMs) {
 }
 
 }  // namespace web
+
+extern "C" {
+
+/// The page's answer to the phone's back gesture: 1 when the game ended on it.
+EMSCRIPTEN_KEEPALIVE int frostlark_back_gesture() {
+    return web::g_loop != nullptr && web::g_loop->backGesture() ? 1 : 0;
+}
+
+}  // extern "C"

@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,29 +54,41 @@ EM_JS(void, web_page_ready, (), {
 EM_JS(void, web_page_ended, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
-EM_JS(void, web_page_level_completed, (), {
-    if (Module.onLevelCompleted) Module.onLevelCompleted();
+EM_JS(void, web_page_progress, (int nextLevel), {
+    if (Module.onProgress) Module.onProgress(nextLevel);
 });
 // clang-format on
 
 // A level has been completed once the store holds its best stars ("STARCOUNT<n>", 1 to 3:
-// written when the result popup shows).
-bool anyLevelCompleted(const engine::Store& store) {
+// written when the result popup shows). The first level not completed; 1 when none is.
+int firstLevelNotCompleted(const engine::Store& store) {
     constexpr std::string_view kStarCountPrefix = "STARCOUNT";
+    std::set<int> completed;
     for (const auto& [key, value] : store.entries()) {
         if (key.size() <= kStarCountPrefix.size() || !key.starts_with(kStarCountPrefix)) continue;
         const auto* stars = std::get_if<int32_t>(&value);
-        if (stars != nullptr && *stars > 0) return true;
+        if (stars == nullptr || *stars <= 0) continue;
+        int level = 0;
+        const std::string_view digits = std::string_view(key).substr(kStarCountPrefix.size());
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), level);
+        if (error == std::errc{} && end == digits.data() + digits.size() && level > 0)
+            completed.insert(level);
     }
-    return false;
+    int next = 1;
+    while (completed.contains(next)) ++next;
+    return next;
 }
 
-// Tells the page, once, that a level has been completed (this visit or an earlier one).
-void noteLevelCompleted(const engine::Store& store) {
-    static bool told = false;
-    if (told || !anyLevelCompleted(store)) return;
-    told = true;
-    web_page_level_completed();
+// Tells the page the first level not completed (the level select opens on its page, so its
+// scene is the likely next one; past 1, a level has been completed, this visit or an earlier
+// one): at the start and whenever it moves on.
+void noteProgress(const engine::Store& store) {
+    static int told = 0;
+    const int next = firstLevelNotCompleted(store);
+    if (next == told) return;
+    told = next;
+    web_page_progress(next);
 }
 
 void frame() {
@@ -98,8 +112,8 @@ int main() {
     if (!audio) audio = std::make_unique<engine::VirtualAudio>();
     engine::setAssetGate(&game.assetGate);
     audio = std::make_unique<web::DeferredAudio>(std::move(audio), game.assetGate);
-    auto store = web::openWebStore(web::kStoreItem, game.log, noteLevelCompleted);
-    noteLevelCompleted(*store);
+    auto store = web::openWebStore(web::kStoreItem, game.log, noteProgress);
+    noteProgress(*store);
     game.platform = std::make_unique<web::WebPlatform>(game.log);
     game.engine = std::make_unique<engine::Engine>(*game.platform,
                                                    engine::EngineConfig{kAssetsRoot, std::nullopt},
@@ -116,7 +130,7 @@ int main() {
     if (!game.platform->hasWindow() && !game.platform->createWindow("Frostlark")) return 1;
 
     game.loop = std::make_unique<web::WebLoop>(*game.engine, *game.app, *game.platform);
-    web::installTestHooks(*game.engine, *game.app);
+    web::installTestHooks(*game.engine, *game.app, *game.loop);
     game.loop->listen();
     web_page_ready();
     // One iteration per animation frame; main returns and the browser drives the loop.

@@ -3,6 +3,7 @@
 
 namespace web {
 
-void installTestHooks(engine::Engine& /*engine*/, engine::Application& /*app*/) {}
+void installTestHooks(engine::Engine& /*engine*/, engine::Application& /*app*/,
+                      const WebLoop& /*loop*/) {}
 
 }  // namespace web

@@ -11,11 +11,13 @@
 #include "engine/layer.h"  // Scene, a node
 #include "engine/store.h"
 #include "platforms/offscreen/sim_dump.h"
+#include "platforms/web/web_loop.h"
 
 namespace {
 
 engine::Engine* g_engine = nullptr;
 engine::Application* g_app = nullptr;
+const web::WebLoop* g_loop = nullptr;
 std::string g_lastDump;  // the text handed to the page by the last hook call
 
 const char* keep(std::string text) {
@@ -27,9 +29,10 @@ const char* keep(std::string text) {
 
 namespace web {
 
-void installTestHooks(engine::Engine& engine, engine::Application& app) {
+void installTestHooks(engine::Engine& engine, engine::Application& app, const WebLoop& loop) {
     g_engine = &engine;
     g_app = &app;
+    g_loop = &loop;
 }
 
 }  // namespace web
@@ -52,6 +55,11 @@ EMSCRIPTEN_KEEPALIVE const char* frostlark_dump_globals() {
 EMSCRIPTEN_KEEPALIVE const char* frostlark_dump_store() {
     if (!g_engine) return "{}";
     return keep(offscreen::storeJson(g_engine->store().entries()).dump());
+}
+
+/// Iterations of the main loop that ran the game so far (none run in the background).
+EMSCRIPTEN_KEEPALIVE double frostlark_frames_run() {
+    return g_loop == nullptr ? 0 : static_cast<double>(g_loop->framesRun());
 }
 
 }  // extern "C"

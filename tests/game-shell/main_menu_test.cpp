@@ -2,7 +2,10 @@
 // class, the tap order and the touch lock, play online and offline, the free-hint reward,
 // share and rate, the title, the back key, the settings popup and the cross-promotion.
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/asset_gate.h"
 #include "engine/label.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -421,3 +424,93 @@ TEST(PromoPopup, PhoneShapedScreensUseTheSmallPictureAndItsClosePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A gate whose files come in when a test says so (the browser's promotion pictures).
+class PictureGate : public engine::AssetGate {
+  public:
+    bool arrived = false;
+    bool givenUp = false;
+    std::vector<std::string> waitedFor;
+    bool request(const std::vector<std::string>& files, bool waiting) override {
+        if (waiting) waitedFor.insert(waitedFor.end(), files.begin(), files.end());
+        if (waiting) givenUp = false;  // asked for again: the player waits afresh
+        return arrived || !isPromoPicture(files);
+    }
+    bool abandoned(const std::vector<std::string>& files) override {
+        return givenUp && isPromoPicture(files);
+    }
+    bool onHand(const std::vector<std::string>& files) override {
+        return arrived || !isPromoPicture(files);
+    }
+
+  private:
+    static bool isPromoPicture(const std::vector<std::string>& files) {
+        for (const std::string& f : files)
+            if (f.find("_Size") != std::string::npos) return true;
+        return false;
+    }
+};
+
+struct GatedMenu {
+    PictureGate gate;
+    GatedMenu() { engine::setAssetGate(&gate); }
+    ~GatedMenu() { engine::setAssetGate(nullptr); }
+};
+
+}  // namespace
+
+TEST(PromoPopup, APictureNotOnHandIsFetchedOnlyAtTheTapAndThePopupOpensWhenItArrives) {
+    GatedMenu gated;
+    Menu m;
+    const PromoPopup& promo = m.menu->promoPopup();
+    const std::string picture = "P" + std::to_string(PROMOVAL) + "_Size2.png";
+    EXPECT_EQ(promo.picture(), nullptr) << "nothing of the picture before the tap";
+    EXPECT_TRUE(gated.gate.waitedFor.empty());
+
+    m.tap(promo.button());
+    EXPECT_TRUE(promo.isWaiting());
+    EXPECT_TRUE(m.menu->touchLock());
+    m.game.run(2.0);
+    EXPECT_FALSE(promo.isShown());
+    EXPECT_EQ(m.game.audio->plays("ZoomInSFX.mp3"), 0) << "the popup waits with its sound";
+    ASSERT_FALSE(gated.gate.waitedFor.empty());
+    for (const std::string& f : gated.gate.waitedFor) EXPECT_EQ(f, picture);
+
+    gated.gate.arrived = true;
+    m.game.run(0.5);
+    ASSERT_NE(promo.picture(), nullptr);
+    EXPECT_EQ(promo.picture()->pictureName(), picture);
+    EXPECT_TRUE(promo.isShown());
+    EXPECT_FALSE(m.menu->touchLock());
+    EXPECT_EQ(m.game.audio->plays("ZoomInSFX.mp3"), 1);
+    m.tap(promo.closeButton());
+    m.game.run(0.4);
+    EXPECT_FALSE(promo.isShown());
+}
+
+TEST(PromoPopup, GivingUpOnThePictureUnlocksTheMenuAsItWas) {
+    GatedMenu gated;
+    Menu m;
+    const PromoPopup& promo = m.menu->promoPopup();
+    m.tap(promo.button());
+    m.game.run(1.0);
+    ASSERT_TRUE(m.menu->touchLock());
+
+    gated.gate.givenUp = true;
+    m.game.run(0.1);
+    EXPECT_FALSE(promo.isWaiting());
+    EXPECT_FALSE(m.menu->touchLock());
+    EXPECT_FALSE(promo.isShown());
+    EXPECT_EQ(promo.picture(), nullptr);
+    // The player tries again: the picture is asked for afresh and the popup opens once it
+    // has come.
+    m.tap(promo.button());
+    m.game.run(0.5);
+    EXPECT_TRUE(promo.isWaiting());
+    EXPECT_TRUE(m.menu->touchLock());
+    gated.gate.arrived = true;
+    m.game.run(0.5);
+    EXPECT_TRUE(promo.isShown());
+}

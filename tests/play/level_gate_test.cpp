@@ -1,7 +1,8 @@
 // The play screen behind the asset gate: where a level's scene files are not on hand yet
-// (the browser fetches them when the level is chosen), the fade goes to a black waiting
-// scene and the play screen is built only once the gate says they have arrived; where they
-// are on hand, the plain fade. The files asked for are the level's own, and the next level's
+// (the browser fetches them when the level is chosen), the screen that leaves stays with its
+// input off under a waiting node and the play screen is built only once the gate says they
+// have arrived, or never when the player gives up (the screen then takes input again); where
+// they are on hand, the plain fade. The files asked for are the level's own, and the next level's
 // are asked for quietly once the play screen is built.
 #include <gtest/gtest.h>
 
@@ -27,11 +28,17 @@ struct Ask {
 class ScriptedGate : public engine::AssetGate {
   public:
     bool onHand = false;
+    bool givenUp = false;
     std::vector<Ask> asked;
     bool request(const std::vector<std::string>& files, bool waiting) override {
         asked.push_back({files, waiting});
         return onHand;
     }
+    bool abandoned(const std::vector<std::string>& files) override {
+        abandonAsked.push_back(files);
+        return givenUp;
+    }
+    std::vector<std::vector<std::string>> abandonAsked;
 };
 
 class LevelGateTest : public playtest::PlayFixture {
@@ -41,9 +48,14 @@ class LevelGateTest : public playtest::PlayFixture {
 
     engine::Scene* running() const { return engine_->director().runningScene(); }
     void openLevel(int level) {
-        engine_->director().runWithScene(engine::Scene::create());
+        auto left = engine::Scene::create();
+        left->setName("leftScreen");
+        engine_->director().runWithScene(std::move(left));
         LEVELNO = level;
         screens::leaveForPlay();
+    }
+    const engine::Node* waitingNode() const {
+        return running() == nullptr ? nullptr : running()->childByName(screen::kWaitingSceneName);
     }
 
     ScriptedGate gate_;
@@ -71,20 +83,24 @@ TEST(LevelFiles, NameTheSceneOfTheLevelWithEachOfItsObjects) {
     EXPECT_TRUE(play::levelFiles(-3).empty());
 }
 
-TEST_F(LevelGateTest, WaitsOnABlackSceneUntilTheFilesArriveThenFadesToTheWholePlayScreen) {
+TEST_F(LevelGateTest, WaitsOnTheScreenItLeavesUntilTheFilesArriveThenFadesToTheWholePlayScreen) {
     openLevel(2);
     ASSERT_FALSE(gate_.asked.empty());
     EXPECT_EQ(gate_.asked.front().files, play::levelFiles(2));
     EXPECT_TRUE(gate_.asked.front().waiting);
 
-    // However long the files take, only the waiting scene runs: nothing of a play screen.
+    // However long the files take, the screen that was left stays, its input off, under the
+    // waiting node: nothing of a play screen.
     run(3.0);
     ASSERT_NE(running(), nullptr);
-    EXPECT_EQ(running()->name(), screen::kWaitingSceneName);
-    EXPECT_EQ(running()->childCount(), 0u);
+    EXPECT_EQ(running()->name(), "leftScreen");
+    EXPECT_NE(waitingNode(), nullptr);
+    EXPECT_FALSE(engine_->events().isEnabled());
+    EXPECT_FALSE(engine_->director().isInTransition());
     EXPECT_EQ(play(), nullptr);
-    EXPECT_GT(gate_.asked.size(), 100u) << "the waiting scene asks again each frame";
+    EXPECT_GT(gate_.asked.size(), 100u) << "the waiting node asks again each frame";
     for (const Ask& a : gate_.asked) EXPECT_TRUE(a.waiting);
+    for (const auto& files : gate_.abandonAsked) EXPECT_EQ(files, play::levelFiles(2));
 
     gate_.onHand = true;
     gate_.asked.clear();
@@ -100,6 +116,29 @@ TEST_F(LevelGateTest, WaitsOnABlackSceneUntilTheFilesArriveThenFadesToTheWholePl
     ASSERT_FALSE(gate_.asked.empty());
     EXPECT_EQ(gate_.asked.back().files, play::levelFiles(3));
     EXPECT_FALSE(gate_.asked.back().waiting);
+}
+
+TEST_F(LevelGateTest, GivingUpLeavesTheScreenAsItWasWithItsInputBackAndAskingAgainWaitsAfresh) {
+    openLevel(4);
+    run(1.0);
+    ASSERT_NE(waitingNode(), nullptr);
+
+    gate_.givenUp = true;
+    run(1.0);
+    EXPECT_EQ(running()->name(), "leftScreen");
+    EXPECT_EQ(waitingNode(), nullptr);
+    EXPECT_TRUE(engine_->events().isEnabled());
+    EXPECT_EQ(play(), nullptr);
+    // Files that come in later build nothing: the player went back.
+    gate_.givenUp = false;
+    gate_.onHand = true;
+    run(1.0);
+    EXPECT_EQ(play(), nullptr);
+    EXPECT_EQ(running()->name(), "leftScreen");
+
+    // The player picks the level again: this time it opens.
+    openLevel(4);
+    ASSERT_NE(play(), nullptr);
 }
 
 TEST_F(LevelGateTest, FilesOnHandGoStraightToThePlayScreen) {

@@ -126,12 +126,14 @@ describe("a first visit on a phone's line, then a second one offline", () => {
       console.log(`# first visit, 5 Mbit/s 100 ms: first menu frame ${f.ms} ms (goal 6000), ${mb(f.bytes)} before it (goal 3.5 MB)`);
       const packs = f.files.filter((n) => n.startsWith("/packs/"));
       assert.deepEqual(packs.map((n) => n.replace(/\..*/, "")), ["/packs/core"], `fetched before the first frame: ${f.files}`);
-      // The music and the play screen's pictures come after the first frame, and no scene
-      // before its level is chosen.
-      for (const id of ["music", "play"])
+      // After the first frame: the play screen's pictures, the scene of the likely level
+      // (the first one not completed, on the page the level select opens on), then the
+      // music; no other scene before its level is chosen, no promotion picture before the
+      // popup opens.
+      for (const id of ["play", "scene-1", "music"])
         await until(`the ${id} pack`, async () => (await packState(slow, id)) === "ready", 60000);
       const fetched = (await loaderRecord(slow)).filter(([e]) => e === "fetch").map(([, id]) => id);
-      assert.deepEqual(fetched, ["core", "music", "play"]);
+      assert.deepEqual(fetched, ["core", "play", "scene-1", "music"]);
     } finally {
       await slow.close();
     }
@@ -161,7 +163,7 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     await screenshot(phone, "delivery-2-level-1");
   });
 
-  it("fills the cache with the other scenes once the first level is completed, never while the player waits", async () => {
+  it("fills the cache with the next few levels' scenes once the first level is completed, never while the player waits", async () => {
     await throttle(phone, { mbit: 0, latency: 0 });
     await workerReady(phone);
     // Well past the idle time the fill would wait for: still nothing but the player's packs.
@@ -170,7 +172,9 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     const during = (await loaderRecord(phone)).filter(([e]) => fillEvents.includes(e));
     assert.deepEqual(during, [], "the fill during the first level");
     const fetched = (await loaderRecord(phone)).filter(([e]) => e === "fetch").map(([, id]) => id);
-    assert.deepEqual(fetched, ["core", "music", "play", "scene-1", "scene-2"]);
+    // After the first frame: the play screen's pack, the likely level's scene (level 1 on a
+    // first visit), the music, and the next level's scene once level 1 was built.
+    assert.deepEqual(fetched, ["core", "play", "scene-1", "music", "scene-2"]);
 
     // Scenes arrive slowly, so that one is on its way to the cache when the player needs one.
     site.fault(/^\/packs\/scene-/, { slowMs: 2500 }, -1);
@@ -197,15 +201,14 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     assert.ok(waitedFrom >= 0 && waitedTo > waitedFrom, "scene 30 fetched, then ready");
     const meanwhile = record.slice(waitedFrom, waitedTo).filter(([e]) => e === "cached");
     assert.deepEqual(meanwhile, [], "the fill went on while the player waited");
-    // Every scene not in memory went to the cache, each once (one that stood aside for the
-    // waiting player may have been kept by the worker all the same, and is then found there).
+    // The scenes of levels 2 to 4 not in memory went to the cache, each once (one that stood
+    // aside for the waiting player may have been kept by the worker all the same, and is then
+    // found there); none further on.
     const cachedIds = record
       .filter(([e, , status]) => (e === "cached" && status === 200) || e === "inCache")
       .map(([, id]) => id);
     assert.equal(record.filter(([e, , status]) => e === "cached" && status !== 200).length, 0);
-    const expected = [];
-    for (let n = 3; n <= 35; ++n) if (n !== 30) expected.push(`scene-${n}`);
-    assert.deepEqual(cachedIds, expected);
+    assert.deepEqual(cachedIds, ["scene-3", "scene-4"]);
   });
 
   it("opens the next level, its scene fetched ahead, in the fade's time", async () => {
@@ -223,8 +226,10 @@ describe("a first visit on a phone's line, then a second one offline", () => {
 
   it("a second visit opens with the network cut off and the fill then stays quiet", async () => {
     const cached = Object.values(await cachedPaths(phone))[0];
-    const scenePacks = cached.filter((p) => /^\/packs\/scene-\d+\./.test(p));
-    assert.equal(scenePacks.length, 35, `cached: ${cached}`);
+    // The scenes fetched once the worker held the page, waited for and filled: levels 2 to
+    // 4's, and 30's (level 1's came ahead, before the worker took the page over).
+    const scenePacks = cached.map((p) => /^\/packs\/(scene-\d+)\./.exec(p)?.[1]).filter(Boolean).sort();
+    assert.deepEqual(scenePacks, ["scene-2", "scene-3", "scene-30", "scene-4"], `cached: ${cached}`);
     for (const p of ["/", "/index.js", "/index.wasm", "/manifest.webmanifest"]) assert.ok(cached.includes(p), `${p} cached`);
 
     // Cut off twice over: the browser offline and the server gone.
@@ -243,7 +248,7 @@ describe("a first visit on a phone's line, then a second one offline", () => {
     // The completed level of the first visit counts at once, and everything is cached.
     await until("the fill of a later visit", async () => (await loaderRecord(phone)).some(([e]) => e === "filled"));
     const later = (await loaderRecord(phone)).filter(([e]) => ["levelCompleted", "cached"].includes(e));
-    assert.deepEqual(later, [["levelCompleted", "", later[0][2]]], "a later visit finds every scene in memory or cached");
+    assert.deepEqual(later, [["levelCompleted", "", later[0][2], 2]], "a later visit finds the next scenes cached");
     // The game still asks whether the network is there, and says it is not.
     await until("the game to see the network gone", async () => (await globals(phone)).ISNETWORK === false);
     await frames(phone, 60);
@@ -335,9 +340,10 @@ describe("packs that fail on the way", () => {
       await until("the message", () => phone.probe(`getComputedStyle(packRetry).display !== "none" && packNote.style.display === "flex"`), 30000);
       const note = await phone.probe("packText.textContent");
       assert.match(note, /could not be loaded: it arrived altered/);
-      // Nothing of the level is drawn: the game waits on its black scene.
+      // Nothing of the level is drawn: the game waits with the level select behind the note.
       const root = await tree(phone);
-      assert.equal(root.name, "waitingForFiles");
+      assert.ok(find(root, (n) => n.name === "waitingForFiles"));
+      assert.ok(find(root, tile(1)));
       assert.equal(find(root, (n) => n.name === "scenePicture"), undefined);
       const tries = (await loaderRecord(phone)).filter(([e, id]) => e === "fetch" && id === "scene-1").length;
       assert.equal(tries, 3);
@@ -401,8 +407,9 @@ describe("copies damaged in the service worker's cache or on the way", () => {
   it("a copy damaged in the cache is dropped, fetched again and kept whole", async () => {
     await openToMenu(phone, `${site.url}?e2e`);
     await workerReady(phone);
-    await waitFor("scene-1");
-    await until("scene 1 in the cache", async () => (await cachedCopy("scene-1")) === "whole");
+    // (Not the likely level's scene, which comes ahead on every start.)
+    await waitFor("scene-5");
+    await until("scene 5 in the cache", async () => (await cachedCopy("scene-5")) === "whole");
     assert.equal(await cachedCopy("core"), "whole");
     // The core altered (the game would never start) or cut, a scene cut or altered.
     const cases = [
@@ -412,14 +419,14 @@ describe("copies damaged in the service worker's cache or on the way", () => {
     for (const c of cases) {
       const what = `core ${c.core}, scene ${c.scene}`;
       await damageCached("core", c.core);
-      await damageCached("scene-1", c.scene);
+      await damageCached("scene-5", c.scene);
       assert.notEqual(await cachedCopy("core"), "whole", what);
       await startGame();
       assert.deepEqual(await packRecord("core"), ["fetch 1", "ready"], what);
-      await waitFor("scene-1");
-      assert.deepEqual(await packRecord("scene-1"), ["fetch 1", "ready"], what);
+      await waitFor("scene-5");
+      assert.deepEqual(await packRecord("scene-5"), ["fetch 1", "ready"], what);
       await until(`${what}: whole copies in the cache`, async () =>
-        (await cachedCopy("core")) === "whole" && (await cachedCopy("scene-1")) === "whole");
+        (await cachedCopy("core")) === "whole" && (await cachedCopy("scene-5")) === "whole");
     }
   });
 
@@ -584,7 +591,7 @@ describe("the site as a phone installs it", () => {
   });
   after(() => closeAll(phone, site, shipped));
 
-  it("has a valid web app manifest with 192 and 512 pixel icons", async () => {
+  it("has a valid web app manifest with 192 and 512 pixel icons, any and maskable, an id and a screenshot", async () => {
     await openToMenu(phone, `${shipped.url}`, 60000, { hooks: false });
     const { errors, url } = await phone.cdp.send("Page.getAppManifest");
     assert.deepEqual(errors, []);
@@ -605,18 +612,31 @@ describe("the site as a phone installs it", () => {
     assert.deepEqual(sizes, [
       { sizes: "192x192", type: "image/png", drawn: "192x192" },
       { sizes: "512x512", type: "image/png", drawn: "512x512" },
+      { sizes: "192x192", type: "image/png", drawn: "192x192" },
+      { sizes: "512x512", type: "image/png", drawn: "512x512" },
     ]);
+    // Separate icons shown as they are and icons a launcher may mask, an id, a screenshot
+    // of the sizes it says, and a description for the page itself.
+    assert.deepEqual(m.icons.map((i) => i.purpose), ["any", "any", "maskable", "maskable"]);
+    assert.equal(new URL(m.id, url).href, new URL("./", url).href);
+    assert.ok(m.screenshots.length >= 1);
+    const shots = await phone.probe(`Promise.all(${JSON.stringify(m.screenshots)}.map(async (shot) => {
+      const bitmap = await createImageBitmap(await (await fetch(shot.src)).blob());
+      return { sizes: shot.sizes, drawn: bitmap.width + "x" + bitmap.height, wide: shot.form_factor === "wide" };
+    }))`);
+    for (const shot of shots) assert.deepEqual(shot, { sizes: shot.drawn, drawn: shot.drawn, wide: true });
+    assert.match(await phone.probe(`document.querySelector('meta[name="description"]').content`), /hidden objects/);
   });
 
   it("the shipped build has no test hooks, whatever the address says", async () => {
     const hooks = async (url) => {
       await openToMenu(phone, url, 60000, { hooks: false });
-      return phone.probe(`["frostlark_dump_tree", "frostlark_dump_globals", "frostlark_dump_store"]
+      return phone.probe(`["frostlark_dump_tree", "frostlark_dump_globals", "frostlark_dump_store", "frostlark_frames_run"]
         .map((f) => typeof Module["_" + f])`);
     };
-    assert.deepEqual(await hooks(`${shipped.url}?e2e`), ["undefined", "undefined", "undefined"]);
+    assert.deepEqual(await hooks(`${shipped.url}?e2e`), ["undefined", "undefined", "undefined", "undefined"]);
     await assert.rejects(phone.probe("window.frostlarkTest.tree()"), /not in this build/);
-    assert.deepEqual(await hooks(`${site.url}?e2e`), ["function", "function", "function"]);
+    assert.deepEqual(await hooks(`${site.url}?e2e`), ["function", "function", "function", "function"]);
   });
 
   it("keeps the screen awake from the first touch, and again when it shows after being hidden", async () => {

@@ -19,6 +19,8 @@ const CHROMIUM = process.env.FROSTLARK_CHROMIUM || "/usr/bin/chromium";
 
 // A phone held sideways: 844 x 390 CSS pixels at 3 device pixels each (2532 x 1170 frame).
 export const PHONE = { width: 844, height: 390, deviceScaleFactor: 3 };
+// The two phone shapes a phone player meets most: the one above, and a wider Android one.
+export const PHONES = [PHONE, { width: 915, height: 412, deviceScaleFactor: 2.625 }];
 
 /**
  * Serves a built site (SITE unless named) through our own server on an ephemeral port of
@@ -54,7 +56,7 @@ export async function serveSite(root = SITE) {
  * which evaluates without a user gesture (playwright's own evaluate counts as one, and the
  * game must be seen to wait for the player's first touch before it makes a sound).
  */
-export async function launchPhone({ route = true } = {}) {
+export async function launchPhone({ route = true, shape = PHONE, serviceWorkers = "allow" } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), "frostlark-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -71,10 +73,11 @@ export async function launchPhone({ route = true } = {}) {
       "--use-angle=swiftshader",
       "--enable-unsafe-swiftshader",
     ],
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.deviceScaleFactor,
+    viewport: { width: shape.width, height: shape.height },
+    deviceScaleFactor: shape.deviceScaleFactor,
     isMobile: true,
     hasTouch: true,
+    serviceWorkers,
   });
   // Nothing leaves this machine: the game's links (store pages) go nowhere. (Routing turns
   // the browser's HTTP cache off, so the tests of caching go without it.)

@@ -105,7 +105,7 @@ describe("the web version on a phone", () => {
     await closeAll(phone, site);
   });
 
-  step("loads behind a progress bar and draws at the phone's real pixel size", async () => {
+  step("loads behind a progress bar and draws at the phone's pixel size, two a CSS pixel at most", async () => {
     // A slow line (3 MiB/s) makes the core pack's download take long enough to watch the bar
     // move.
     await phone.cdp.send("Network.enable");
@@ -151,10 +151,9 @@ describe("the web version on a phone", () => {
     const canvas = await phone.probe(
       `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
     );
-    assert.deepEqual(canvas, {
-      width: PHONE.width * PHONE.deviceScaleFactor,
-      height: PHONE.height * PHONE.deviceScaleFactor,
-    });
+    // At most two device pixels a CSS pixel: 1688 x 780 on this DPR 3 phone.
+    const ratio = Math.min(2, PHONE.deviceScaleFactor);
+    assert.deepEqual(canvas, { width: PHONE.width * ratio, height: PHONE.height * ratio });
     // 844 x 390 is a long phone (2.16): the tall-phone layout class, not the medium one.
     const g = await globals(phone);
     assert.equal(g.IPhone10, true);
@@ -546,12 +545,15 @@ describe("the screen's shape", () => {
   before(async () => ({ site, phone } = await servePhone()));
   after(() => closeAll(phone, site));
 
-  // The frame is the canvas's real pixel size; the layout classes follow its long/short ratio.
+  // The frame is the canvas's pixel size (two device pixels a CSS pixel at most); the layout
+  // classes follow its long/short ratio.
   const shapes = [
     { name: "a tall phone (2.16)", width: 844, height: 390, scale: 3, IPhone5: false, IPhone10: true },
     { name: "a 16:9 phone (1.78)", width: 667, height: 375, scale: 2, IPhone5: true, IPhone10: false },
     { name: "a 4:3 tablet (1.33)", width: 1024, height: 768, scale: 2, IPhone5: false, IPhone10: false },
     { name: "a phone held upright", width: 390, height: 844, scale: 3, IPhone5: false, IPhone10: true },
+    { name: "a wide phone at DPR 2.625", width: 915, height: 412, scale: 2.625, IPhone5: false, IPhone10: true },
+    { name: "a DPR 1.5 phone (under the cap)", width: 640, height: 360, scale: 1.5, IPhone5: true, IPhone10: false },
   ];
   for (const shape of shapes) {
     it(`${shape.name}: ${shape.width}x${shape.height} at ${shape.scale}x`, async () => {
@@ -566,7 +568,8 @@ describe("the screen's shape", () => {
       const canvas = await phone.probe(
         `({ width: document.getElementById("canvas").width, height: document.getElementById("canvas").height })`,
       );
-      assert.deepEqual(canvas, { width: shape.width * shape.scale, height: shape.height * shape.scale });
+      const ratio = Math.min(2, shape.scale);
+      assert.deepEqual(canvas, { width: Math.floor(shape.width * ratio), height: Math.floor(shape.height * ratio) });
       const g = await globals(phone);
       assert.deepEqual({ IPhone5: g.IPhone5, IPhone10: g.IPhone10 }, { IPhone5: shape.IPhone5, IPhone10: shape.IPhone10 });
     });
