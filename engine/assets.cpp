@@ -7,8 +7,11 @@
 //
 // A PNG whose chunks are all whole (each checksum right, up to its end chunk) is decoded
 // only when its pixels are first needed (its first draw): the pictures of popups that are
-// never opened cost neither the decode nor the memory. Any other file is decoded at once, so
-// a missing, cut-short or garbled picture is reported where it is asked for, as before.
+// never opened cost neither the decode nor the memory. A large JPEG (a scene picture), once
+// read and found whole, is decoded on a thread of its own from the moment it is asked for,
+// so its decode runs while the screen that asked is still building its other nodes; the
+// screen's first draw of it waits for what is left. Any other file is decoded at once, so a
+// missing, cut-short or garbled picture is reported where it is asked for, as before.
 #include "engine/assets.h"
 
 #include <array>
@@ -82,6 +85,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
     if (!confined("picture", picture)) return nullptr;
     std::string why;
     std::optional<Image> img, half;
+    std::optional<std::string> bytes;  // a large JPEG's, read to be checked
     const auto size = picture.empty() ? std::nullopt : announcedPictureSize(resolve(picture));
     if (picture.empty()) {
         why = "empty file name";
@@ -105,7 +109,30 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         if (wantsHalfSize(tex->width(), tex->height())) tex->keepHalfSize();
         textures_.emplace(picture, tex);
         return tex;
-    } else {
+    } else if (size && loading_.jpeg == JpegRoute::Direct && Texture::canDecodeAhead() &&
+               wantsHalfSize(static_cast<int>(size->width), static_cast<int>(size->height)) &&
+               (bytes = readPictureFile(resolve(picture), &why)) &&
+               (why = pictureBytesProblem(*bytes)).empty() && startsAsJpeg(*bytes)) {
+        // Read and checked here, so a cut file is refused where it is asked for; decoded from
+        // the same bytes, and its half-size copy made from the rows as they come.
+        auto tex = std::make_shared<Texture>(
+            static_cast<int>(size->width), static_cast<int>(size->height),
+            Texture::HalvingDecoder([bytes = std::make_shared<const std::string>(std::move(*bytes)),
+                                     file = resolve(picture), &log = log_,
+                                     decodes = decodes_](Image* halfOut) -> std::optional<Image> {
+                ++*decodes;
+                std::string error;
+                std::optional<Image> decoded =
+                    decodeImageBytes(*bytes, &error, JpegRoute::Direct, halfOut, true);
+                if (!decoded) log.error("picture %s: %s", file.string().c_str(), error.c_str());
+                return decoded;
+            }));
+        tex->dropPixelsOnUpload();
+        tex->keepHalfSize();
+        tex->decodeAhead();
+        textures_.emplace(picture, tex);
+        return tex;
+    } else if (why.empty()) {
         ++*decodes_;
         // A large picture's half-size copy is made by the decode itself, from its rows as
         // they come.

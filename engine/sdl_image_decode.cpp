@@ -20,6 +20,9 @@
 #include <csetjmp>  // the JPEG library's errors end a decode by a long jump
 #include <cstdio>   // jpeglib.h needs FILE declared
 #include <jpeglib.h>
+#include <sys/mman.h>    // madvise: the pictures' pages mapped ahead of the decoder
+#include <system_error>  // a helper thread that cannot be had
+#include <thread>        // the half-size copy made beside the decode
 #endif
 
 #include <fcntl.h>     // open flags of the written file
@@ -133,6 +136,10 @@ bool pngFileIntact(const std::filesystem::path& file) {
     return bytes && pngIntact(*bytes);
 }
 
+bool startsAsJpeg(const std::string& bytes) {
+    return isJpeg(bytes);
+}
+
 bool jpegComplete(const std::string& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
@@ -189,6 +196,131 @@ void jpegQuiet(j_common_ptr /*info*/) {}
 
 enum class JpegOutcome { Decoded, Failed, NotHandled };
 
+// The half-size copy of a picture being decoded, made by a helper thread a pair of rows at a
+// time as the decoder finishes them, so the decoder itself only decodes. Before it halves,
+// the helper has the system hand out the pages of both pictures (MADV_POPULATE_WRITE, which
+// leaves their bytes alone), which the decoder would otherwise wait for at its first write
+// to each. Pairs are claimed in order, so the decoding thread, once done, halves whatever the
+// helper has not reached (all of it when the helper never ran).
+class RowHalver {
+  public:
+    RowHalver(const Image& img, Image& half)
+        : img_(img),
+          half_(half),
+          stride_(static_cast<size_t>(img.width) * 4),
+          pairs_(static_cast<JDIMENSION>(img.height / 2)) {
+        try {
+            helper_ = std::thread([this] {
+                populate(half_.rgba.data(), half_.rgba.size());
+                populate(img_.rgba.data(), img_.rgba.size());
+                halvePairs();
+            });
+        } catch (const std::system_error&) {
+            // No thread: the decoding thread halves every pair at the end.
+        }
+    }
+    RowHalver(const RowHalver&) = delete;
+    RowHalver& operator=(const RowHalver&) = delete;
+    ~RowHalver() { abandon(); }
+
+    /// Rows 0 .. rows - 1 are decoded.
+    void decoded(JDIMENSION rows) {
+        decoded_.store(rows, std::memory_order_release);
+        decoded_.notify_all();
+    }
+
+    /// Every row is decoded: halves what is left, waits for the helper's last pair, and
+    /// makes the odd last row's half of itself. Only the decoding thread calls it.
+    void finish() {
+        if (ended_) return;
+        ended_ = true;
+        stop_.store(true, std::memory_order_relaxed);
+        decoded(static_cast<JDIMENSION>(img_.height));
+        halvePairs();
+        if (helper_.joinable()) helper_.join();
+        if (img_.height % 2) {
+            const uint8_t* last = img_.rgba.data() + (img_.height - 1) * stride_;
+            halveRows(last, last, img_.width, halfRow(pairs_));
+        }
+    }
+
+    /// The decode failed: the helper halves nothing more and is waited for.
+    void abandon() {
+        if (ended_) return;
+        ended_ = true;
+        abandoned_.store(true, std::memory_order_relaxed);
+        stop_.store(true, std::memory_order_relaxed);
+        decoded(static_cast<JDIMENSION>(img_.height));
+        if (helper_.joinable()) helper_.join();
+    }
+
+  private:
+    uint8_t* halfRow(JDIMENSION pair) const {
+        return half_.rgba.data() + static_cast<size_t>(pair) * half_.width * 4;
+    }
+
+    void halvePairs() {
+        for (JDIMENSION pair = next_.fetch_add(1); pair < pairs_; pair = next_.fetch_add(1)) {
+            const JDIMENSION needed = 2 * pair + 2;
+            for (JDIMENSION rows = decoded_.load(std::memory_order_acquire); rows < needed;
+                 rows = decoded_.load(std::memory_order_acquire))
+                decoded_.wait(rows, std::memory_order_acquire);
+            if (abandoned_.load(std::memory_order_relaxed)) return;
+            const uint8_t* row0 = img_.rgba.data() + 2 * pair * stride_;
+            halveRows(row0, row0 + stride_, img_.width, halfRow(pair));
+        }
+    }
+
+    // Has the system map every page of [p, p + bytes) now (2 MB at a time, so the decoder
+    // soon finds its rows mapped), unless the decode ends first.
+    void populate(const uint8_t* p, size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+        const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        uintptr_t at = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) / page * page;
+        constexpr uintptr_t kStep = uintptr_t{2} << 20;
+        for (; at < end && !stop_.load(std::memory_order_relaxed); at += kStep) {
+            if (madvise(reinterpret_cast<void*>(at), std::min(kStep, end - at),
+                        MADV_POPULATE_WRITE) != 0)
+                return;  // an older system: the decoder's writes map the pages
+        }
+#else
+        (void)p;
+        (void)bytes;
+#endif
+    }
+
+    const Image& img_;
+    Image& half_;
+    const size_t stride_;
+    const JDIMENSION pairs_;
+    std::atomic<JDIMENSION> decoded_{0};  // rows decoded so far
+    std::atomic<JDIMENSION> next_{0};     // the next pair of rows to halve
+    std::atomic<bool> stop_{false};       // the decode has ended: no more pages to map
+    std::atomic<bool> abandoned_{false};  // the decode failed: nothing more to halve
+    bool ended_ = false;
+    std::thread helper_;
+};
+
+// Reads every row of a started decode into img (its memory allocated), telling halver how
+// far it got, and ends the decode; false after a fatal error of the library (its message in
+// errors), which jumps back here. Nothing with a destructor lives in this frame.
+bool readRows(jpeg_decompress_struct& info, JpegErrors& errors, Image& img, RowHalver* halver) {
+    if (setjmp(errors.jump)) return false;
+    const size_t stride = static_cast<size_t>(info.output_width) * 4;
+    std::array<JSAMPROW, 16> rows{};
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION first = info.output_scanline;
+        const JDIMENSION n =
+            std::min<JDIMENSION>(static_cast<JDIMENSION>(rows.size()), info.output_height - first);
+        for (JDIMENSION i = 0; i < n; ++i) rows[i] = img.rgba.data() + (first + i) * stride;
+        jpeg_read_scanlines(&info, rows.data(), n);
+        if (halver) halver->decoded(info.output_scanline);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
 // Decodes the JPEG bytes straight into img as RGBA (alpha 255), rows written where they
 // belong in memory that is not cleared first. NotHandled for a colour model the RGBA output
 // cannot take (CMYK and YCCK), which the general path decodes.
@@ -198,7 +330,7 @@ JpegOutcome decodeJpeg(const std::string& bytes, Image& img, Image* half, std::s
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpegFatal;
     errors.manager.output_message = jpegQuiet;
-    // Nothing with a destructor lives in this frame between here and the last jump.
+    // Up to the rows nothing with a destructor lives in this frame.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         if (error) *error = std::string("cannot decode: ") + errors.message;
@@ -223,27 +355,21 @@ JpegOutcome decodeJpeg(const std::string& bytes, Image& img, Image* half, std::s
         half->height = (img.height + 1) / 2;
         half->rgba.resize(static_cast<size_t>(half->width) * half->height * 4);
     }
-    const size_t halfStride = half ? static_cast<size_t>(half->width) * 4 : 0;
-    JDIMENSION halved = 0;  // rows of the picture gone into the half-size one
-    std::array<JSAMPROW, 16> rows{};
-    while (info.output_scanline < info.output_height) {
-        const JDIMENSION first = info.output_scanline;
-        const JDIMENSION n =
-            std::min<JDIMENSION>(static_cast<JDIMENSION>(rows.size()), info.output_height - first);
-        for (JDIMENSION i = 0; i < n; ++i) rows[i] = img.rgba.data() + (first + i) * stride;
-        jpeg_read_scanlines(&info, rows.data(), n);
-        // Each pair of rows into the half-size picture while the pair is still in the cache.
-        for (; half && halved + 2 <= info.output_scanline; halved += 2) {
-            const uint8_t* row0 = img.rgba.data() + halved * stride;
-            halveRows(row0, row0 + stride, img.width, half->rgba.data() + halved / 2 * halfStride);
-        }
+    // The library's errors jump to readRows from here on, which returns false: the halver's
+    // destructor is never jumped over.
+    bool ok = false;
+    if (half) {
+        RowHalver halver(img, *half);
+        ok = readRows(info, errors, img, &halver);
+        if (ok) halver.finish();
+    } else {
+        ok = readRows(info, errors, img, nullptr);
     }
-    if (half && halved < info.output_height) {  // an odd last row
-        const uint8_t* row0 = img.rgba.data() + halved * stride;
-        halveRows(row0, row0, img.width, half->rgba.data() + halved / 2 * halfStride);
-    }
-    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (!ok) {
+        if (error) *error = std::string("cannot decode: ") + errors.message;
+        return JpegOutcome::Failed;
+    }
     return JpegOutcome::Decoded;
 }
 #endif
@@ -303,39 +429,56 @@ bool directJpegDecoding() {
 
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
                                      JpegRoute route, Image* half) {
+    const std::optional<std::string> bytes = readPictureFile(file, error);
+    if (!bytes) return std::nullopt;
+    return decodeImageBytes(*bytes, error, route, half);
+}
+
+std::optional<std::string> readPictureFile(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         if (error) *error = "no such file";
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = readWhole(file);
-    if (!bytes) {
-        if (error) *error = "cannot be read";
-        return std::nullopt;
+    std::optional<std::string> bytes = readWhole(file);
+    if (!bytes && error) *error = "cannot be read";
+    return bytes;
+}
+
+std::string pictureBytesProblem(const std::string& bytes) {
+    if (isPng(bytes) && !pngIntact(bytes))
+        return "damaged or cut short (its chunks do not run whole to the end chunk)";
+    if (isJpeg(bytes) && !jpegComplete(bytes))
+        return "damaged or cut short (no end marker after its image data)";
+    return {};
+}
+
+std::optional<Image> decodeImageBytes(const std::string& bytes, std::string* error, JpegRoute route,
+                                      Image* half, bool checked) {
+    if (!checked) {
+        std::string problem = pictureBytesProblem(bytes);
+        if (!problem.empty()) {
+            if (error) *error = std::move(problem);
+            return std::nullopt;
+        }
     }
-    if (isPng(*bytes) && !pngIntact(*bytes)) {
-        if (error) *error = "damaged or cut short (its chunks do not run whole to the end chunk)";
-        return std::nullopt;
-    }
-    const bool jpeg = isJpeg(*bytes);
-    if (jpeg && !jpegComplete(*bytes)) {
-        if (error) *error = "damaged or cut short (no end marker after its image data)";
-        return std::nullopt;
-    }
+    const bool jpeg = isJpeg(bytes);
     Image img;
     bool decoded = false;
 #if FROSTLARK_HAVE_LIBJPEG
     if (jpeg && route == JpegRoute::Direct) {
-        const JpegOutcome outcome = decodeJpeg(*bytes, img, half, error);
+        const JpegOutcome outcome = decodeJpeg(bytes, img, half, error);
         if (outcome == JpegOutcome::Failed) return std::nullopt;
         decoded = outcome == JpegOutcome::Decoded;
     }
+#else
+    (void)jpeg;
 #endif
     if (!decoded) {
         const bool before = route == JpegRoute::ThroughClearedSurface;
         std::optional<HeapPixelMemory> heap;
         if (before) heap.emplace();
-        if (!decodeThroughSurface(*bytes, img, error, before)) return std::nullopt;
+        if (!decodeThroughSurface(bytes, img, error, before)) return std::nullopt;
     }
     if (img.width <= 0 || img.height <= 0) {
         if (error) *error = "empty picture";

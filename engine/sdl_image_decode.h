@@ -33,6 +33,8 @@ bool pngIntact(const std::string& bytes);
 /// pngIntact of a file's bytes (false when it cannot be read).
 bool pngFileIntact(const std::filesystem::path& file);
 
+/// True when the bytes begin as a JPEG's do (its start-of-image marker).
+bool startsAsJpeg(const std::string& bytes);
 /// True when the bytes are a JPEG that reaches its end marker after its first scan.
 bool jpegComplete(const std::string& bytes);
 
@@ -53,6 +55,17 @@ bool directJpegDecoding();
 /// they are decoded, while they are still in the processor's cache.
 std::optional<Image> decodeImageFile(const std::filesystem::path& file, std::string* error,
                                      JpegRoute route = JpegRoute::Direct, Image* half = nullptr);
+/// A picture file's bytes; empty, with error "no such file" or "cannot be read", when they
+/// cannot be had.
+std::optional<std::string> readPictureFile(const std::filesystem::path& file, std::string* error);
+/// Why a picture's bytes are not whole (the checks above), or empty when they are (or are
+/// neither PNG nor JPEG, which the decoders judge).
+std::string pictureBytesProblem(const std::string& bytes);
+/// decodeImageFile of bytes already read; checked: pictureBytesProblem has found nothing in
+/// them already, so they are not checked again.
+std::optional<Image> decodeImageBytes(const std::string& bytes, std::string* error,
+                                      JpegRoute route = JpegRoute::Direct, Image* half = nullptr,
+                                      bool checked = false);
 /// Writes RGBA pixels as a PNG. A failed write leaves no cut file and whatever file had the
 /// name before; error: "cannot write <file> (<why>)".
 bool writePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);

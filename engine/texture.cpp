@@ -105,23 +105,38 @@ void freePixelMemory(void* p, size_t bytes) noexcept {
 Texture::Texture(Image image)
     : width_(image.width), height_(image.height), image_(std::move(image)) {}
 
-Texture::Texture(int width, int height, Decoder decode)
+Texture::Texture(int width, int height, Decoder decode) : width_(width), height_(height) {
+    if (decode) decode_ = [plain = std::move(decode)](Image*) { return plain(); };
+}
+
+Texture::Texture(int width, int height, HalvingDecoder decode)
     : width_(width), height_(height), decode_(std::move(decode)) {}
 
 void Texture::decodeNow() const {
-    std::optional<Image> img;
     if (ahead_.valid()) {
-        img = ahead_.get();
+        take(ahead_.get());
     } else if (decode_) {
-        const Decoder decode = std::move(decode_);
+        const HalvingDecoder decode = std::move(decode_);
         decode_ = nullptr;
-        img = decode();
-    } else {
-        return;
+        Decoded decoded;
+        decoded.image = decode(keepHalf_ ? &decoded.half : nullptr);
+        take(std::move(decoded));
     }
+}
+
+void Texture::take(Decoded decoded) const {
     // A picture whose pixels differ from the size announced is not drawn.
+    std::optional<Image>& img = decoded.image;
     if (img && img->width == width_ && img->height == height_) image_ = std::move(*img);
-    if (keepHalf_) makeHalfSize();
+    if (!keepHalf_) return;
+    Image& half = decoded.half;
+    if (!half_ && !image_.rgba.empty() && half.width == (width_ + 1) / 2 &&
+        half.height == (height_ + 1) / 2 &&
+        half.rgba.size() == static_cast<size_t>(half.width) * half.height * 4) {
+        half_ = std::make_unique<Texture>(std::move(half));
+        half_->dropPixelsOnUpload();
+    }
+    makeHalfSize();
 }
 
 void Texture::keepHalfSize(std::optional<Image> made) {
@@ -237,7 +252,12 @@ void Texture::decodeAhead() {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     if (!decode_ || ahead_.valid()) return;
     try {
-        ahead_ = std::async(std::launch::async, Decoder(decode_));
+        // The copy is asked for when it is kept by then (keepHalfSize comes first).
+        ahead_ = std::async(std::launch::async, [decode = decode_, halve = keepHalf_] {
+            Decoded decoded;
+            decoded.image = decode(halve ? &decoded.half : nullptr);
+            return decoded;
+        });
         decode_ = nullptr;
     } catch (const std::system_error&) {
         // No thread to be had: decoded on first use as usual.

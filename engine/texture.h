@@ -90,18 +90,40 @@ class Texture {
   public:
     /// Yields the pixels (width x height), or nothing when they cannot be had.
     using Decoder = std::function<std::optional<Image>()>;
+    /// The same, and when half is given also the half-size copy into *half (halveImage's
+    /// picture), which a decoder can make from its rows as they come.
+    using HalvingDecoder = std::function<std::optional<Image>(Image* half)>;
     explicit Texture(Image image);
     Texture(int width, int height, Decoder decode);
+    Texture(int width, int height, HalvingDecoder decode);
+    /// Whether decodeAhead can run a decoder on a thread of its own in this build.
+    static constexpr bool canDecodeAhead() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+        return true;
+#else
+        return false;
+#endif
+    }
     ~Texture();
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const {
+        return width_;
+    }
+    int height() const {
+        return height_;
+    }
     /// The CPU pixels (decoded now if they have not been yet).
     const Image& image() const {
         decodeNow();
         return image_;
     }
     /// Whether the pixels are still to be decoded (or being decoded ahead).
-    bool decodePending() const { return static_cast<bool>(decode_) || ahead_.valid(); }
+    bool decodePending() const {
+        return static_cast<bool>(decode_) || ahead_.valid();
+    }
+    /// Whether the pixels are being decoded on a thread of their own (decodeAhead).
+    bool decodingAhead() const {
+        return ahead_.valid();
+    }
     /// Starts decoding the pixels now on a thread of its own (where there are threads), for
     /// a picture that is sure to be needed soon: its first use then waits only for what is
     /// left of the decode. Does nothing when there is nothing to decode.
@@ -115,23 +137,36 @@ class Texture {
     /// the copy when the decoder has made it already (used when its size is right).
     void keepHalfSize(std::optional<Image> made = std::nullopt);
     /// The half-size copy; null when none is kept or the pixels are still to be decoded.
-    Texture* halfSize() const { return half_.get(); }
+    Texture* halfSize() const {
+        return half_.get();
+    }
     /// The backend's handle for renderer r (created on demand).
     void* handleFor(Renderer& r);
     /// Frees the CPU pixels once uploaded (keeps the size).
     void dropPixels();
     /// From now on the CPU pixels go as soon as a renderer holds its own copy (pictures that
     /// are loaded from a file: the renderer's copy is all that is drawn).
-    void dropPixelsOnUpload() { dropOnUpload_ = true; }
+    void dropPixelsOnUpload() {
+        dropOnUpload_ = true;
+    }
 
   private:
+    /// What a decode yields: the pixels, and the half-size copy when it was asked for and
+    /// the decoder made it (empty otherwise).
+    struct Decoded {
+        std::optional<Image> image;
+        Image half;
+    };
     void decodeNow() const;
+    /// Takes a decode's outcome: the pixels when their size is the one announced, the
+    /// half-size copy (the decoder's when its size is right, else made from the pixels).
+    void take(Decoded decoded) const;
     void makeHalfSize() const;
 
     int width_ = 0, height_ = 0;
     mutable Image image_;
-    mutable Decoder decode_;                           // set until the pixels are decoded
-    mutable std::future<std::optional<Image>> ahead_;  // a decode under way (decodeAhead)
+    mutable HalvingDecoder decode_;       // set until the pixels are decoded
+    mutable std::future<Decoded> ahead_;  // a decode under way (decodeAhead)
     Renderer* owner_ = nullptr;
     std::weak_ptr<void> ownerLife_;  // expires with the renderer that made handle_
     void* handle_ = nullptr;

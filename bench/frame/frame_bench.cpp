@@ -835,6 +835,25 @@ std::vector<double> timeBuilds(engine::Engine& e, int runs,
     return times;
 }
 
+/// Waits for the pictures of scene's sprites that are being decoded on threads of their own
+/// (a large JPEG is, from the moment the build asks for it): a build counts as done once its
+/// scene picture is there to draw, however it was loaded.
+void waitForDecodesAhead(engine::Assets& assets, engine::Node* node) {
+    const std::string& picture = node->pictureName();
+    if (picture.ends_with(".jpg")) {
+        const std::shared_ptr<engine::Texture> texture = assets.texture(picture);
+        if (texture && texture->decodingAhead()) texture->image();
+    }
+    for (engine::Node* child : node->children()) waitForDecodesAhead(assets, child);
+}
+
+/// A play screen built, its scene picture decoded.
+std::unique_ptr<engine::Scene> buildPlayScreen() {
+    std::unique_ptr<engine::Scene> scene = PlayArea::createScene();
+    waitForDecodesAhead(engine::Engine::current().assets(), scene.get());
+    return scene;
+}
+
 /// The play screens of all 35 scenes (levels 1 to 35), built with their pictures loaded each
 /// way, by turns, a few rounds; each round's figure is the sum of the 35 builds. Cold: each
 /// in a fresh engine (nothing cached). Warm: one engine builds them one after another, each
@@ -852,7 +871,7 @@ void buildsOfEveryScene(const Settings& s) {
                 w.engine().assets().setPictureLoading(way.loading);
                 LEVELNO = level;
                 std::unique_ptr<engine::Scene> scene;
-                total += timeMicroseconds([&] { scene = PlayArea::createScene(); });
+                total += timeMicroseconds([&] { scene = buildPlayScreen(); });
             }
             cold[way.name].push_back(total / 1000);
             BuildWorld w;
@@ -862,7 +881,7 @@ void buildsOfEveryScene(const Settings& s) {
             for (int level = 0; level <= kScenes; ++level) {
                 LEVELNO = std::max(1, level);
                 std::unique_ptr<engine::Scene> scene;
-                const double us = timeMicroseconds([&] { scene = PlayArea::createScene(); });
+                const double us = timeMicroseconds([&] { scene = buildPlayScreen(); });
                 if (level > 0) total += us;  // the first build only warms the engine
                 scene.reset();
                 e.assets().purgeUnused();
@@ -903,7 +922,7 @@ void builds(const Settings& s) {
         BuildWorld w;
         LEVELNO = kSnowSceneLevel;
         std::unique_ptr<engine::Scene> scene;
-        colds.push_back(timeMicroseconds([&] { scene = PlayArea::createScene(); }));
+        colds.push_back(timeMicroseconds([&] { scene = buildPlayScreen(); }));
         std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
             const std::string& p = n->pictureName();
             if (p.ends_with(".png") || p.ends_with(".jpg")) names.insert(p);
@@ -914,10 +933,13 @@ void builds(const Settings& s) {
     for (int round = 0; round < (s.quick ? 1 : 5); ++round) {
         BuildWorld w;
         std::vector<std::shared_ptr<engine::Texture>> held;
-        for (const std::string& n : names) held.push_back(w.engine().assets().texture(n));
+        for (const std::string& n : names) {
+            held.push_back(w.engine().assets().texture(n));
+            if (held.back()) held.back()->image();
+        }
         LEVELNO = kSnowSceneLevel;
         std::unique_ptr<engine::Scene> scene;
-        beyond.push_back(timeMicroseconds([&] { scene = PlayArea::createScene(); }));
+        beyond.push_back(timeMicroseconds([&] { scene = buildPlayScreen(); }));
     }
     figure("play_build_cold_us", percentile(colds, 0.5), "us");
     figure("play_build_pictures", static_cast<double>(names.size()), "files");

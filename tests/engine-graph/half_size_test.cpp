@@ -11,11 +11,14 @@
 #include <iterator>
 #include <utility>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/draw_context.h"
 #include "engine/node.h"
+#include "engine/sdl_image_decode.h"
 #include "graph_fixture.h"
 
 namespace {
@@ -281,8 +284,16 @@ TEST_F(HalfSizeAssets, PicturesAsLargeAsAScenePictureKeepACopyUnlessTurnedOff) {
     const auto smaller = engine_->assets().texture("smaller.jpg");
     const auto png = engine_->assets().texture("large.png");
     ASSERT_TRUE(large && smaller && png);
+    // A JPEG as large as a scene picture is decoded on a thread from the moment it is asked
+    // for, its copy with it; the smaller one at once, as before.
+    EXPECT_TRUE(large->decodingAhead());
+    EXPECT_FALSE(smaller->decodePending());
+    EXPECT_EQ(large->image().width, 2048);
+    EXPECT_FALSE(large->decodePending());
     ASSERT_NE(large->halfSize(), nullptr);
     EXPECT_EQ(large->halfSize()->width(), 1024);
+    EXPECT_TRUE(large->halfSize()->image().rgba == engine::halveImage(large->image()).rgba)
+        << "the copy made beside the decode is the halved picture";
     EXPECT_EQ(engine_->assets().nameOf(large->halfSize()), "large.jpg") << "made from that file";
     EXPECT_EQ(large->bytes(), size_t{2048} * 1024 * 4 * 5 / 4) << "the copy counts";
     EXPECT_EQ(smaller->halfSize(), nullptr);
@@ -293,6 +304,36 @@ TEST_F(HalfSizeAssets, PicturesAsLargeAsAScenePictureKeepACopyUnlessTurnedOff) {
     restartEngine(1);
     engine_->assets().setPictureLoading({engine::JpegRoute::Direct, false});
     EXPECT_EQ(engine_->assets().texture("large.jpg")->halfSize(), nullptr);
+}
+
+TEST_F(HalfSizeAssets, ALargeJpegCutShortOrUndecodableIsNamedOnceAndDrawsNothing) {
+    ASSERT_TRUE(writeJpeg("whole.jpg", 2048, 1024)) << IMG_GetError();
+    std::ostringstream read;
+    read << std::ifstream(root_ / "whole.jpg", std::ios::binary).rdbuf();
+    const std::string bytes = read.str();
+    // Cut short: refused where it is asked for, before any decode.
+    std::ofstream(root_ / "cut.jpg", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_EQ(engine_->assets().texture("cut.jpg"), nullptr);
+    EXPECT_EQ(logLinesWith("cut.jpg"), 1);
+    EXPECT_EQ(logLinesWith("cut short"), 1);
+    // Whole to its end marker but with no components in its frame header: its decode (ahead,
+    // on its thread) fails, and says so once; the texture keeps its size and no pixels.
+    std::string none = bytes;
+    size_t frame = 2;
+    while (frame + 9 < none.size() && static_cast<unsigned char>(none[frame + 1]) != 0xC0)
+        frame += 2 + (static_cast<unsigned char>(none[frame + 2]) << 8 |
+                      static_cast<unsigned char>(none[frame + 3]));
+    ASSERT_LT(frame + 9, none.size()) << "a frame header in the written JPEG";
+    none[frame + 9] = 0;
+    ASSERT_TRUE(engine::jpegComplete(none));
+    std::ofstream(root_ / "none.jpg", std::ios::binary) << none;
+    const auto undecodable = engine_->assets().texture("none.jpg");
+    ASSERT_NE(undecodable, nullptr) << "its header announces a picture";
+    EXPECT_TRUE(undecodable->image().rgba.empty());
+    EXPECT_EQ(undecodable->halfSize(), nullptr);
+    EXPECT_EQ(engine_->assets().texture("none.jpg"), undecodable);
+    EXPECT_EQ(logLinesWith("none.jpg"), 1);
+    EXPECT_EQ(logLinesWith("cannot decode"), 1);
 }
 
 }  // namespace

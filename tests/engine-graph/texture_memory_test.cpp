@@ -164,4 +164,59 @@ TEST_F(GraphTest, APictureDecodedAheadIsDecodedOnAThreadOfItsOwnAndOnlyOnce) {
     EXPECT_EQ(logLinesWith("missing.png"), 1);
 }
 
+TEST_F(GraphTest, AHalvingDecodersCopyIsTakenWhenItsSizeIsRightAndMadeFromThePixelsOtherwise) {
+    // 4 x 3 pixels of 40: the copy made from them is 2 x 2 of 40; the decoder's own copy is
+    // told apart by its bytes (90).
+    struct Case {
+        const char* what;
+        int halfWidth, halfHeight;  // of the decoder's copy; 0: it makes none
+        bool ahead;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {"the decoder's copy, at first use", 2, 2, false, 90},
+        {"the decoder's copy, decoded ahead", 2, 2, true, 90},
+        {"a copy of the wrong size is made again", 2, 1, true, 40},
+        {"no copy from the decoder", 0, 0, false, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool asked = false;
+        engine::Texture t(
+            4, 3,
+            engine::Texture::HalvingDecoder(
+                [&](engine::Image* half) -> std::optional<engine::Image> {
+                    asked = half != nullptr;
+                    if (half && c.halfWidth > 0) {
+                        const size_t n = size_t{4} * c.halfWidth * c.halfHeight;
+                        *half = {c.halfWidth, c.halfHeight, engine::PixelBytes(n, 90)};
+                    }
+                    return engine::Image{4, 3, engine::PixelBytes(48, 40)};
+                }));
+        t.keepHalfSize();
+        if (c.ahead) t.decodeAhead();
+        EXPECT_EQ(t.halfSize(), nullptr) << "none before the decode";
+        ASSERT_EQ(t.image().rgba.size(), 48u);
+        EXPECT_TRUE(asked) << "the copy is asked for once one is kept";
+        ASSERT_NE(t.halfSize(), nullptr);
+        EXPECT_EQ(t.halfSize()->width(), 2);
+        EXPECT_EQ(t.halfSize()->height(), 2);
+        const engine::Image& half = t.halfSize()->image();
+        ASSERT_EQ(half.rgba.size(), 16u);
+        EXPECT_EQ(half.rgba.front(), c.expected);
+    }
+
+    // Without keepHalfSize the decoder is not asked for a copy, and none is kept.
+    bool asked = true;
+    engine::Texture plain(
+        4, 3, engine::Texture::HalvingDecoder([&](engine::Image* half) {
+            asked = half != nullptr;
+            return std::optional<engine::Image>(engine::Image{4, 3, engine::PixelBytes(48, 40)});
+        }));
+    plain.decodeAhead();
+    EXPECT_EQ(plain.image().rgba.size(), 48u);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(plain.halfSize(), nullptr);
+}
+
 }  // namespace
