@@ -22,13 +22,17 @@ cache. Packs are named by their own SHA-256 (also in the manifest, checked by th
 the worker before use); the worker also knows the digest and size of every file it
 precaches. Pack format: "FLPK", file count (u32 LE), then per file its name
 length (u16 LE), name (UTF-8) and size (u32 LE), then the files' bytes in the same order.
+The packs' PNGs are recompressed losslessly with optipng (the same pixels in fewer bytes; the
+asset tree keeps its own), each kept in --png-cache under the SHA-256 of its original.
 
   make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js [--scripts DIR]
+               [--png-cache DIR]
 
 A "/*{{{ INLINE name.js }}}*/" in the shell is replaced by that file of --scripts (by default
 the folder of this program, platforms/web).
 """
 import argparse
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -37,6 +41,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import threading
 import zlib
 
 SCENE_FILE = re.compile(r"^(?:PA_LvlBG_(\d+)\.jpg|Level(\d+)_obj_\d+\.png)$")
@@ -96,13 +101,49 @@ def asset_files(root):
     return sorted(out)
 
 
-def build_pack(root, names):
+def recompressed_png(path, cache):
+    """The PNG at path recompressed losslessly (optipng: the same pixels in fewer bytes),
+    kept in cache under the SHA-256 of the original so a later site build reuses it."""
+    with open(path, "rb") as f:
+        original = f.read()
+    kept = os.path.join(cache, hashlib.sha256(original).hexdigest() + ".png")
+    if not os.path.exists(kept):
+        work = f"{kept}.{os.getpid()}.{threading.get_ident()}.tmp.png"
+        with open(work, "wb") as f:
+            f.write(original)
+        done = subprocess.run(["optipng", "-quiet", "-o2", work],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            os.remove(work)
+            fail(f"optipng could not recompress {path}: {done.stderr.strip()}")
+        os.replace(work, kept)
+    with open(kept, "rb") as f:
+        smaller = f.read()
+    return smaller if len(smaller) < len(original) else original
+
+
+def pack_sources(root, names, cache):
+    """Each name's bytes for the packs: the PNGs recompressed (in parallel, through the cache),
+    the rest as the asset tree has them."""
+    if shutil.which("optipng") is None:
+        fail("optipng is missing (Debian package optipng)")
+    os.makedirs(cache, exist_ok=True)
+    pngs = [n for n in names if n.lower().endswith(".png")]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        out = dict(zip(pngs, pool.map(lambda n: recompressed_png(os.path.join(root, n), cache), pngs)))
+    for name in names:
+        if name not in out:
+            with open(os.path.join(root, name), "rb") as f:
+                out[name] = f.read()
+    return out
+
+
+def build_pack(sources, names):
     head = [b"FLPK", struct.pack("<I", len(names))]
     bodies = []
     sizes = {}
     for name in names:
-        with open(os.path.join(root, name), "rb") as f:
-            data = f.read()
+        data = sources[name]
         raw = name.encode("utf-8")
         head.append(struct.pack("<H", len(raw)) + raw + struct.pack("<I", len(data)))
         bodies.append(data)
@@ -261,7 +302,11 @@ def main():
     ap.add_argument("--screenshot", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                          "..", "..", "docs", "main-menu.png"),
                     help="a picture of the game for the install sheet (default: docs/main-menu.png; '' for none)")
+    ap.add_argument("--png-cache", help="where the recompressed PNGs are kept, by the SHA-256 of each "
+                    "original (default: png-cache beside the site)")
     args = ap.parse_args()
+    if not args.png_cache:
+        args.png_cache = os.path.join(os.path.dirname(os.path.abspath(args.site)), "png-cache")
     root, site = args.assets, args.site
     for f in ("index.js", "index.wasm"):
         if not os.path.isfile(os.path.join(site, f)):
@@ -276,8 +321,9 @@ def main():
     os.makedirs(packs_dir, exist_ok=True)
     manifest_packs = {}
     keep = set()
+    sources = pack_sources(root, [n for names in groups.values() for n in names], args.png_cache)
     for pack_id in sorted(groups, key=lambda p: (p != "core", p != "music", p != "play", len(p), p)):
-        body, sizes = build_pack(root, groups[pack_id])
+        body, sizes = build_pack(sources, groups[pack_id])
         digest = hashlib.sha256(body).hexdigest()
         file = f"{pack_id}.{digest[:16]}.pack"
         keep.add(file)

@@ -1,12 +1,14 @@
 // site.test.mjs: the built site's packs against the asset tree they were made from: every
 // file in exactly one pack, each pack whole and matching its digest, the core free of scene
 // files, each scene's pack holding its picture and all its objects, the page and the service
-// worker naming the same version.
+// worker naming the same version; a PNG recompressed for the site decodes to the pixels of
+// the asset tree's own.
 import { describe, it, before } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
+import { inflateSync } from "node:zlib";
 import { SITE } from "./harness.mjs";
 
 const ASSETS = process.env.FROSTLARK_WEB_ASSETS;
@@ -41,6 +43,95 @@ function unpack(bytes) {
   return files;
 }
 
+/**
+ * A PNG decoded to 8-bit RGBA (16-bit samples keep their high byte, which is all the game's
+ * decoder keeps too): { width, height, rgba }. Every colour type and bit depth; interlaced
+ * pictures are refused, since neither the asset generator nor the recompression makes them.
+ */
+function decodePng(bytes, name) {
+  assert.ok(bytes.subarray(0, 8).equals(Buffer.from([137, 80, 78, 71, 13, 10, 26, 10])), `${name} is a PNG`);
+  let at = 8;
+  let head;
+  let palette = Buffer.alloc(0);
+  let alphas = Buffer.alloc(0);
+  let key = null;
+  const idat = [];
+  while (at < bytes.length) {
+    const len = bytes.readUInt32BE(at);
+    const kind = bytes.subarray(at + 4, at + 8).toString("latin1");
+    const body = bytes.subarray(at + 8, at + 8 + len);
+    if (kind === "IHDR") head = body;
+    else if (kind === "PLTE") palette = body;
+    else if (kind === "tRNS") (alphas = body), (key = body);
+    else if (kind === "IDAT") idat.push(body);
+    else if (kind === "IEND") break;
+    at += 12 + len;
+  }
+  const width = head.readUInt32BE(0);
+  const height = head.readUInt32BE(4);
+  const depth = head[8];
+  const type = head[9];
+  assert.equal(head[12], 0, `${name} is not interlaced`);
+  const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[type];
+  const bitsPerPixel = channels * depth;
+  const stride = Math.ceil((width * bitsPerPixel) / 8);
+  const step = Math.max(1, bitsPerPixel >> 3);
+  const raw = inflateSync(Buffer.concat(idat));
+  assert.equal(raw.length, (stride + 1) * height, `${name}: the picture data's size`);
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const src = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const row = rows.subarray(y * stride, (y + 1) * stride);
+    const up = y ? rows.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= step ? row[i - step] : 0;
+      const b = up[i];
+      const c = i >= step ? up[i - step] : 0;
+      let v = src[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      } else assert.equal(filter, 0, `${name}: filter ${filter}`);
+      row[i] = v & 255;
+    }
+  }
+  const sample = (row, index) => {
+    if (depth === 16) return row.readUInt16BE(index * 2);
+    if (depth === 8) return row[index];
+    const bit = index * depth;
+    return (row[bit >> 3] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+  };
+  const to8 = (v) => (depth === 16 ? v >> 8 : depth === 8 ? v : Math.round((v * 255) / ((1 << depth) - 1)));
+  const keyOf = (i) => key.readUInt16BE(i * 2);
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const row = rows.subarray(y * stride, (y + 1) * stride);
+    for (let x = 0; x < width; ++x) {
+      const s = (c) => sample(row, x * channels + c);
+      let px;
+      if (type === 3) {
+        const i = s(0);
+        px = [palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2], i < alphas.length ? alphas[i] : 255];
+      } else if (type === 0) {
+        const g = s(0);
+        px = [to8(g), to8(g), to8(g), key && g === keyOf(0) ? 0 : 255];
+      } else if (type === 2) {
+        const [r, g, b] = [s(0), s(1), s(2)];
+        const keyed = key && r === keyOf(0) && g === keyOf(1) && b === keyOf(2);
+        px = [to8(r), to8(g), to8(b), keyed ? 0 : 255];
+      } else if (type === 4) px = [to8(s(0)), to8(s(0)), to8(s(0)), to8(s(1))];
+      else px = [to8(s(0)), to8(s(1)), to8(s(2)), to8(s(3))];
+      rgba.set(px, (y * width + x) * 4);
+    }
+  }
+  return { width, height, rgba };
+}
+
 describe("the built site's packs", () => {
   let manifest;
   let page;
@@ -50,7 +141,7 @@ describe("the built site's packs", () => {
     manifest = JSON.parse(/const PACKS = (\{.*?\});\n/.exec(page)[1]);
   });
 
-  it("hold every asset file once, byte for byte, each pack matching its digest and size", async () => {
+  it("hold every asset file once, byte for byte (a PNG: its very pixels), each pack matching its digest and size", async () => {
     const seen = new Map();
     for (const [id, p] of Object.entries(manifest.packs)) {
       const bytes = await readFile(path.join(SITE, p.url));
@@ -62,7 +153,15 @@ describe("the built site's packs", () => {
       for (const [name, data] of files) {
         assert.ok(!seen.has(name), `${name} in ${id} and ${seen.get(name)}`);
         seen.set(name, id);
-        assert.ok(data.equals(await readFile(path.join(ASSETS, name))), `${name} whole in ${id}`);
+        const original = await readFile(path.join(ASSETS, name));
+        if (name.endsWith(".png")) {
+          assert.ok(data.length <= original.length, `${name} in ${id} no larger than the tree's`);
+          const [got, want] = [decodePng(data, `${id}'s ${name}`), decodePng(original, name)];
+          assert.deepEqual([got.width, got.height], [want.width, want.height], `${name}'s size in ${id}`);
+          assert.ok(got.rgba.equals(want.rgba), `${name}'s pixels in ${id}`);
+        } else {
+          assert.ok(data.equals(original), `${name} whole in ${id}`);
+        }
       }
     }
     assert.deepEqual([...seen.keys()].sort(), await treeFiles(ASSETS));
