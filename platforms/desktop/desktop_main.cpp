@@ -42,20 +42,6 @@ bool displayMissing() {
     return usual && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
-/// The render surface the game asks for before it launches: 8 bits a channel with alpha,
-/// a 24-bit depth buffer, an 8-bit stencil buffer and no multisampling (used when SDL draws
-/// through OpenGL; the other renderers ignore it).
-void requestRenderSurface() {
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-}
-
 std::filesystem::path executableFolder() {
     char* base = SDL_GetBasePath();
     if (!base) return {};
@@ -90,7 +76,7 @@ int main(int argc, char** argv) {
                      kNoDisplayHint);
         return 1;
     }
-    requestRenderSurface();
+    desktop::requestRenderSurface();
 
     int status = 0;
     {

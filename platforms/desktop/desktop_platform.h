@@ -39,4 +39,9 @@ class DesktopPlatform : public platform_common::SdlPlatform {
     std::string notice_;  // shown after it
 };
 
+/// The render surface the game asks for before its window opens: 8 bits a channel with alpha,
+/// a 24-bit depth buffer, an 8-bit stencil buffer and no multisampling (used when SDL draws
+/// through OpenGL; the other renderers ignore it).
+void requestRenderSurface();
+
 }  // namespace desktop

@@ -39,18 +39,6 @@ namespace {
 /// Log lines kept for the host's inspection (state()).
 constexpr size_t kKeptLogLines = 400;
 
-/// The render surface the game asks for before it launches (as on the desktop).
-void requestRenderSurface() {
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-}
-
 /// One game, from start to quit. Members go in reverse order: the loop, the game, the
 /// bridge's hold on Java, the engine, the platform.
 struct Session {
@@ -214,7 +202,7 @@ JNIEXPORT jboolean JNICALL Java_FrostlarkNative_start(JNIEnv* env, jclass cls, j
         std::fprintf(stderr, "frostlark: cannot open the display (%s)\n", SDL_GetError());
         return JNI_FALSE;
     }
-    requestRenderSurface();
+    desktop::requestRenderSurface();
     if (store.empty()) store = engine::defaultStorePath();
     std::printf("frostlark: settings store %s\n", store.c_str());
     std::fflush(stdout);
