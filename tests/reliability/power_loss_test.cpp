@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "tests/support/quiet_log.h"
 #include "tests/reliability/power_cut_files.h"
 
 namespace reliability {
@@ -17,13 +18,7 @@ namespace {
 
 const std::filesystem::path kFile = "/disk/settings.store";
 
-struct QuietLog {
-    QuietLog() {
-        log.keepLines(20);
-        log.setSink([](const std::string&) {});
-    }
-    engine::Log log;
-};
+using testsupport::QuietLog;
 
 TEST(PowerCutFiles, LosesWhatWasNotSynced) {
     PowerCutFiles disk;

@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "tests/support/quiet_log.h"
 #include "tests/reliability/power_cut_files.h"
 
 namespace reliability {
@@ -19,18 +20,7 @@ namespace {
 const std::string kFile = "/disk/settings.store";
 const std::string kPrev = kFile + ".prev";
 
-struct QuietLog {
-    QuietLog() {
-        log.keepLines(20);
-        log.setSink([](const std::string&) {});
-    }
-    std::string text() const {
-        std::string all;
-        for (const std::string& l : log.lines()) all += l + "\n";
-        return all;
-    }
-    engine::Log log;
-};
+using testsupport::QuietLog;
 
 const engine::StoreValues kNow{{"SCORECOUNT", 300}, {"STARCOUNT1", 3}};
 const engine::StoreValues kBefore{{"SCORECOUNT", 200}, {"STARCOUNT1", 2}};

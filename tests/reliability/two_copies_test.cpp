@@ -22,6 +22,7 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "tests/support/quiet_log.h"
 #include "tests/reliability/game_driver.h"
 #include "tests/reliability/sim_process.h"
 
@@ -30,19 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A log that keeps its lines and prints nothing.
-struct EngineLogLines {
-    EngineLogLines() {
-        log.keepLines(20);
-        log.setSink([](const std::string&) {});
-    }
-    std::string text() const {
-        std::string all;
-        for (const std::string& l : log.lines()) all += l + "\n";
-        return all;
-    }
-    engine::Log log;
-};
+using EngineLogLines = testsupport::QuietLog;
 
 int roundsFromEnvironment() {
     const char* env = std::getenv("FROSTLARK_TWO_COPIES_ROUNDS");
