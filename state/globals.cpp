@@ -2,8 +2,9 @@
 // their reset, which a new launch in the same process runs again) and their JSON description.
 #include "state/globals.h"
 
-#include <cstdio>  // snprintf for \u escapes
 #include <sstream>
+
+#include "engine/json_text.h"
 
 // Defined empty; resetGameGlobals below is the one list of their first values, and it runs
 // once while the library loads (kGivenAtLoad) and again for each new launch.
@@ -57,24 +58,6 @@ struct GivenAtLoad {
 };
 const GivenAtLoad kGivenAtLoad;
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 std::string describeGameGlobals() {
@@ -88,7 +71,7 @@ std::string describeGameGlobals() {
       << ",\"ISNETWORK\":" << b(ISNETWORK) << ",\"ISREWARDLOADED\":" << b(ISREWARDLOADED)
       << ",\"BGSNDVAL\":" << BGSNDVAL << ",\"IPhone5\":" << b(IPhone5)
       << ",\"IPhone10\":" << b(IPhone10) << ",\"PROMOVAL\":" << PROMOVAL << ",\"PromoUrl\":[";
-    for (int i = 0; i < kPromoUrlCount; ++i) o << (i ? "," : "") << jsonString(PromoUrl[i]);
+    for (int i = 0; i < kPromoUrlCount; ++i) o << (i ? "," : "") << engine::jsonQuoted(PromoUrl[i]);
     o << "]}";
     return o.str();
 }

@@ -20,6 +20,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "engine/json_text.h"
 #include "engine/application.h"
 #include "engine/audio.h"
 #include "engine/bridge.h"
@@ -115,24 +116,6 @@ jobject hostClassLoader(JNIEnv* env, jclass cls) {
     return loader;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 /// The class name of the running scene's screen layer (its first child), or "".
 std::string screenName(engine::Engine& e) {
     engine::Scene* scene = e.director().runningScene();
@@ -156,7 +139,7 @@ void namedNodes(const engine::Node& node, std::ostringstream& o, bool& first) {
         std::snprintf(centre, sizeof centre, "\"x\":%.1f,\"y\":%.1f",
                       static_cast<double>(box.origin.x + box.size.width / 2),
                       static_cast<double>(box.origin.y + box.size.height / 2));
-        o << (first ? "" : ",") << "{\"name\":" << jsonString(node.name())
+        o << (first ? "" : ",") << "{\"name\":" << engine::jsonQuoted(node.name())
           << ",\"opacity\":" << static_cast<int>(node.opacity()) << "," << centre << "}";
         first = false;
     }
@@ -317,15 +300,16 @@ JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
     engine::Engine& e = *s->engine;
     const auto b = [](bool v) { return v ? "true" : "false"; };
     std::ostringstream o;
-    o << "{\"game\":" << s->app->describeState() << ",\"screen\":" << jsonString(screenName(e))
-      << ",\"frames\":" << e.frameCount() << ",\"animating\":" << b(e.director().isAnimating())
+    o << "{\"game\":" << s->app->describeState()
+      << ",\"screen\":" << engine::jsonQuoted(screenName(e)) << ",\"frames\":" << e.frameCount()
+      << ",\"animating\":" << b(e.director().isAnimating())
       << ",\"background\":" << b(s->loop->inBackground())
       << ",\"ended\":" << b(e.director().hasEnded() || s->loop->done())
       << ",\"music\":" << b(Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0)
       << ",\"pausedChannels\":" << Mix_Paused(-1) << ",\"store\":{";
     bool first = true;
     for (const auto& [key, value] : e.store().entries()) {
-        o << (first ? "" : ",") << jsonString(key) << ":";
+        o << (first ? "" : ",") << engine::jsonQuoted(key) << ":";
         if (const bool* flag = std::get_if<bool>(&value)) {
             o << b(*flag);
         } else {
@@ -339,7 +323,7 @@ JNIEXPORT jstring JNICALL Java_FrostlarkNative_state(JNIEnv* env, jclass) {
     o << "],\"log\":[";
     first = true;
     for (const std::string& line : e.log().lines()) {
-        o << (first ? "" : ",") << jsonString(line);
+        o << (first ? "" : ",") << engine::jsonQuoted(line);
         first = false;
     }
     o << "]}";
