@@ -38,8 +38,8 @@ TEST(TaskPool, RunsEveryTaskOnceOnAtMostTheThreadsAskedFor) {
             tasks.push_back({"task " + std::to_string(i), [&, i](unsigned thread, std::string&) {
                                  ++runs[i];
                                  unsigned seen = highestThread;
-                                 while (thread > seen && !highestThread.compare_exchange_weak(
-                                                             seen, thread)) {
+                                 while (thread > seen &&
+                                        !highestThread.compare_exchange_weak(seen, thread)) {
                                  }
                                  return true;
                              }});
