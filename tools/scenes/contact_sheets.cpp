@@ -1,5 +1,4 @@
 // Contact sheets: laying out thumbnails, composites and object grids with captions.
-// Depends on cairo and image_io.hpp.
 #include "contact_sheets.hpp"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
 // LayoutTable: reading, writing and first filling of the layout CSV.
-// Depends on rng.hpp for the fixed-seed filling and the standard library for file I/O.
 #include "layout_table.hpp"
 
 #include <algorithm>

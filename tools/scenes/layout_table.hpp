@@ -1,5 +1,5 @@
 // LayoutTable: where each hidden object's centre lies in its scene picture.
-// Depends on the standard library only. Positions are picture pixels with the origin at the
+// Positions are picture pixels with the origin at the
 // picture's lower-left corner and y upwards; the table is read from and written to the
 // "scene,object,x,y" CSV file that the game loads.
 #pragma once

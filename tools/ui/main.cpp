@@ -4,7 +4,6 @@
 // background tune is taken from --tune-cache when that file is there, and left there after it
 // is made. One progress line per group;
 // one error line per failed file, exit status 1.
-// Depends on every other file of tools/ui and on the standard library's threads.
 //
 // Usage: frostlark_ui_gen --assets DIR [--contact DIR] [--tune-cache FILE] --stamp FILE
 //          --display-font F --display-licence L --rounded-font F --rounded-licence L
