@@ -1,5 +1,4 @@
 // ColourLab: sRGB to CIE L*a*b* (D65), for the measures that compare colours as eyes do.
-// Depends on the standard library only.
 #pragma once
 
 #include <array>

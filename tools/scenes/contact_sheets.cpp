@@ -1,14 +1,14 @@
 // Contact sheets: laying out thumbnails, composites and object grids with captions.
-// Depends on cairo and image_io.hpp.
 #include "contact_sheets.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "image_io.hpp"
 #include "scene_catalog.hpp"
-#include "task_pool.hpp"
+#include "task_pool.h"
 
 namespace frostlark::scenes {
 
@@ -51,9 +51,12 @@ const char* titleOf(int number) {
 
 bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::string& dir,
                         unsigned jobs, std::string& firstError) {
-    std::vector<Task> tasks;
+    std::vector<tools::Task> tasks;
+    auto add = [&tasks](std::string name, std::function<bool(std::string&)> write) {
+        tasks.push_back({std::move(name), [write](unsigned, std::string& e) { return write(e); }});
+    };
     // All scenes.
-    tasks.push_back([&](std::string& error) {
+    add("scenes.png", [&](std::string& error) {
         const int cols = 5, tw = 560, th = 307, gap = 10;
         const int rows = (static_cast<int>(results.size()) + cols - 1) / cols;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * (tw + gap) + gap,
@@ -75,7 +78,7 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
     });
     // Scenes with their objects: one each, and four to a sheet.
     for (size_t i = 0; i < results.size(); ++i) {
-        tasks.push_back([&, i](std::string& error) {
+        add("scene sheet " + std::to_string(results[i].number), [&, i](std::string& error) {
             char name[64];
             std::snprintf(name, sizeof name, "/scene_%02d.png", results[i].number);
             const SceneResult& r = results[i];
@@ -123,7 +126,7 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         });
     }
     for (size_t g = 0; g * 4 < results.size(); ++g)
-        tasks.push_back([&, g](std::string& error) {
+        add("hidden sheet " + std::to_string(g + 1), [&, g](std::string& error) {
             const int cw = 1400, ch = 768;
             cairo_surface_t* s =
                 cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * cw + 30, 2 * ch + 30);
@@ -153,7 +156,7 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
         });
     // Each scene's objects, numbered, on a neutral checker.
     for (const SceneResult& r : results)
-        tasks.push_back([&](std::string& error) {
+        add("object sheet " + std::to_string(r.number), [&](std::string& error) {
             const int cols = r.objects.size() > 15 ? 10 : 8, cell = 170;
             const int rows = (static_cast<int>(r.objects.size()) + cols - 1) / cols;
             cairo_surface_t* s =
@@ -183,7 +186,10 @@ bool contactSheetsWrite(const std::vector<SceneResult>& results, const std::stri
             return ok;
         });
 
-    return runTasks(tasks, jobs, firstError);
+    const std::vector<tools::TaskFailure> failures = tools::runTasks(tasks, {jobs});
+    if (failures.empty()) return true;
+    firstError = failures.front().message();
+    return false;
 }
 
 }  // namespace frostlark::scenes

@@ -1,5 +1,5 @@
 // Contact sheets: overview pictures for judging the scenes and the hiding by eye.
-// Depends on cairo (with its toy text API for the captions) and the scene results.
+// The captions are set with cairo's toy text API.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // EmojiAtlas: reading the vector art set and drawing its things with librsvg into cairo.
-// Depends on nlohmann's JSON reader, librsvg and cairo.
 #include "emoji_atlas.hpp"
 
 #include <librsvg/rsvg.h>

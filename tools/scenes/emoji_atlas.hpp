@@ -3,7 +3,6 @@
 // naming the drawing of each codepoint). A thing is drawn from its vector source at the size,
 // turn and colours it is shown with: recoloured and graded on the drawing's own colours, and
 // shaded by the scene's light from above, never tinted as a bitmap afterwards.
-// Depends on nlohmann's JSON reader, librsvg and cairo, and picture.hpp for the pixel buffer.
 // Loaded once on the main thread; afterwards it is read-only and shared by the painting
 // threads (each drawing makes its own renderer handle).
 #pragma once

@@ -1,5 +1,4 @@
 // Fairness: the contrast measure between an object and the scene under it.
-// Depends on picture.hpp.
 #include "fairness.hpp"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // Fairness: how well an object stands out from the part of the scene picture under it.
-// Depends on picture.hpp. The measure is the mean over the object's mostly opaque pixels
+// The measure is the mean over the object's mostly opaque pixels
 // (alpha >= 128) of the per-channel absolute colour difference to the scene pixel below, 0-255.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Picture files: libpng and libjpeg writers.
-// Depends on libpng, libjpeg and the C standard I/O.
 #include "image_io.hpp"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Picture files: writing pictures as RGBA PNG (straight alpha) and as baseline JPEG.
-// Depends on libpng and libjpeg. Both writers are deterministic: no time stamps, fixed settings.
+// Both writers are deterministic: no time stamps, fixed settings.
 #pragma once
 
 #include <string>

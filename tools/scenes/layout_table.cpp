@@ -1,12 +1,12 @@
 // LayoutTable: reading, writing and first filling of the layout CSV.
-// Depends on rng.hpp for the fixed-seed filling and the standard library for file I/O.
 #include "layout_table.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "rng.hpp"
 
@@ -18,12 +18,38 @@ namespace {
 // for a 150-pixel object to stay wholly inside the part of the picture a 4:3 screen shows.
 constexpr int kDrawMinX = 480, kDrawMaxX = 2320, kDrawMinY = 370, kDrawMaxY = 1300;
 
-bool parseInt(const std::string& text, int& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' && *end != '\r') return false;
-    value = static_cast<int>(v);
+// The rows are read by the rules of the game's own reader (play/layout_table.cpp), so that a
+// table the game accepts is one the generator accepts: a UTF-8 byte-order mark before the
+// header, spaces and tabs about a line and its fields, CRLF line ends, and blank lines and
+// lines starting with '#' after the header.
+constexpr std::string_view kHeader = "scene,object,x,y";
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool parseWhole(std::string_view s, int& out) {
+    s = trim(s);
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Exactly four whole numbers separated by commas.
+bool parseRow(std::string_view line, int (&v)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = line.find(',');
+        if (!parseWhole(line.substr(0, comma), v[i]) ||
+            (i < 3) != (comma != std::string_view::npos)) {
+            return false;
+        }
+        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
+    }
     return true;
 }
 
@@ -37,49 +63,57 @@ bool layoutRowFixed(int scene, int object) {
 }
 
 bool LayoutTable::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open the layout table";
         return false;
     }
-    std::string line;
-    if (!std::getline(in, line) || line.rfind("scene,object,x,y", 0) != 0) {
-        error = path + ":1: header must be scene,object,x,y";
-        return false;
-    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string content = bytes.str();
+    const std::string_view text(content);
     std::array<std::array<bool, 30>, kSceneCount> seen{};
-    int lineNo = 1;
-    int rows = 0;
-    while (std::getline(in, line)) {
+    bool headerSeen = false;
+    int lineNo = 0;
+    size_t at = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = trim(text.substr(at, end - at));
+        at = end + 1;
         ++lineNo;
-        if (line.empty() || line == "\r") continue;
-        std::stringstream fields(line);
-        std::string f[4];
-        int v[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            if (!std::getline(fields, f[i], ',') || !parseInt(f[i], v[i])) {
-                error = path + ":" + std::to_string(lineNo) + ": expected four whole numbers";
+        const std::string where = path + ":" + std::to_string(lineNo) + ": ";
+        if (!headerSeen) {
+            if (line != kHeader) {
+                error = where + "header must be scene,object,x,y";
                 return false;
             }
+            headerSeen = true;
+            continue;
+        }
+        if (line.empty() || line.front() == '#') continue;
+        int v[4] = {};
+        if (!parseRow(line, v)) {
+            error = where + "expected four whole numbers scene,object,x,y, got \"" +
+                    std::string(line) + "\"";
+            return false;
         }
         const int scene = v[0], object = v[1];
+        const std::string s = std::to_string(scene), o = std::to_string(object);
         if (scene < 1 || scene > kSceneCount || object < 1 || object > objectCountOf(scene)) {
-            error =
-                path + ":" + std::to_string(lineNo) + ": no object " + f[1] + " in scene " + f[0];
+            error = where + "no object " + o + " in scene " + s;
             return false;
         }
         if (seen[scene - 1][object - 1]) {
-            error = path + ":" + std::to_string(lineNo) + ": scene " + f[0] + " object " + f[1] +
-                    " appears twice";
+            error = where + "scene " + s + " object " + o + " appears twice";
             return false;
         }
         if (v[2] < 0 || v[2] >= kPictureWidth || v[3] < 0 || v[3] >= kPictureHeight) {
-            error = path + ":" + std::to_string(lineNo) + ": position outside the picture";
+            error = where + "position outside the picture";
             return false;
         }
         seen[scene - 1][object - 1] = true;
         spots_[scene - 1][object - 1] = {v[2], v[3]};
-        ++rows;
     }
     for (int s = 1; s <= kSceneCount; ++s) {
         for (int o = 1; o <= objectCountOf(s); ++o) {
@@ -90,7 +124,6 @@ bool LayoutTable::load(const std::string& path, std::string& error) {
             }
         }
     }
-    (void)rows;
     return true;
 }
 

@@ -1,5 +1,5 @@
 // LayoutTable: where each hidden object's centre lies in its scene picture.
-// Depends on the standard library only. Positions are picture pixels with the origin at the
+// Positions are picture pixels with the origin at the
 // picture's lower-left corner and y upwards; the table is read from and written to the
 // "scene,object,x,y" CSV file that the game loads.
 #pragma once
@@ -44,7 +44,10 @@ bool layoutRowFixed(int scene, int object);
 
 class LayoutTable {
   public:
-    /// Reads a CSV file; on any fault returns false and sets `error` to one line naming the file.
+    /// Reads a CSV file by the rules the game reads it by (a byte-order mark, blank lines and
+    /// '#' comment lines allowed); every object needs a row with its position inside the
+    /// picture. On any fault returns false and sets `error` to one line naming the file (and
+    /// the line).
     bool load(const std::string& path, std::string& error);
     /// Writes the table as CSV; returns false when the file cannot be written.
     bool save(const std::string& path) const;

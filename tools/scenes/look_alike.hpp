@@ -2,7 +2,6 @@
 // panel's picture): their colour, the shape of their outline and how much of their box they
 // fill. Near each hidden object the scene puts things that look like it, so that the eye meets
 // several candidates; the object itself stays the only one of its kind.
-// Depends on picture.hpp and colour_lab.hpp.
 #pragma once
 
 #include <array>

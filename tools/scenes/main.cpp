@@ -19,11 +19,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -32,7 +30,7 @@
 #include <vector>
 
 #include "contact_sheets.hpp"
-#include "task_pool.hpp"
+#include "task_pool.h"
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "placement.hpp"
@@ -41,6 +39,7 @@
 #include "scene_light.hpp"
 
 using namespace frostlark::scenes;
+namespace tools = frostlark::tools;
 
 namespace {
 
@@ -358,16 +357,18 @@ int main(int argc, char** argv) {
         std::vector<LayoutTable> layouts(catalog.size(), layout);
         std::vector<SupportTable> supportsOf(catalog.size(), supports);
         std::vector<int> moved(catalog.size(), 0);
-        std::vector<Task> tasks;
+        std::vector<tools::Task> tasks;
         for (size_t i = 0; i < catalog.size(); ++i) {
             if (!only.empty() && !only.count(catalog[i].number)) continue;
-            tasks.push_back([&, i](std::string& err) {
-                moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], err);
-                return moved[i] >= 0;
-            });
+            tasks.push_back(
+                {"scene " + std::to_string(catalog[i].number), [&, i](unsigned, std::string& err) {
+                     moved[i] = hideInScene(catalog[i], atlas, layouts[i], supportsOf[i], err);
+                     return moved[i] >= 0;
+                 }});
         }
-        if (!runTasks(tasks, jobs, error)) {
-            std::fprintf(stderr, "scenes: %s\n", error.c_str());
+        const std::vector<tools::TaskFailure> hideFailures = tools::runTasks(tasks, {jobs});
+        if (!hideFailures.empty()) {
+            std::fprintf(stderr, "scenes: %s\n", hideFailures.front().message().c_str());
             return 1;
         }
         int total = 0;
@@ -453,39 +454,25 @@ int main(int argc, char** argv) {
         if (only.empty() || only.count(e.number)) todo.push_back(&e);
     }
     std::vector<SceneResult> results(todo.size());
-    std::atomic<size_t> next{0};
-    std::atomic<int> done{0};
-    std::atomic<bool> failed{false};
-    std::mutex lock;
-    std::string firstError;
     const bool tty = isatty(fileno(stdout));
-    auto worker = [&]() {
-        for (;;) {
-            const size_t i = next++;
-            if (i >= todo.size() || failed) return;
-            SceneJob job{todo[i], &layout, &supports, &atlas, outDir, !contactDir.empty()};
-            std::string err;
-            if (!sceneGenerate(job, results[i], err)) {
-                std::lock_guard<std::mutex> g(lock);
-                if (!failed) firstError = err;
-                failed = true;
-                return;
-            }
-            const int d = ++done;
-            if (tty) {
-                std::lock_guard<std::mutex> g(lock);
-                std::printf("\rscenes: %d/%zu ...", d, todo.size());
-                std::fflush(stdout);
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::min<unsigned>(jobs, static_cast<unsigned>(todo.size())); ++t) {
-        threads.emplace_back(worker);
+    std::vector<tools::Task> sceneTasks;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        sceneTasks.push_back(
+            {"scene " + std::to_string(todo[i]->number), [&, i](unsigned, std::string& err) {
+                 SceneJob job{todo[i], &layout, &supports, &atlas, outDir, !contactDir.empty()};
+                 return sceneGenerate(job, results[i], err);
+             }});
     }
-    for (std::thread& t : threads) t.join();
-    if (failed) {
-        std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", firstError.c_str());
+    tools::PoolOptions sceneRun{jobs, true, nullptr};
+    if (tty) {
+        sceneRun.onDone = [](size_t done, size_t total) {
+            std::printf("\rscenes: %zu/%zu ...", done, total);
+            std::fflush(stdout);
+        };
+    }
+    const std::vector<tools::TaskFailure> failures = tools::runTasks(sceneTasks, sceneRun);
+    if (!failures.empty()) {
+        std::fprintf(stderr, "%sscenes: %s\n", tty ? "\n" : "", failures.front().message().c_str());
         return 1;
     }
     if (!contactDir.empty() && !contactSheetsWrite(results, contactDir, jobs, error)) {

@@ -1,5 +1,5 @@
 // Object sprites: scaling, turning, shadowing and cropping emoji pictures.
-// Depends on cairo (drawing with a good down-scaling filter) and the standard library.
+// Drawn with cairo at a good down-scaling filter.
 #include "object_sprite.hpp"
 
 #include <algorithm>

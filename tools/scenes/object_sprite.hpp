@@ -1,6 +1,5 @@
 // Object sprites: an emoji picture scaled, turned and given a soft contact shadow, as it is
 // saved for an object ("Level%d_obj_%d.png") or stamped into a scene as a decoy.
-// Depends on cairo and picture.hpp.
 #pragma once
 
 #include "picture.hpp"

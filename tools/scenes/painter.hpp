@@ -1,5 +1,5 @@
 // Painter: the brush set of the scene pictures, a thin layer over one cairo context.
-// Depends on cairo and rng.hpp. All coordinates are cairo's: pixels from the picture's top-left
+// All coordinates are cairo's: pixels from the picture's top-left
 // corner, y downwards (the layout table's y is converted by the caller). One Painter per
 // scene; it owns no surface.
 #pragma once

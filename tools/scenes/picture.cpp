@@ -1,5 +1,4 @@
 // Picture: copying cairo image surfaces into plain buffers.
-// Depends on cairo.
 #include "picture.hpp"
 
 #include <cstring>

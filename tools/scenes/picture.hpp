@@ -1,5 +1,5 @@
 // Picture: a plain premultiplied-ARGB pixel buffer in cairo's native layout.
-// Depends on cairo for wrapping the buffer as a surface to paint from or into.
+// cairo wraps the buffer as a surface to paint from or into.
 #pragma once
 
 #include <cairo.h>

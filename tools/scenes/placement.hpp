@@ -1,7 +1,6 @@
 // Placement: what each thing in a scene rests on and how large it is drawn there.
-// Depends on the standard library, layout_table.hpp (scene sizes) and rng.hpp. Every hidden
-// object has a support kind in a table of its own (tools/scenes/supports.csv, beside the
-// layout table, whose format the game fixes); decoys get theirs from the surface they are put
+// Every hidden object has a support kind in a table of its own (tools/scenes/supports.csv, beside
+// the layout table, whose format the game fixes); decoys get theirs from the surface they are put
 // on. Coordinates are cairo's: picture pixels from the top-left, y downwards.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Rng: the generator's deterministic pseudo-random source (SplitMix64).
-// Depends on nothing but <cstdint>. Every scene and object seeds its own Rng from fixed numbers,
+// Every scene and object seeds its own Rng from fixed numbers,
 // so the same inputs give identical bytes on every run, thread count and standard library.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Saliency: the spectral residual map and the per-object comparison.
-// Depends on FFTW3 (complex 2-D transforms; planning is not thread-safe, hence the lock).
+// FFTW's complex 2-D transforms; its planning is not thread-safe, hence the lock.
 #include "saliency.hpp"
 
 #include <fftw3.h>

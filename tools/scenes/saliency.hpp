@@ -1,7 +1,7 @@
 // Saliency: how much each hidden object draws the eye in its finished scene, measured with the
 // spectral residual model (Hou and Zhang 2007) over the L, a and b channels of the composite
 // picture as the player sees it at 1x (the picture at half scale).
-// Depends on FFTW (double precision) and picture.hpp. Plans are made under one lock, so the
+// FFTW (double precision) does the transforms. Plans are made under one lock, so the
 // measure may run on several painting threads at once.
 //
 // The map is computed at a quarter of the 1x view (one cell = 4 x 4 screen pixels at 1x, 8 x 8

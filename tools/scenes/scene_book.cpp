@@ -1,6 +1,5 @@
 // SceneBook: dispatch from a scene number to its composition, with the scene's own choices
 // for the shared brushes (what its shelves hold, how its houses are built).
-// Depends on scene_book.hpp.
 #include "scene_book.hpp"
 
 namespace frostlark::scenes {

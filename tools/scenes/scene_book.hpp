@@ -1,5 +1,5 @@
 // SceneBook: the composition of each of the 35 scene pictures from the Painter's brushes.
-// Depends on painter.hpp and placement.hpp. A composition paints the whole picture except the
+// A composition paints the whole picture except the
 // decoys, the vignette and the fairness touches, which the scene generator adds afterwards.
 #pragma once
 

@@ -1,5 +1,5 @@
 // SceneCatalog: the table of scenes, objects and decoys.
-// Depends on scene_catalog.hpp. Objects are distinct within a scene and never among its decoys;
+// Objects are distinct within a scene and never among its decoys;
 // scene_generator.cpp checks both when it starts.
 #include "scene_catalog.hpp"
 

@@ -1,6 +1,6 @@
 // SceneCatalog: what each of the 35 scenes is: its title, whether it is outdoors under falling
 // snow, the emoji that become its hidden objects and the emoji it may use as decoys.
-// Depends on the standard library only; the pictures come from emoji_atlas.hpp.
+// The pictures come from emoji_atlas.hpp.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
 // SceneGenerator: makes one scene's files: its picture "PA_LvlBG_%d.jpg" with decoys painted
 // in, and its object pictures "Level%d_obj_%d.png", and keeps small copies for contact sheets.
-// Depends on the catalog, the layout table, the emoji atlas, the painter and the picture files.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // SceneLight: local colour sampling, the tinting of sprites and contact shadows.
-// Depends on cairo for the shadows' radial gradients.
+// The shadows are cairo's radial gradients.
 #include "scene_light.hpp"
 
 #include <algorithm>

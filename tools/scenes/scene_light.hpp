@@ -1,5 +1,5 @@
 // SceneLight: drawing a thing in the light of the place where it sits, and its contact shadow.
-// Depends on cairo, picture.hpp and placement.hpp. The same calls serve hidden objects and
+// The same calls serve hidden objects and
 // decoys, so nothing in how a thing is drawn tells the two apart.
 #pragma once
 

@@ -1,5 +1,4 @@
 // Canvas: owned cairo surface and context; PNG output through cairo's deterministic writer.
-// Depends on cairo.
 #include "canvas.h"
 
 #include <utility>

@@ -1,5 +1,5 @@
 // Canvas: an owned cairo ARGB32 image surface with its drawing context, written out as PNG.
-// Depends on cairo. Pictures are drawn in cairo's own pixel coordinates (origin top-left,
+// Pictures are drawn in cairo's own pixel coordinates (origin top-left,
 // y down); `yUp` converts the game's bottom-left, y-up picture coordinates into them.
 // A canvas may carry a transparent margin (padding) around its drawing area, room for soft
 // shadows: the drawing code sees only the drawing area (its origin and size), the written

@@ -9,7 +9,7 @@
 //
 // Mixed wide (string pads rendered twice, a side each, instruments spread left to right, a
 // stereo room) and levelled a fixed distance under the game's effects (kUnderEffectsDb).
-// Depends on synth, loudness, rng and the effect recipes of sound_effects.cpp.
+// The effects it is levelled against are the recipes of sound_effects.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

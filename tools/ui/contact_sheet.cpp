@@ -1,7 +1,7 @@
 // Contact sheets: picture pages on a checkerboard and screen mock-ups. The mock-ups place
 // sprites the way the game's scene graph does: a node's position is where its anchor point
 // lands in the parent's coordinates (design units, y up); children use the parent's own
-// unscaled pixel coordinates. Depends on canvas, fonts, paint and style.
+// unscaled pixel coordinates.
 #include "contact_sheet.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Contact sheets: pages showing every interface picture on a checkerboard with its name and
 // pixel size, and screen mock-ups composed from the pictures at the positions and scales the
 // screens use (main menu, message popup, play screen with result popup, level select, pause,
-// rate prompt, promotion). For looking at, not shipped. Depends on canvas, fonts, style.
+// rate prompt, promotion). For looking at, not shipped.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
-// Font files: subsets written with the licence beside each. Depends on harfbuzz-subset and
-// <filesystem>.
+// Font files: subsets written with the licence beside each.
 #include "font_files.h"
 
 #include <hb-subset.h>

@@ -4,7 +4,6 @@
 // (Latin, Latin-1, Latin Extended-A, punctuation, currency), so that the game opens and holds
 // a few dozen kilobytes instead of a whole CJK face; outlines, metrics, kerning and hinting of
 // the kept glyphs are unchanged.
-// Depends on HarfBuzz's subsetter (harfbuzz-subset) and the standard library.
 #pragma once
 
 #include <string>

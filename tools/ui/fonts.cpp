@@ -1,5 +1,5 @@
 // Fonts: FreeType faces wrapped as cairo font faces; measuring and drawing with outline and
-// shadow. Depends on FreeType and cairo-ft.
+// shadow.
 #include "fonts.h"
 
 #include <ft2build.h>

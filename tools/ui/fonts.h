@@ -1,6 +1,6 @@
 // Fonts: the game's three TrueType faces opened with FreeType for drawing baked-in text with
 // cairo, plus text measuring and the label placement the game uses.
-// Depends on FreeType and cairo-ft. One Fonts per thread (FreeType faces are not shared).
+// One Fonts per thread (FreeType faces are not shared).
 #pragma once
 
 #include <cairo-ft.h>

@@ -1,4 +1,4 @@
-// Icons: fillable symbol paths. Depends on cairo and paint.
+// Icons: fillable symbol paths.
 #include "icons.h"
 
 #include <cmath>

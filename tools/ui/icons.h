@@ -1,6 +1,6 @@
 // Icons: the symbol paths that sit on buttons (pause, play, replay, menu, next, arrows, gear,
 // star, share, bulb, magnifier, cross, video camera), built as fillable cairo paths.
-// Depends on cairo. Each icon is centred on (cx, cy) and fits a square of side `s` pixels.
+// Each icon is centred on (cx, cy) and fits a square of side `s` pixels.
 #pragma once
 
 #include <cairo.h>

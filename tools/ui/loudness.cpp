@@ -1,5 +1,5 @@
 // Loudness: K-weighting as two biquads (shelf, then high-pass) designed for 44.1 kHz from the
-// weighting's analogue prototype, then gated block energies. Depends on the standard library.
+// weighting's analogue prototype, then gated block energies.
 #include "loudness.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // square taken over 100 ms blocks every 25 ms, summed over the two speakers, and averaged over
 // the blocks that are not silence (an absolute gate at -70 and a gate 10 dB under the average).
 // The short blocks suit the game's effects, most of which last a few tenths of a second.
-// Depends on the standard library only. Samples are full scale +-1 at 44.1 kHz.
+// Samples are full scale +-1 at 44.1 kHz.
 #pragma once
 
 #include <vector>

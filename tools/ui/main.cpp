@@ -4,7 +4,6 @@
 // background tune is taken from --tune-cache when that file is there, and left there after it
 // is made. One progress line per group;
 // one error line per failed file, exit status 1.
-// Depends on every other file of tools/ui and on the standard library's threads.
 //
 // Usage: frostlark_ui_gen --assets DIR [--contact DIR] [--tune-cache FILE] --stamp FILE
 //          --display-font F --display-licence L --rounded-font F --rounded-licence L
@@ -31,6 +30,7 @@
 #include "particle_files.h"
 #include "picture_catalog.h"
 #include "sound_catalog.h"
+#include "task_pool.h"
 
 namespace fs = std::filesystem;
 using namespace frostlark::uiart;
@@ -106,19 +106,6 @@ double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Runs job(i, worker) for i in [0, n) on `workers` threads.
-template <class Job>
-void runParallel(size_t n, int workers, Job job) {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            for (size_t i = next++; i < n; i = next++) job(i, w);
-        });
-    }
-    for (std::thread& t : threads) t.join();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,26 +166,32 @@ int main(int argc, char** argv) {
     for (const PictureRecipe& r : pictures) drawn.emplace_back(r.width, r.height, r.pad);
     std::atomic<double> pictureSeconds{0}, soundSeconds{0};
     t0 = std::chrono::steady_clock::now();
-    size_t jobs = sounds.size() + pictures.size();
-    runParallel(jobs, workers, [&](size_t i, int w) {
-        auto j0 = std::chrono::steady_clock::now();
-        std::string e;
-        if (i < sounds.size()) {
-            RenderedSound s = sounds[i].render();
-            if (!mp3Write((fs::path(opt.assets) / sounds[i].name).string(), s.left, s.right,
-                          sounds[i].kbps, e)) {
-                errors.add(e);
-            }
-            soundSeconds = soundSeconds + since(j0);
-        } else {
-            size_t k = i - sounds.size();
-            pictures[k].draw(drawn[k], *fonts[static_cast<size_t>(w)]);
-            if (!drawn[k].writePng((fs::path(opt.assets) / pictures[k].name).string(), e)) {
-                errors.add(e);
-            }
-            pictureSeconds = pictureSeconds + since(j0);
-        }
-    });
+    std::vector<frostlark::tools::Task> tasks;
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        tasks.push_back({sounds[i].name, [&, i](unsigned, std::string& e) {
+                             auto j0 = std::chrono::steady_clock::now();
+                             RenderedSound s = sounds[i].render();
+                             const bool ok =
+                                 mp3Write((fs::path(opt.assets) / sounds[i].name).string(), s.left,
+                                          s.right, sounds[i].kbps, e);
+                             soundSeconds = soundSeconds + since(j0);
+                             return ok;
+                         }});
+    }
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        tasks.push_back({pictures[k].name, [&, k](unsigned w, std::string& e) {
+                             auto j0 = std::chrono::steady_clock::now();
+                             pictures[k].draw(drawn[k], *fonts[w]);
+                             const bool ok = drawn[k].writePng(
+                                 (fs::path(opt.assets) / pictures[k].name).string(), e);
+                             pictureSeconds = pictureSeconds + since(j0);
+                             return ok;
+                         }});
+    }
+    for (const frostlark::tools::TaskFailure& f :
+         frostlark::tools::runTasks(tasks, {static_cast<unsigned>(workers)})) {
+        errors.add(f.message());
+    }
     double wall = since(t0);
     if (!tuneCached && !opt.tuneCache.empty() && !errors.any()) {
         // Written beside and renamed into place, so a build cut short leaves no half file.

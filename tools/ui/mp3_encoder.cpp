@@ -1,6 +1,5 @@
 // MP3 encoder over libmp3lame: CBR, fixed quality setting, no ID3 tag, Info frame written back
 // at the start. LAME is deterministic, so the same samples give the same bytes.
-// Depends on libmp3lame and <cstdio>.
 #include "mp3_encoder.h"
 
 #include <lame/lame.h>

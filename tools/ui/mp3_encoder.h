@@ -1,6 +1,5 @@
 // MP3 encoder: writes 44.1 kHz float samples as a constant-bit-rate MP3 with an Info tag
 // (so decoders can trim the encoder's delay and padding for gapless loops).
-// Depends on libmp3lame.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// Paint: colour helpers and path primitives. Depends on cairo and <cmath>.
+// Paint: colour helpers and path primitives.
 #include "paint.h"
 
 #include <algorithm>

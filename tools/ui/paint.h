@@ -1,5 +1,5 @@
 // Paint: colour type and path/fill primitives shared by every interface picture.
-// Depends on cairo. All lengths are pixels of the picture being drawn, cairo orientation (y down);
+// All lengths are pixels of the picture being drawn, cairo orientation (y down);
 // angles are degrees.
 #pragma once
 

@@ -1,5 +1,4 @@
-// Particle files: emitter settings and their property-list text. Depends on the standard
-// library only.
+// Particle files: emitter settings and their property-list text.
 #include "particle_files.h"
 
 #include <cmath>

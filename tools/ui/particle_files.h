@@ -1,6 +1,6 @@
 // Particle files: the emitter settings of the snowfall, the won-level burst and the found-object
 // sparkle, written as the property-list XML that the game's particle emitter reads.
-// Depends on nothing but the standard library; the textures are in particle_textures.cpp.
+// The textures are in particle_textures.cpp.
 #pragma once
 
 #include <array>

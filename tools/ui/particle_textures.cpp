@@ -1,5 +1,5 @@
 // Particle textures: white/greyscale RGBA sprites that the emitters tint ("snowflake.png",
-// "sparkle.png", "star_particle.png", 64 x 64). Depends on paint and style.
+// "sparkle.png", "star_particle.png", 64 x 64).
 #include <cmath>
 #include <numbers>
 

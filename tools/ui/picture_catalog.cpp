@@ -1,5 +1,5 @@
 // Picture catalogue: gathers the families into one list and gives each picture its shadow
-// margin. Depends on the pictures_*.cpp files and shadow_margins.
+// margin; the families are the pictures_*.cpp files.
 #include "picture_catalog.h"
 
 #include "shadow_margins.h"

@@ -1,5 +1,5 @@
 // Picture catalogue: every picture the interface group writes, as a name, a pixel size and a
-// drawing recipe. Depends on canvas and fonts. The recipes live in the pictures_*.cpp files,
+// drawing recipe. The recipes live in the pictures_*.cpp files,
 // one file a screen family; particle textures are in particle_files.cpp.
 #pragma once
 

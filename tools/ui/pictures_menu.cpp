@@ -2,7 +2,6 @@
 // so they cover the menu's phone-shaped layer scales), the "Frostlark" title logo with the
 // magnifier behind it, the play button, the button bar, the hint counter, the three small
 // buttons, the level tile with its small stars, the hint icon and the back/arrow button.
-// Depends on style, icons, fonts, soft_shadow and rng.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 // Play-screen pictures: the bottom panel (2800 x 184, drawn at half scale so its children's
 // positions 645..2155 fit the phone-wide play screen), the object slots, the clock and hint
 // frames with their glass overlay, the pause button, the hint ring, the wrong-tap mark, the
-// no-hints marker and the notice panel. Depends on style, icons, fonts and soft_shadow.
+// no-hints marker and the notice panel.
 #include <cmath>
 #include <numbers>
 

@@ -1,7 +1,7 @@
 // Popup pictures: the dimmer, the message popup and its OK button, the level-complete popup
 // with its stars, points box and round buttons, the free-hints button, the pause/settings
 // panel with its switches and close button, and the rate prompt's heading and buttons.
-// Depends on style, icons, fonts and soft_shadow. Positions quoted from the bottom edge are
+// Positions quoted from the bottom edge are
 // where the game places children in these pictures' own pixels.
 #include <array>
 #include <cmath>

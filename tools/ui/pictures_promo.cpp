@@ -1,7 +1,6 @@
 // Cross-promotion pictures for four other winter titles of ours: a 130 x 130 button each and
 // two posters, "P%d_Size1.png" (980 x 490, phone-shaped screens; close button at (940, 444)
 // from the bottom-left) and "P%d_Size2.png" (880 x 640, 4:3 screens; close at (840, 594)).
-// Depends on style, fonts, soft_shadow and rng.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,5 @@
 // Rng: a small deterministic pseudo-random source (SplitMix64) for decorations and sound noise.
-// Depends on <cstdint> only; the same seed gives the same sequence on every machine.
+// The same seed gives the same sequence on every machine.
 #pragma once
 
 #include <cstdint>

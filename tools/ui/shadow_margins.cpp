@@ -1,4 +1,4 @@
-// Shadow margins, one row a padded picture with the layout facts behind it. Depends on canvas.
+// Shadow margins, one row a padded picture with the layout facts behind it.
 #include "shadow_margins.h"
 
 #include <map>

@@ -1,6 +1,5 @@
 // Shadow margins: how much transparent room each interface picture gets around its drawing so
 // its soft shadow is not cut off at the canvas edge, decided from how the screens place it.
-// Depends on canvas (Padding).
 //
 // A margin may only go where it moves nothing the player sees. The screens place a picture by
 // its anchor point (its centre unless they say otherwise), put child nodes at fixed offsets

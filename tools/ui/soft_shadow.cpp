@@ -1,6 +1,6 @@
 // Soft shadow: the silhouette is rasterised into an 8-bit alpha surface the size of the target,
 // smoothed by three separable box-blur passes (close to a Gaussian), faded out towards the
-// surface's edges, then used as a mask. Depends on cairo.
+// surface's edges, then used as a mask.
 #include "soft_shadow.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Soft shadow and glow: a shape's silhouette blurred and painted under or around it.
-// Depends on cairo. Lengths are pixels of the target picture (cairo orientation, y down).
+// Lengths are pixels of the target picture (cairo orientation, y down).
 #pragma once
 
 #include <cairo.h>

@@ -1,5 +1,5 @@
 // Sound catalogue: every sound file the game plays, as a name and a synthesis recipe.
-// Depends on synth. Effects are mono; the background tune is stereo. The recipes are in
+// Effects are mono; the background tune is stereo. The recipes are in
 // sound_effects.cpp and carol_tune.cpp.
 #pragma once
 

@@ -1,7 +1,6 @@
 // Sound effects: taps, right and wrong finds, hint, entry, whooshes, the won-level fanfare, six
 // sparkle pops and the particle shimmer. Each is synthesised, faded at its edges and brought to
 // the same loudness (-16 dBFS RMS of its body, peaks at most -1.5 dBFS).
-// Depends on synth and rng.
 #include <cmath>
 #include <string>
 #include <tuple>

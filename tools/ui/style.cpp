@@ -1,5 +1,4 @@
-// Style: glossy buttons, popup frames, snow caps, holly and snowflakes. Depends on cairo,
-// paint, soft_shadow and rng.
+// Style: glossy buttons, popup frames, snow caps, holly and snowflakes.
 #include "style.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Style: the game's winter look shared by all interface pictures: the palette, glossy round
 // and pill buttons, popup frames with snow caps, holly and snowflake ornaments.
-// Depends on cairo, paint and soft_shadow. Lengths are pixels (cairo orientation, y down).
+// Lengths are pixels (cairo orientation, y down).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // Synth: oscillators, envelopes, bells, FM keys, noise filters and normalisation.
-// Depends on the standard library and rng.
 #include "synth.h"
 
 #include <algorithm>

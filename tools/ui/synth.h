@@ -1,6 +1,6 @@
 // Synth: the sound generator's building blocks: sample buffers at 44.1 kHz, tones with
 // envelopes, bells, noise bursts with sweeping filters, and loudness normalisation.
-// Depends on the standard library and rng. Times are seconds, frequencies Hz, amplitudes
+// Times are seconds, frequencies Hz, amplitudes
 // linear full scale (1.0 = 0 dBFS).
 #pragma once
 
