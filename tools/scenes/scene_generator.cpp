@@ -142,10 +142,10 @@ void cordPaint(Picture& scene, double x, double top, Rng& rng) {
 }
 
 // Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
-// on one plank, and adds surfaces for the decoys. Compositions that paint their own supports
-// only get the surfaces.
+// on one plank, and adds surfaces for the decoys, the floor's rows at `floorShare` of their
+// usual weight (none at 0). Compositions that paint their own supports only get the surfaces.
 void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed, bool paint,
-                   Rng& rng, std::vector<Surface>& surfaces) {
+                   double floorShare, Rng& rng, std::vector<Surface>& surfaces) {
     cairo_surface_t* s = scene.surface();
     cairo_t* cr = cairo_create(s);
     Painter painter(cr, rng, kPictureWidth, kPictureHeight);
@@ -247,14 +247,15 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
     cairo_surface_destroy(s);
     // Rows of the floor or the snow from the back to the front.
     const double front = kPictureHeight - 190;
-    for (double y = ground.floorY + 50; y < front; y += 70) {
+    const double rowWeight = 0.5 * floorShare;
+    for (double y = ground.floorY + 50; y < front && rowWeight > 0; y += 70) {
         if (ground.slope != 0) {
             for (double x = 150; x < kPictureWidth - 150; x += 300) {
                 const double fy = ground.floorAt(x) + (y - ground.floorY);
-                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, 0.5});
+                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, rowWeight});
             }
         } else if (!(ground.waterTop >= 0 && y > ground.waterTop && y < ground.waterBottom)) {
-            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, 0.5});
+            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, rowWeight});
         }
     }
 }
@@ -398,7 +399,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // 3. What they rest on.
     Rng srng(static_cast<std::uint64_t>(n) * 4099u);
     std::vector<Surface> surfaces;
-    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), srng, surfaces);
+    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), frame.floorShare, srng, surfaces);
     // The composition's own boards, rims and spars, filled with the things that belong there.
     for (const FrameStand& st : frame.stands) {
         surfaces.push_back(
