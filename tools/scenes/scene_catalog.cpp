@@ -25,7 +25,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {8, "Attic", false, "🧳🕰🪞🖼🧸🪆📦🗝🕯🎩🪀🧶🪁☂🎻", "🪣🧹🪜📚🪵🧺🐭🕸"},
         {9, "Bakery", false, "🥐🥖🍞🥨🧁🍰🎂🍩🥧🍪🧈🥚🍯🥛🫓", "🧺🫙🧂🥄🍓🍒🍫🌾🍎"},
         {10, "Winter greenhouse", false, "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🧤", "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀"},
-        {11, "Snowy station", true, "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕", "📦🪵🐦🍎🥨🪣🧹📕"},
+        {11, "Snowy station", true, "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕", "📦💼👜📰🕰🧺"},
         {12, "Candy shop", false, "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙", "🍓🍒🍋🍊🍎🎈🥜🍿"},
         {13, "Post office", false, "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍", "📬📕📒🧵🪴☕🎁🪑"},
         {14, "Christmas Eve bedroom", false, "🧸🧦🎁🌙⭐🕯📖🪀🎈🧣👢🎀🪆🎄🐇", "📚🧩🎲🧶🍪🥛🪁🎨"},
@@ -97,7 +97,7 @@ const char* kTheatre = "🎭🎩🪄🎻🎺🥁🎹🎷🎸🪕🪗🎤🎧📯
 const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮🧹🪢🎀🪣🧺📦🪜🧶🧤🍂🥔🌽🪚🔨🧰🐇🦆🐕";
 const char* kForest = "🪓🪵🔥🫖🍄🌰🦊🦉🐿🦌🐇🦔🐦🌲🍂🪶🪨🍁🥾🧣🏮🕯🗝🧺🪣🧹🍎🥕📚🪴";
 const char* kSky = "🔭🪐🌙⭐☄🧭🔮🕯📜🗝⌛🌍🧪⚗🪶📕📘📒🖋🕰🪴☕👓🌕🌗🌑🗺📐📏🔬🧲";
-const char* kStation = "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕📦💼👜🧰🛍🪵🐦🍎🥨🪣🧹📕🕰🗺📰🎟";
+const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰🪴💐🕯🌿🎀⭐🐦🐈🐕🧺🍎🍊🥨🥐🍫🍬🧃🥛🍵🥤🧥👒🧢👢📷🔦🪑🧹🪣🏷📯📻☎🔒🔑👓⌚🧦👞📒🍩🕊🍐🫖🎈🧁";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -105,7 +105,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
         {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
-        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
+        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
