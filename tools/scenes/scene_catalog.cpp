@@ -98,6 +98,8 @@ const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮�
 const char* kForest = "🪓🪵🔥🫖🍄🌰🦊🦉🐿🦌🐇🦔🐦🌲🍂🪶🪨🍁🥾🧣🏮🕯🗝🧺🪣🧹🍎🥕📚🪴";
 const char* kSky = "🔭🪐🌙⭐☄🧭🔮🕯📜🗝⌛🌍🧪⚗🪶📕📘📒🖋🕰🪴☕👓🌕🌗🌑🗺📐📏🔬🧲";
 const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰🪴💐🕯🌿🎀⭐🐦🐈🐕🧺🍎🍊🥨🥐🍫🍬🧃🥛🍵🥤🧥👒🧢👢📷🔦🪑🧹🪣🏷📯📻☎🔒🔑👓⌚🧦👞📒🍩🕊🍐🫖🎈🧁";
+// A harbour's quay: its chandlery, the fishmonger's stall, the boats and the quayside café.
+const char* kHarbour = "📦🪵🪨🐠🦞🐈🦐🦑🦪🪸🧰🪜🔧🔨🧹🛢🗺🧥🐕⛵🍋🧂🫙🥫⌚📯🪔🕰📜📕🔑⛓🔩🧶🎄🎁🕊🦢👢🧢👒🧦🍵🫖🥛🍞🥖🍎🥔🪴💡✂🧅🍺";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -110,7 +112,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
-        {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
+        {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
     return places;

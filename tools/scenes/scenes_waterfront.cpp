@@ -245,6 +245,231 @@ void canopyColumn(Painter& p, double x, double baseY, double armY, double reach)
 
 }  // namespace
 
+// A lighthouse tower in red and white bands on baseY, its lamp and beam at the top.
+void lighthouse(Painter& p, double x, double baseY, double h) {
+    cairo_t* cr = p.cr();
+    const double top = baseY - h;
+    // Beam of light.
+    cairo_move_to(cr, x, top + 60);
+    cairo_line_to(cr, x - 1400, top - 140);
+    cairo_line_to(cr, x - 1400, top + 300);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x - 1400, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Tower in red and white bands.
+    for (int band = 0; band < 6; ++band) {
+        const double y0 = top + 120 + band * (h - 120) / 6, y1 = y0 + (h - 120) / 6;
+        const double t0 = (y0 - top) / h, t1 = (y1 - top) / h;
+        const double w0 = 70 + 70 * t0, w1 = 70 + 70 * t1;
+        cairo_move_to(cr, x - w0, y0);
+        cairo_line_to(cr, x + w0, y0);
+        cairo_line_to(cr, x + w1, y1);
+        cairo_line_to(cr, x - w1, y1);
+        cairo_close_path(cr);
+        p.colour(band % 2 ? hex(0xF6F1E8) : hex(0xD23B3B));
+        cairo_fill(cr);
+    }
+    p.colour(hex(0x2B2F45));
+    cairo_rectangle(cr, x - 95, top + 100, 190, 24);
+    cairo_rectangle(cr, x - 60, top + 20, 120, 8);
+    cairo_fill(cr);
+    p.glow(x, top + 60, 260, hex(0xFFE7A0), 0.8);
+    p.colour(hex(0xFFF2B8));
+    cairo_rectangle(cr, x - 55, top + 28, 110, 72);
+    cairo_fill(cr);
+    p.colour(hex(0xD23B3B));
+    cairo_move_to(cr, x - 75, top + 24);
+    cairo_line_to(cr, x, top - 40);
+    cairo_line_to(cr, x + 75, top + 24);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_move_to(cr, x - 60, top + 14);
+    cairo_line_to(cr, x, top - 36);
+    cairo_line_to(cr, x + 50, top + 6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A sailing ship facing left, its sails furled on the yards (or set, with `sailsSet`), the
+// hull's rail on `sheer`, its keel at waterY.
+void sailingShip(Painter& p, const Sheer& sheer, double waterY, const std::vector<Mast>& masts,
+                 Rgb hull, Rgb band, bool sailsSet) {
+    cairo_t* cr = p.cr();
+    const double bowX = sheer.x0, sternX = sheer.x2;
+    const Rgb spar = hex(0x4A2E1E), canvas = hex(0xF0E8D8), snow = hex(0xF4F8FF);
+    const double bowY = sheer.at(bowX);
+    // Bowsprit and the stays from it and between the mast tops.
+    p.colour(spar);
+    cairo_set_line_width(cr, 14);
+    cairo_move_to(cr, bowX + 40, bowY + 10);
+    cairo_line_to(cr, bowX - 300, bowY - 150);
+    cairo_stroke(cr);
+    p.colour(hex(0x3A2A20), 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, bowX - 300, bowY - 150);
+    cairo_line_to(cr, masts.front().x, masts.front().top + 30);
+    for (size_t m = 1; m < masts.size(); ++m) {
+        cairo_move_to(cr, masts[m - 1].x, masts[m - 1].top + 20);
+        cairo_line_to(cr, masts[m].x, masts[m].top + 60);
+    }
+    cairo_move_to(cr, masts.back().x, masts.back().top + 20);
+    cairo_line_to(cr, sternX + 60, sheer.at(sternX) - 10);
+    cairo_stroke(cr);
+    // Masts, shrouds with their ratlines, yards with sails.
+    for (const Mast& m : masts) {
+        const double rail = sheer.at(m.x);
+        p.verticalGradient(m.x - 11, m.top, 22, rail - m.top, shade(spar, 1.3), spar);
+        const double shroudTop = m.yards.empty() ? m.top + 100 : m.yards.back() + 20;
+        p.colour(hex(0x2A1E16), 0.8);
+        cairo_set_line_width(cr, 3);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int k = 0; k < 3; ++k) {
+                cairo_move_to(cr, m.x + side * (60 + k * 35), rail);
+                cairo_line_to(cr, m.x + side * 8, shroudTop);
+            }
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 2);
+        for (double y = rail - 30; y > shroudTop + 20; y -= 30) {
+            const double t = (rail - y) / (rail - shroudTop);
+            const double half = 130 * (1 - t) + 8 * t;
+            cairo_move_to(cr, m.x - half, y);
+            cairo_line_to(cr, m.x + half, y);
+        }
+        cairo_stroke(cr);
+        for (size_t k = 0; k < m.yards.size(); ++k) {
+            const double y = m.yards[k], half = m.yardHalf * (1.0 - 0.12 * k);
+            if (sailsSet) {
+                const double below = k + 1 < m.yards.size() ? m.yards[k + 1] : rail - 60;
+                const double y1 = std::fmin(rail - 60, y + (below - y) * 0.0 + 150);
+                cairo_move_to(cr, m.x - half, y);
+                cairo_line_to(cr, m.x + half, y);
+                cairo_curve_to(cr, m.x + half + 20, y + (y1 - y) * 0.5, m.x + half + 10, y1 - 10,
+                               m.x + half - 10, y1);
+                cairo_line_to(cr, m.x - half + 10, y1);
+                cairo_curve_to(cr, m.x - half + 30, y1 - 10, m.x - half + 30, y + (y1 - y) * 0.5,
+                               m.x - half, y);
+                cairo_close_path(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(m.x - half, 0, m.x + half, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.82, 0.78, 0.70);
+                cairo_pattern_add_color_stop_rgb(g, 0.45, 0.98, 0.96, 0.9);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.74, 0.66);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+                p.colour(hex(0xB8A890), 0.6);
+                cairo_set_line_width(cr, 2);
+                for (double sx = m.x - half + 40; sx < m.x + half - 20; sx += 40) {
+                    cairo_move_to(cr, sx, y + 4);
+                    cairo_line_to(cr, sx + 4, y1 - 4);
+                }
+                cairo_stroke(cr);
+            } else {
+                // The sail rolled up under its yard, tied in bunches.
+                for (double sx = m.x - half + 10; sx < m.x + half - 10; sx += 46) {
+                    p.colour(shade(canvas, p.rng().range(0.85, 1.0)));
+                    p.roundRect(sx, y + 6, 50, 26, 13);
+                    cairo_fill(cr);
+                }
+            }
+            p.verticalGradient(m.x - half, y - 6, 2 * half, 14, shade(spar, 1.4), spar);
+            p.colour(snow);
+            p.roundRect(m.x - half + 6, y - 12, 2 * half - 12, 8, 4);
+            cairo_fill(cr);
+        }
+        if (m.platform > 0) {
+            p.verticalGradient(m.x - 80, m.platform, 160, 24, hex(0x8A5A34), spar);
+            p.colour(snow);
+            p.roundRect(m.x - 76, m.platform - 6, 152, 10, 5);
+            cairo_fill(cr);
+        }
+        p.colour(m.x == masts.front().x ? hex(0xD23B3B) : hex(0x2E8B4E));
+        cairo_move_to(cr, m.x + 10, m.top);
+        cairo_line_to(cr, m.x + 100, m.top + 24);
+        cairo_line_to(cr, m.x + 10, m.top + 48);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    // Lights strung along the stays.
+    p.stringLights(bowX - 300, bowY - 150, masts.front().x, masts.front().top + 30, 30, 9);
+    for (size_t m = 1; m < masts.size(); ++m) {
+        p.stringLights(masts[m - 1].x, masts[m - 1].top + 20, masts[m].x, masts[m].top + 60, 30, 8);
+    }
+    // Hull: rail along the sheer, a rounded bow, a square stern.
+    auto railPath = [&]() {
+        cairo_move_to(cr, bowX, bowY);
+        for (double x = bowX; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x));
+    };
+    railPath();
+    cairo_line_to(cr, sternX + 30, sheer.at(sternX) - 10);
+    cairo_curve_to(cr, sternX + 10, waterY - 80, sternX - 20, waterY, sternX - 80, waterY + 10);
+    cairo_line_to(cr, bowX + 180, waterY + 10);
+    cairo_curve_to(cr, bowX + 60, waterY, bowX - 10, bowY + 80, bowX, bowY);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, sheer.at((bowX + sternX) / 2), 0, waterY);
+    const Rgb hl = shade(hull, 1.25), hd = shade(hull, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, hl.r, hl.g, hl.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, hd.r, hd.g, hd.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Planking, the painted band with its lit ports, the gold wale.
+    p.colour(shade(hull, 0.55), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (double d = 60; d < 200; d += 24) {
+        cairo_move_to(cr, bowX + 40, sheer.at(bowX + 40) + d);
+        for (double x = bowX + 40; x <= sternX - 20; x += 20) cairo_line_to(cr, x, sheer.at(x) + d);
+    }
+    cairo_stroke(cr);
+    p.colour(band);
+    cairo_set_line_width(cr, 34);
+    cairo_move_to(cr, bowX + 30, sheer.at(bowX + 30) + 62);
+    for (double x = bowX + 30; x <= sternX - 10; x += 20) cairo_line_to(cr, x, sheer.at(x) + 62);
+    cairo_stroke(cr);
+    for (double x = bowX + 110; x < sternX - 60; x += 86) {
+        p.glow(x, sheer.at(x) + 62, 34, hex(0xFFD27A), 0.5);
+        p.colour(hex(0xFFD88A));
+        cairo_rectangle(cr, x - 11, sheer.at(x) + 52, 22, 20);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0xE8C462));
+    cairo_set_line_width(cr, 8);
+    railPath();
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, bowX + 20, sheer.at(bowX + 20) + 22);
+    for (double x = bowX + 20; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x) + 22);
+    cairo_stroke(cr);
+    // Rail stanchions under the capping, snow along it, a wreath on the bow.
+    p.colour(spar);
+    for (double x = bowX + 30; x < sternX; x += 40) cairo_rectangle(cr, x, sheer.at(x) + 4, 6, 16);
+    cairo_fill(cr);
+    p.colour(snow);
+    cairo_set_line_width(cr, 7);
+    cairo_move_to(cr, bowX + 10, sheer.at(bowX + 10) - 5);
+    for (double x = bowX + 10; x <= sternX; x += 20) cairo_line_to(cr, x, sheer.at(x) - 5);
+    cairo_stroke(cr);
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 14);
+    cairo_arc(cr, bowX + 70, bowY + 90, 34, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.colour(hex(0xE02B2B));
+    cairo_arc(cr, bowX + 70, bowY + 124, 10, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // Stern windows, lit.
+    for (int k = 0; k < 3; ++k) {
+        const double wy = sheer.at(sternX) + 40 + k * 0;
+        p.colour(hex(0xFFD88A));
+        cairo_rectangle(cr, sternX - 30 - k * 40, wy + 40, 26, 30);
+        cairo_fill(cr);
+    }
+}
+
 SceneFrame paintStation(Painter& p) {
     SceneFrame f;
     cairo_t* cr = p.cr();
@@ -338,9 +563,12 @@ SceneFrame paintStation(Painter& p) {
     for (double x : {140.0, 470.0, 790.0}) {
         warmWindow(p, x, 420, 170, 140, frame);
     }
-    f.stands.push_back(board(p, 120, 330, 420, hex(0xE8E0D8), true, "🪴💐🕯🌿🎀🐦⭐🎈🧁"));
-    f.stands.push_back(board(p, 450, 660, 420, hex(0xE8E0D8), true, "🕯🪴🎀🕊⭐💐🫖🧁🎈"));
-    f.stands.push_back(board(p, 770, 980, 420, hex(0xE8E0D8), true, "🌿🕯🪴💐🐦🎀⭐🫖"));
+    f.stands.push_back(
+        board(p, 120, 330, 420, hex(0xE8E0D8), true, "🪴💐🕯🌿🎀🐦⭐🎈🧁"));
+    f.stands.push_back(
+        board(p, 450, 660, 420, hex(0xE8E0D8), true, "🕯🪴🎀🕊⭐💐🫖🧁🎈"));
+    f.stands.push_back(
+        board(p, 770, 980, 420, hex(0xE8E0D8), true, "🌿🕯🪴💐🐦🎀⭐🫖"));
     // The ticket window: a lit office behind glass with its sill.
     p.verticalGradient(420, 520, 360, 40, hex(0x2E5A8A), hex(0x1E3C68));
     p.colour(hex(0xF2E6C8));
@@ -355,8 +583,11 @@ SceneFrame paintStation(Painter& p) {
     }
     cairo_stroke(cr);
     // The office's back shelf, seen through the glass.
-    f.stands.push_back(board(p, 446, 754, 660, hex(0x9A6A44), false, "🕰📕📗📘🗺✉🪴📷📻☎📒🏷🔑", Support::Shelf, 14));
-    f.stands.push_back(board(p, 410, 790, 760, hex(0x7A4A2A), false, "🎟✉📰🕰🖋📕🏷🔑👓⌚📒📯", Support::Shelf));
+    f.stands.push_back(board(p, 446, 754, 660, hex(0x9A6A44), false,
+                             "🕰📕📗📘🗺✉🪴📷📻☎📒🏷🔑", Support::Shelf,
+                             14));
+    f.stands.push_back(board(p, 410, 790, 760, hex(0x7A4A2A), false,
+                             "🎟✉📰🕰🖋📕🏷🔑👓⌚📒📯", Support::Shelf));
     // The door of the waiting room with its wreath.
     p.verticalGradient(120, 600, 200, 380, hex(0x5A3A2A), hex(0x3A2414));
     p.colour(hex(0xFFD27A), 0.8);
@@ -372,13 +603,15 @@ SceneFrame paintStation(Painter& p) {
     cairo_set_line_width(cr, 6);
     cairo_rectangle(cr, 820, 560, 180, 230);
     cairo_stroke(cr);
-    f.stands.push_back(board(p, 806, 1014, 800, hex(0x6A4424), false, "✉📰🗺🎟🏷📒", Support::Shelf, 18));
+    f.stands.push_back(board(p, 806, 1014, 800, hex(0x6A4424), false, "✉📰🗺🎟🏷📒",
+                             Support::Shelf, 18));
 
     // The long bench against the hall under its windows.
     p.shadow(680, 1040, 340, 12, 0.35);
     p.verticalGradient(340, 830, 680, 26, hex(0x8A5A34), hex(0x5A3A22));
     p.verticalGradient(340, 876, 680, 26, hex(0x8A5A34), hex(0x5A3A22));
-    f.stands.push_back(board(p, 330, 1030, 950, hex(0x9A6A44), false, "👜💼🧥👒🐈📰🛍🧢🧦👞🧺👓"));
+    f.stands.push_back(board(p, 330, 1030, 950, hex(0x9A6A44), false,
+                             "👜💼🧥👒🐈📰🛍🧢🧦👞🧺👓"));
     p.colour(kIron);
     cairo_set_line_width(cr, 10);
     for (double x : {360.0, 680.0, 1000.0}) {
@@ -407,12 +640,14 @@ SceneFrame paintStation(Painter& p) {
     cairo_fill(cr);
     p.verticalGradient(kx0 - 14, 606, 18, 490, hex(0x5A3A24), hex(0x3A2414));
     p.verticalGradient(kx1 - 4, 606, 18, 490, hex(0x5A3A24), hex(0x3A2414));
-    f.stands.push_back(board(p, kx0 + 10, kx1 - 10, 770, hex(0xA87A4A), false, "📰📕📗📘🍫🍬📒🧃🥤🎈🍩",
-                             Support::Shelf, 16));
-    f.stands.push_back(board(p, kx0 + 10, kx1 - 10, 880, hex(0xA87A4A), false, "🍎🍊🥨🥐🍫🧃🥛🍵🥤🍩🍐🫖🧁",
-                             Support::Shelf, 16));
+    f.stands.push_back(board(p, kx0 + 10, kx1 - 10, 770, hex(0xA87A4A), false,
+                             "📰📕📗📘🍫🍬📒🧃🥤🎈🍩", Support::Shelf, 16));
+    f.stands.push_back(board(p, kx0 + 10, kx1 - 10, 880, hex(0xA87A4A), false,
+                             "🍎🍊🥨🥐🍫🧃🥛🍵🥤🍩🍐🫖🧁", Support::Shelf,
+                             16));
     p.counter(kx0 - 10, 990, kx1 - kx0 + 20, 100, hex(0x7A4A2A), hex(0xC8A070));
-    f.stands.push_back({kx0 + 0, kx1 - 0, 962, Support::Table, "📰🍵🥨🍎💐🥤🍫🍩🫖📻🕰🍐"});
+    f.stands.push_back({kx0 + 0, kx1 - 0, 962, Support::Table,
+                        "📰🍵🥨🍎💐🥤🍫🍩🫖📻🕰🍐"});
 
     // The waiting bench under the canopy, with a crate of parcels beside it.
     const double bx0 = 1480, bx1 = 2020, seat = 1050;
@@ -426,7 +661,8 @@ SceneFrame paintStation(Painter& p) {
         cairo_line_to(cr, x, seat + 110);
     }
     cairo_stroke(cr);
-    FrameStand seatStand = board(p, bx0, bx1, seat, hex(0x9A6A44), false, "👜💼🛍🧥🐈📰🧺👒🧢🧦👞📒🍎🕊");
+    FrameStand seatStand = board(p, bx0, bx1, seat, hex(0x9A6A44), false,
+                                 "👜💼🛍🧥🐈📰🧺👒🧢🧦👞📒🍎🕊");
     seatStand.weight = 4;
     f.stands.push_back(seatStand);
 
@@ -441,8 +677,8 @@ SceneFrame paintStation(Painter& p) {
         cairo_arc(cr, x, deck + 70, 40, 0, 2 * M_PI);
         cairo_fill(cr);
     }
-    FrameStand deckStand =
-        board(p, tx0, tx1, deck, hex(0x9A6A44), false, "📦💼👜🧺🛍🏷🧰🔒🐈", Support::Table, 28);
+    FrameStand deckStand = board(p, tx0, tx1, deck, hex(0x9A6A44), false,
+                                 "📦💼👜🧺🛍🏷🧰🔒🐈", Support::Table, 28);
     deckStand.weight = 4;
     f.stands.push_back(deckStand);
     trunk(p, 2250, 2470, 900, deck + 2, hex(0x2E5A8A));
@@ -465,6 +701,279 @@ SceneFrame paintStation(Painter& p) {
     trunk(p, 2480, 2760, 1130, 1250, hex(0x2E6B4E));
     f.stands.push_back({2490, 2750, 1130, Support::Table, "📦🛍🧺👜🎀💼🏷"});
     p.christmasTree(2740, 1000, 460);
+    p.snowPiles(1480, 8, 0, W);
+    f.ambient = 0.9;
+    f.floorShare = 0;
+    return f;
+}
+
+namespace {
+
+// ---- The harbour --------------------------------------------------------------------------
+
+// A fishing boat lying alongside, facing left: its hull between x0 and x1 with the deck at
+// deckY and its keel in the water at waterY, a wheelhouse at the stern and a short mast.
+void fishingBoat(Painter& p, double x0, double x1, double deckY, double waterY) {
+    cairo_t* cr = p.cr();
+    const Rgb hull = hex(0xD8822E), cabin = hex(0xF0E6D2);
+    p.colour(hex(0x4A2E1E));
+    cairo_rectangle(cr, x0 + 140, deckY - 330, 14, 330);
+    cairo_fill(cr);
+    for (double sx = x0 + 100; sx < x0 + 200; sx += 40) {
+        p.colour(shade(hex(0xF0E8D8), p.rng().range(0.85, 1.0)));
+        p.roundRect(sx, deckY - 300, 44, 24, 12);
+        cairo_fill(cr);
+    }
+    // The wheelhouse with lit windows and a snowy roof.
+    const double wx0 = x1 - 240, wx1 = x1 - 40;
+    p.verticalGradient(wx0, deckY - 230, wx1 - wx0, 230, cabin, shade(cabin, 0.8));
+    p.glow((wx0 + wx1) / 2, deckY - 160, 120, hex(0xFFD27A), 0.4);
+    p.colour(hex(0xFFE2A0));
+    for (double x = wx0 + 24; x + 50 < wx1; x += 70) p.roundRect(x, deckY - 200, 50, 60, 8);
+    cairo_fill(cr);
+    p.verticalGradient(wx0 - 16, deckY - 250, wx1 - wx0 + 32, 22, hex(0x3A6A8A), hex(0x24465E));
+    p.colour(kSnowWhite);
+    p.roundRect(wx0 - 20, deckY - 258, wx1 - wx0 + 40, 14, 7);
+    cairo_fill(cr);
+    // Hull: bulwark, planks, a white band.
+    cairo_move_to(cr, x0 - 40, deckY - 20);
+    cairo_line_to(cr, x1 + 10, deckY - 10);
+    cairo_line_to(cr, x1 - 20, waterY);
+    cairo_line_to(cr, x0 + 80, waterY);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, deckY, 0, waterY);
+    cairo_pattern_add_color_stop_rgb(g, 0, hull.r, hull.g, hull.b);
+    const Rgb dk = shade(hull, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 1, dk.r, dk.g, dk.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    p.colour(kSnowWhite, 0.85);
+    cairo_rectangle(cr, x0 + 20, deckY + 20, x1 - x0 - 40, 10);
+    cairo_fill(cr);
+}
+
+// A rack of poles on the quay with a net drying on it and red floats.
+void netRack(Painter& p, double x0, double x1, double topY, double baseY) {
+    cairo_t* cr = p.cr();
+    for (double x : {x0, x1})
+        p.verticalGradient(x - 12, topY, 24, baseY - topY, hex(0x6A4424), hex(0x3A2414));
+    p.verticalGradient(x0 - 20, topY, x1 - x0 + 40, 18, hex(0x7A5434), hex(0x4A2E1E));
+    cairo_move_to(cr, x0, topY + 18);
+    cairo_curve_to(cr, x0 + 60, topY + 300, x1 - 60, topY + 300, x1, topY + 18);
+    cairo_line_to(cr, x1 - 30, topY + 420);
+    cairo_curve_to(cr, x1 - 120, topY + 470, x0 + 120, topY + 470, x0 + 30, topY + 420);
+    cairo_close_path(cr);
+    p.colour(hex(0x4A6A5A), 0.55);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    p.colour(hex(0x2A3A32), 0.8);
+    cairo_set_line_width(cr, 2);
+    for (double d = -600; d < 600; d += 22) {
+        cairo_move_to(cr, x0 + d, topY);
+        cairo_line_to(cr, x0 + d + 500, topY + 500);
+        cairo_move_to(cr, x1 - d, topY);
+        cairo_line_to(cr, x1 - d - 500, topY + 500);
+    }
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+    for (double x = x0 + 40; x < x1 - 20; x += 70) {
+        p.colour(hex(0xE84545));
+        cairo_arc(cr, x, topY + 30 + std::fabs(x - (x0 + x1) / 2) * -0.3 + 90, 14, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// A coil of rope lying on the quay, seen from the front.
+void ropeCoil(Painter& p, double cx, double cy, double r) {
+    cairo_t* cr = p.cr();
+    p.shadow(cx, cy + r * 0.35, r * 1.1, r * 0.2, 0.35);
+    for (int k = 0; k < 5; ++k) {
+        p.colour(k % 2 ? hex(0xC8A878) : hex(0xA8885A));
+        cairo_set_line_width(cr, 12);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy - k * 10);
+        cairo_scale(cr, 1.0, 0.38);
+        cairo_arc(cr, 0, 0, r - k * 6, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
+}
+
+// A mooring bollard on the quay.
+void bollard(Painter& p, double x, double baseY) {
+    p.shadow(x, baseY, 50, 10, 0.4);
+    p.verticalGradient(x - 30, baseY - 80, 60, 80, hex(0x3A3E55), hex(0x1E2233));
+    p.verticalGradient(x - 44, baseY - 96, 88, 22, hex(0x4A4E66), hex(0x2A2E45));
+    p.colour(kSnowWhite);
+    p.roundRect(x - 42, baseY - 104, 84, 12, 6);
+    cairo_fill(p.cr());
+}
+
+}  // namespace
+
+SceneFrame paintHarbour(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double W = p.width(), H = p.height();
+    // The far ground: the dusk sky, the hills and the town across the water.
+    p.sky(hex(0x344488), hex(0xF7B58A), 620);
+    p.stars(50, 300);
+    p.mountains(600, 140, 280, hex(0x7078A8), 5);
+    farTown(p, 960, W, 626, 0.9, hex(0x8A90C0));
+    p.sea(620, 965, hex(0x2F5F98));
+    for (int i = 0; i < 40; ++i) {
+        p.colour(hex(0xFFD27A), p.rng().range(0.15, 0.35));
+        p.roundRect(p.rng().range(1000, W), p.rng().range(640, 700), p.rng().range(20, 60), 6, 3);
+        cairo_fill(cr);
+    }
+    // The middle ground on the water: the brig at anchor, the fishing boat alongside.
+    sailingShip(p, {1560, 700, 2150, 655, 2760, 636}, 850,
+                {{1760, 150, {270, 430}, 230, 0}, {2300, 110, {240, 410, 560}, 300, 0}},
+                hex(0x1E3050), hex(0xB8202A), false);
+    fishingBoat(p, 1900, 2640, 880, 958);
+    f.stands.push_back(board(p, 1950, 2395, 880, hex(0x9A6A44), false,
+                             "📦🧰🛢🦞🦑🧥👢🐈🦐⛓", Support::Table, 16));
+    f.stands.push_back({2390, 2590, 622, Support::Ledge, "🕊", 0.6});
+    f.stands.push_back({1496, 1880, 945, Support::Water, "🦢🪵", 1.2});
+
+    // The quay: its stone edge, the paving running to the front.
+    p.verticalGradient(0, 962, W, H - 962, hex(0xA8A4B8), hex(0x7A7690));
+    p.colour(hex(0x6A667E), 0.35);
+    cairo_set_line_width(cr, 3);
+    for (double y = 1010; y < H; y += 50 + (y - 960) * 0.15) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+    }
+    for (double x = -600; x < W + 600; x += 220) {
+        cairo_move_to(cr, x, 985);
+        cairo_line_to(cr, x + (x - 1500) * 0.8, H);
+    }
+    cairo_stroke(cr);
+    p.verticalGradient(0, 962, W, 24, hex(0xC8C4D4), hex(0x8A869A));
+    p.colour(kSnowWhite);
+    p.roundRect(-20, 956, W + 40, 14, 7);
+    cairo_fill(cr);
+
+    // The chandlery on the left: upper windows with sills, its sign, the shop window with
+    // three shelves of its wares, the door, and crates along its front.
+    const Rgb wall = hex(0x3E6E78);
+    p.shadow(520, 990, 560, 24, 0.4);
+    p.verticalGradient(0, 150, 1030, 840, shade(wall, 1.1), shade(wall, 0.7));
+    p.colour(shade(wall, 0.6), 0.45);
+    cairo_set_line_width(cr, 3);
+    for (double x = 20; x < 1030; x += 44) {
+        cairo_move_to(cr, x, 160);
+        cairo_line_to(cr, x, 990);
+    }
+    cairo_stroke(cr);
+    p.verticalGradient(-20, 120, 1080, 40, hex(0x5A3A2A), hex(0x3A2414));
+    p.colour(kSnowWhite);
+    p.roundRect(-30, 108, 1090, 22, 11);
+    cairo_fill(cr);
+    p.garland(0, 1030, 166, 34);
+    const Rgb trim = hex(0xE8E0D0);
+    for (double x : {150.0, 530.0, 800.0}) warmWindow(p, x, 300, 170, 130, trim);
+    f.stands.push_back(
+        board(p, 130, 340, 300, trim, true, "🪴🕊🪔🎄🎁🫖🧶", Support::Ledge, 16));
+    f.stands.push_back(
+        board(p, 510, 720, 300, trim, true, "🪴🕊🪔🎄🎁🫖🧶", Support::Ledge, 16));
+    f.stands.push_back(
+        board(p, 780, 990, 300, trim, true, "🪴🕊🪔🎄🎁🫖", Support::Ledge, 16));
+    p.verticalGradient(420, 350, 460, 46, hex(0x1E3C68), hex(0x142A4A));
+    p.colour(hex(0xE8C462));
+    for (double x = 450; x < 850; x += 52) cairo_rectangle(cr, x, 364, 32, 16);
+    cairo_fill(cr);
+    // The shop window: a warm room of shelves behind the glass.
+    p.colour(trim);
+    cairo_rectangle(cr, 400, 410, 500, 470);
+    cairo_fill(cr);
+    p.verticalGradient(418, 428, 464, 434, hex(0xF0C880), hex(0xB87A40));
+    p.glow(650, 640, 300, hex(0xFFE0A0), 0.35);
+    const char* shelfThings[] = {"⌚🕰📯🔑⛓🔩🪔⛵🗺",
+                                 "🪔💡📜📕⛵🗺⌚🕰🧶",
+                                 "🪸🦪💡🪔✂🔩🧶⛓📜"};
+    for (int k = 0; k < 3; ++k) {
+        f.stands.push_back(board(p, 418, 882, 520 + 160 * k, hex(0x7A4A2A), false, shelfThings[k],
+                                 Support::Shelf, 16));
+    }
+    p.verticalGradient(390, 862, 520, 26, hex(0xF0E8DC), hex(0xA89C8C));
+    // The door, with a wreath and a ring buoy on the wall beside it.
+    p.verticalGradient(120, 560, 220, 430, hex(0x5A3A2A), hex(0x3A2414));
+    p.colour(hex(0xFFD27A), 0.8);
+    p.roundRect(150, 590, 160, 130, 10);
+    cairo_fill(cr);
+    wreath(p, 230, 780, 40);
+    p.colour(hex(0xE84545));
+    cairo_set_line_width(cr, 26);
+    cairo_arc(cr, 60, 520, 42, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.colour(kSnowWhite);
+    cairo_set_line_width(cr, 26);
+    for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, 60, 520, 42, k * M_PI / 2, k * M_PI / 2 + 0.5);
+        cairo_stroke(cr);
+    }
+    for (double x : {430.0, 620.0, 810.0}) p.crate(x, 1090, 190, 100, kPlank);
+    f.stands.push_back(
+        {440, 990, 990, Support::Table, "🛢🧰🔧🔨🧹🥫🫙⛓🧶🪜👢"});
+
+    // The fishmonger's stall: its awning, a shelf of jars and lemons, the bed of ice.
+    const double sx0 = 1050, sx1 = 1480;
+    p.shadow((sx0 + sx1) / 2, 1070, 250, 20, 0.4);
+    p.verticalGradient(sx0, 600, sx1 - sx0, 330, hex(0x5A3A2A), hex(0x3A2012));
+    p.glow((sx0 + sx1) / 2, 780, 240, hex(0xFFC96B), 0.4);
+    for (int i = 0; i < 8; ++i) {
+        p.colour(i % 2 ? hex(0xF4EFE4) : hex(0x2E5A9A));
+        const double step = (sx1 - sx0 + 40) / 8, x = sx0 - 20 + i * step;
+        cairo_move_to(cr, x, 570);
+        cairo_line_to(cr, x + step, 570);
+        cairo_line_to(cr, x + step, 630);
+        cairo_curve_to(cr, x + step * 0.7, 660, x + step * 0.3, 660, x, 630);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    p.colour(kSnowWhite);
+    p.roundRect(sx0 - 26, 556, sx1 - sx0 + 52, 18, 9);
+    cairo_fill(cr);
+    for (double x : {sx0 - 14, sx1 - 4}) {
+        p.verticalGradient(x, 574, 18, 496, hex(0x5A3A24), hex(0x3A2414));
+    }
+    f.stands.push_back(board(p, sx0 + 10, sx1 - 10, 740, hex(0xA87A4A), false,
+                             "🍋🧂🫙🥫🦪🦐🐠", Support::Shelf, 16));
+    p.verticalGradient(sx0 - 10, 926, sx1 - sx0 + 20, 144, hex(0x6A4424), hex(0x3A2414));
+    f.stands.push_back(board(p, sx0 - 10, sx1 + 10, 900, hex(0xD8E8F4), false,
+                             "🐠🦐🦑🦞🦪🍋", Support::Table, 26));
+
+    // On the quay in front: a bench, a café table, crates of pots; framing pieces at the
+    // edges (a lamp and a bollard on the left, the net rack and a coil of rope on the right).
+    const double benchY = 1110;
+    p.verticalGradient(1500, benchY - 120, 380, 26, hex(0x8A5A34), hex(0x5A3A22));
+    FrameStand bench =
+        board(p, 1490, 1890, benchY, hex(0x9A6A44), false, "🧥🧢👒🧦🧶👢🐕🐈📕");
+    bench.weight = 3;
+    f.stands.push_back(bench);
+    p.colour(kIron);
+    cairo_set_line_width(cr, 10);
+    for (double x : {1510.0, 1870.0}) {
+        cairo_move_to(cr, x, benchY - 130);
+        cairo_line_to(cr, x, benchY + 80);
+    }
+    cairo_stroke(cr);
+    p.shadow(2150, benchY + 90, 240, 14, 0.35);
+    p.colour(hex(0x4A2E1E));
+    for (double x : {1950.0, 2340.0}) cairo_rectangle(cr, x, benchY, 16, 90);
+    cairo_fill(cr);
+    FrameStand cafe = board(p, 1920, 2380, benchY, hex(0xE8D8C0), false,
+                            "🍵🫖🥛🍞🥖🍎🍺🍋🕰", Support::Table, 30);
+    cafe.weight = 3;
+    f.stands.push_back(cafe);
+    for (double x : {440.0, 670.0}) p.crate(x, 1250, 230, 90, shade(kPlank, 1.25));
+    f.stands.push_back({460, 840, 1160, Support::Table, "📦🦞🐠🧰🥔🧅🍎🛢"});
+    p.lampPost(200, 1300, 620);
+    bollard(p, 360, 1280);
+    netRack(p, 2470, 2770, 620, 1240);
+    ropeCoil(p, 2600, 1290, 110);
     p.snowPiles(1480, 8, 0, W);
     f.ambient = 0.9;
     f.floorShare = 0;
