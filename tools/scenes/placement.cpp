@@ -62,7 +62,7 @@ SceneGround sceneGroundOf(int scene) {
             g = {770, 0, -1, -1, true};
             break;
         case 15:
-            g = {1080, 0, 820, 1080, true};
+            g = {1100, 0, 700, 1100, true};
             break;
         case 16:
             g = {860, 0, -1, -1, true};

@@ -4,6 +4,7 @@
 // Depends on scenes_waterfront.hpp and cairo for the shapes only these scenes need.
 #include "scenes_waterfront.hpp"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -976,6 +977,240 @@ SceneFrame paintHarbour(Painter& p) {
     ropeCoil(p, 2600, 1290, 110);
     p.snowPiles(1480, 8, 0, W);
     f.ambient = 0.9;
+    f.floorShare = 0;
+    return f;
+}
+
+namespace {
+
+// ---- The lighthouse -----------------------------------------------------------------------
+
+// A boathouse with its front open on a dim room: two shelves and a workbench inside, tools
+// on the back wall. Returns the stands of its shelves and bench.
+std::vector<FrameStand> boathouse(Painter& p, double x0, double x1, double baseY) {
+    cairo_t* cr = p.cr();
+    const Rgb boards = hex(0x7A4A32);
+    std::vector<FrameStand> stands;
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.55, 20, 0.4);
+    p.verticalGradient(x0, 540, x1 - x0, baseY - 540, shade(boards, 1.1), shade(boards, 0.75));
+    cairo_move_to(cr, x0 - 30, 560);
+    cairo_line_to(cr, (x0 + x1) / 2, 400);
+    cairo_line_to(cr, x1 + 30, 560);
+    cairo_close_path(cr);
+    p.colour(hex(0x4A3A4A));
+    cairo_fill(cr);
+    p.colour(kSnowWhite);
+    cairo_move_to(cr, x0 - 40, 566);
+    cairo_line_to(cr, (x0 + x1) / 2, 390);
+    cairo_line_to(cr, x1 + 40, 566);
+    cairo_line_to(cr, x1 + 20, 580);
+    cairo_line_to(cr, (x0 + x1) / 2, 412);
+    cairo_line_to(cr, x0 - 20, 580);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The open front and the room behind it.
+    const double ix0 = x0 + 40, ix1 = x1 - 40;
+    p.verticalGradient(ix0, 580, ix1 - ix0, baseY - 580, hex(0x4A3A3A), hex(0x2A2024));
+    p.glow((ix0 + ix1) / 2, 760, 260, hex(0xFFC070), 0.35);
+    p.colour(hex(0x1E1A1E), 0.7);
+    cairo_set_line_width(cr, 10);
+    for (double x = ix0 + 60; x < ix1 - 40; x += 120) {
+        cairo_move_to(cr, x, 800);
+        cairo_line_to(cr, x + 30, 840);
+        cairo_move_to(cr, x + 15, 790);
+        cairo_line_to(cr, x + 15, 860);
+    }
+    cairo_stroke(cr);
+    stands.push_back(board(p, ix0 + 10, ix1 - 10, 600, hex(0x9A6A44), false,
+                           "🪣🧺📦🫙🥫🧶⛓🔩🪔🧰🕰📕", Support::Shelf, 16));
+    stands.push_back(board(p, ix0 + 10, ix1 - 10, 740, hex(0x9A6A44), false,
+                           "🫙🥫🧶🧵⛓🔩🪔🧲📜🗺🪣", Support::Shelf, 16));
+    p.colour(hex(0x4A2E1E));
+    for (double x : {ix0 + 30, ix1 - 50}) cairo_rectangle(cr, x, 920, 20, baseY - 920);
+    cairo_fill(cr);
+    stands.push_back(board(p, ix0, ix1, 900, hex(0xB08050), false,
+                           "🔧🔨🪛🧰🪚🔩🪔🫙🥫🧶🦐🦑", Support::Table, 24));
+    // Door posts framing the opening.
+    for (double x : {x0, x1 - 40})
+        p.verticalGradient(x, 560, 40, baseY - 560, shade(boards, 0.9), shade(boards, 0.6));
+    return stands;
+}
+
+// The keeper's hut: clapboard walls, a red roof under snow, two lit windows with sills and
+// a door, a porch deck in front. Returns the stands of its sills and porch.
+std::vector<FrameStand> keepersHut(Painter& p, double x0, double x1, double baseY) {
+    cairo_t* cr = p.cr();
+    std::vector<FrameStand> stands;
+    const Rgb wall = hex(0xF0E8DA);
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.55, 20, 0.4);
+    p.verticalGradient(x0, 680, x1 - x0, baseY - 680, wall, shade(wall, 0.8));
+    p.colour(shade(wall, 0.7), 0.6);
+    cairo_set_line_width(cr, 2);
+    for (double y = 700; y < baseY; y += 28) {
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, x0 - 40, 690);
+    cairo_line_to(cr, (x0 + x1) / 2, 540);
+    cairo_line_to(cr, x1 + 40, 690);
+    cairo_close_path(cr);
+    p.colour(hex(0xC23A3A));
+    cairo_fill(cr);
+    p.colour(kSnowWhite);
+    cairo_move_to(cr, x0 - 46, 692);
+    cairo_line_to(cr, (x0 + x1) / 2, 532);
+    cairo_line_to(cr, x1 + 46, 692);
+    cairo_line_to(cr, x1 + 20, 700);
+    cairo_line_to(cr, (x0 + x1) / 2, 560);
+    cairo_line_to(cr, x0 - 20, 700);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const Rgb frame = hex(0x3A5A7A);
+    const double mid = (x0 + x1) / 2;
+    warmWindow(p, x0 + 30, 800, 170, 110, frame);
+    warmWindow(p, x1 - 200, 800, 170, 110, frame);
+    stands.push_back(
+        board(p, x0 + 16, x0 + 214, 800, frame, true, "🪴🕯🫖☕🥛🎄🎁🍵"));
+    stands.push_back(
+        board(p, x1 - 214, x1 - 16, 800, frame, true, "🪴🕯🫖☕🕰🎁🍵🥛"));
+    p.verticalGradient(mid - 60, 830, 120, baseY - 830, hex(0x2E5A7A), hex(0x1E3C58));
+    wreath(p, mid, 880, 30);
+    FrameStand porch =
+        board(p, x0 - 30, x1 + 30, baseY, hex(0x9A6A44), false,
+              "🥾👢🧥🪵🧺🪣🐈🫖🧶🧹🧢🦞", Support::Table, 26);
+    porch.weight = 3;
+    stands.push_back(porch);
+    return stands;
+}
+
+}  // namespace
+
+SceneFrame paintLighthouse(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double W = p.width(), H = p.height();
+    // The far ground: the night sky, the moon, the far coast and the open sea.
+    p.sky(hex(0x1E2460), hex(0xE89AB0), 700);
+    p.stars(110, 520);
+    p.moon(700, 200, 60);
+    p.mountains(700, 520, 600, hex(0x6A6E9E), 4);
+    p.sea(700, 1100, hex(0x3A6FA8));
+    // A far iceberg on the horizon.
+    cairo_move_to(cr, 300, 712);
+    cairo_line_to(cr, 360, 640);
+    cairo_line_to(cr, 420, 655);
+    cairo_line_to(cr, 470, 612);
+    cairo_line_to(cr, 560, 712);
+    cairo_close_path(cr);
+    p.colour(hex(0xC8DCF0));
+    cairo_fill(cr);
+    // The point on the right with the lighthouse.
+    cairo_move_to(cr, 2090, H);
+    cairo_curve_to(cr, 2120, 980, 2170, 860, 2260, 820);
+    cairo_line_to(cr, W, 790);
+    cairo_line_to(cr, W, H);
+    cairo_close_path(cr);
+    p.colour(hex(0x5E5A70));
+    cairo_fill(cr);
+    cairo_move_to(cr, 2160, 900);
+    cairo_curve_to(cr, 2190, 850, 2230, 826, 2280, 812);
+    cairo_line_to(cr, W, 782);
+    cairo_line_to(cr, W, 830);
+    cairo_curve_to(cr, 2400, 850, 2260, 870, 2180, 930);
+    cairo_close_path(cr);
+    p.colour(kSnowWhite);
+    cairo_fill(cr);
+    lighthouse(p, 2420, 820, 680);
+    // The snowy shore, and the cove between the boathouse and the hut open to the sea.
+    p.snowGround(1000, hex(0xDDE6F8));
+    cairo_move_to(cr, 1090, 990);
+    cairo_line_to(cr, 1610, 990);
+    cairo_curve_to(cr, 1640, 1040, 1630, 1090, 1600, 1112);
+    cairo_line_to(cr, 1110, 1112);
+    cairo_curve_to(cr, 1080, 1090, 1070, 1040, 1090, 990);
+    cairo_close_path(cr);
+    {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 990, 0, 1112);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.27, 0.50, 0.76);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.17, 0.36, 0.58);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    // The ice floe out in the cove, where the seal and the penguins rest.
+    cairo_move_to(cr, 1170, 800);
+    cairo_line_to(cr, 1500, 800);
+    cairo_line_to(cr, 1470, 836);
+    cairo_line_to(cr, 1200, 840);
+    cairo_close_path(cr);
+    p.colour(hex(0xB8D4F0));
+    cairo_fill(cr);
+    f.stands.push_back(
+        board(p, 1170, 1500, 800, hex(0xE8F2FF), false, "🐦🕊🪨", Support::Ledge, 12));
+
+    // The middle ground: the boathouse, the jetty across the cove, the keeper's hut.
+    for (const FrameStand& st : boathouse(p, 420, 1110, 1010)) f.stands.push_back(st);
+    for (double x = 1120; x < 1600; x += 96) {
+        p.verticalGradient(x, 960, 22, 130, hex(0x5A3A24), hex(0x3A2414));
+    }
+    FrameStand jetty = board(p, 1100, 1600, 960, hex(0x9A6A44), true,
+                             "📦🪣🧺🦞🐙🪵⛓🛢🐦", Support::Table, 30);
+    jetty.weight = 3;
+    f.stands.push_back(jetty);
+    for (const FrameStand& st : keepersHut(p, 1620, 2100, 1010)) f.stands.push_back(st);
+
+    // The rowing boat moored to the jetty, its thwart a seat for the catch.
+    cairo_move_to(cr, 1170, 1010);
+    cairo_line_to(cr, 1540, 1010);
+    cairo_curve_to(cr, 1520, 1070, 1480, 1090, 1420, 1092);
+    cairo_line_to(cr, 1260, 1092);
+    cairo_curve_to(cr, 1210, 1090, 1180, 1060, 1170, 1010);
+    cairo_close_path(cr);
+    p.colour(hex(0x2E6B8E));
+    cairo_fill(cr);
+    p.colour(kSnowWhite);
+    p.roundRect(1160, 1000, 390, 14, 7);
+    cairo_fill(cr);
+    FrameStand boat = board(p, 1230, 1480, 1024, hex(0xB08050), false, "🪣🧺🦐🦞🐙🪵",
+                            Support::Table, 14);
+    f.stands.push_back(boat);
+
+    // The front: snowy rocks along the shore and a rock shelf with its pool; an upturned boat
+    // and lobster pots framing the left edge.
+    for (int i = 0; i < 5; ++i) {
+        p.rock(120 + i * 560 + p.rng().range(-40, 40), 1400 + p.rng().range(-20, 30), 200,
+               hex(0x7A7F90));
+    }
+    p.verticalGradient(1240, 1150, 560, 60, hex(0x8A8FA0), hex(0x5A5E70));
+    p.colour(kSnowWhite);
+    p.roundRect(1232, 1142, 576, 14, 7);
+    cairo_fill(cr);
+    p.colour(hex(0x4A7AB0), 0.8);
+    p.roundRect(1300, 1168, 200, 22, 11);
+    cairo_fill(cr);
+    f.stands.push_back({1250, 1790, 1150, Support::Ledge, "🪨🦞🦪🪸🦐🐦🐠"});
+    cairo_move_to(cr, -20, 1260);
+    cairo_curve_to(cr, 40, 1120, 340, 1110, 420, 1260);
+    cairo_close_path(cr);
+    p.colour(hex(0x8A3A2A));
+    cairo_fill(cr);
+    p.colour(kSnowWhite);
+    p.roundRect(30, 1126, 330, 18, 9);
+    cairo_fill(cr);
+    for (double x : {440.0, 600.0, 760.0}) p.crate(x, 1250, 160, 100, shade(kPlank, 1.2));
+    f.stands.push_back({450, 910, 1150, Support::Table, "🦞📦🪣🧺🪵🛢🧰🪜"});
+    // The keeper's table for cleaning the catch, on the snow in front of the hut.
+    p.colour(hex(0x4A2E1E));
+    for (double x : {1850.0, 2220.0}) cairo_rectangle(cr, x, 1150, 18, 110);
+    cairo_fill(cr);
+    p.shadow(2040, 1262, 240, 12, 0.35);
+    FrameStand table = board(p, 1820, 2270, 1150, hex(0xB08050), true,
+                             "🐠🦐🦑🪣🧺🫙🥔🧅🐡🪵", Support::Table, 26);
+    table.weight = 3;
+    f.stands.push_back(table);
+    p.snowPiles(1480, 8, 0, W);
+    f.ambient = 0.85;
     f.floorShare = 0;
     return f;
 }
