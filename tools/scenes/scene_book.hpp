@@ -25,7 +25,7 @@ struct SceneFrame {
     double decoyBottom = 1360;  ///< and above this one
     double ambient = 1.0;       ///< brightness of the scene's light, 1 = daylight
     /// How often decoys go to the rows of the floor, against the usual (0: only the stands
-    /// and the floor beside the objects that rest on it carry things).
+    /// carry things, none is put on the floor, the water or a line of the objects' own).
     double floorShare = 1.0;
     std::vector<FrameStand> stands;  ///< its own supports that carry clutter
 };

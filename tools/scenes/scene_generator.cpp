@@ -143,9 +143,11 @@ void cordPaint(Picture& scene, double x, double top, Rng& rng) {
 
 // Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
 // on one plank, and adds surfaces for the decoys, the floor's rows at `floorShare` of their
-// usual weight (none at 0). Compositions that paint their own supports only get the surfaces.
+// usual weight. At 0 it adds none: the composition's own stands carry every thing. Compositions
+// that paint their own supports only get the surfaces.
 void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed, bool paint,
                    double floorShare, Rng& rng, std::vector<Surface>& surfaces) {
+    const bool standsOnly = floorShare <= 0;
     cairo_surface_t* s = scene.surface();
     cairo_t* cr = cairo_create(s);
     Painter painter(cr, rng, kPictureWidth, kPictureHeight);
@@ -163,7 +165,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         if (p.support == Support::Floor || p.support == Support::Water ||
             p.support == Support::Sky) {
             // Nothing is put beside a thing in the sky.
-            if (p.support != Support::Sky) {
+            if (p.support != Support::Sky && !standsOnly) {
                 surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
             }
             done[i] = true;
@@ -194,7 +196,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         const double line = sumBottom / members;
         if (!paint) {
             // The composition's own support is known to lie under the objects only.
-            surfaces.push_back({x0, x1, line, p.support, 0.3, p.cx});
+            if (!standsOnly) surfaces.push_back({x0, x1, line, p.support, 0.3, p.cx});
             continue;
         }
         x0 -= rng.range(130, 260);

@@ -386,8 +386,8 @@ SceneFrame paintHarbour(Painter& p) {
     // edges (a lamp and a bollard on the left, the net rack and a coil of rope on the right).
     const double benchY = 1110;
     p.verticalGradient(1500, benchY - 120, 380, 26, hex(0x8A5A34), hex(0x5A3A22));
-    FrameStand bench =
-        board(p, 1490, 1890, benchY, hex(0x9A6A44), false, "🧥🧢👒🧦🧶👢🐕🐈📕");
+    FrameStand bench = board(p, 1490, 1890, benchY, hex(0x9A6A44), false,
+                             "🧥🧢👒🧦🧶👢🐕🐈📕", Support::Table);
     bench.weight = 3;
     f.stands.push_back(bench);
     p.colour(kIron);

@@ -7,7 +7,6 @@
 
 namespace frostlark::scenes {
 
-
 // A board whose top is at y from x0 to x1, `thick` deep, capped with snow when `snowy`; the
 // line things rest on is y. Returns it as a stand carrying `things`.
 FrameStand board(Painter& p, double x0, double x1, double y, Rgb wood, bool snowy,
@@ -235,7 +234,6 @@ void canopyColumn(Painter& p, double x, double baseY, double armY, double reach)
     cairo_fill(cr);
     wreath(p, x, armY + 200, 34);
 }
-
 
 void lighthouse(Painter& p, double x, double baseY, double h) {
     cairo_t* cr = p.cr();
