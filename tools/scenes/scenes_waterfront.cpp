@@ -618,6 +618,34 @@ SceneFrame paintLighthouse(Painter& p) {
         p.rock(120 + i * 560 + p.rng().range(-40, 40), 1400 + p.rng().range(-20, 30), 200,
                hex(0x7A7F90));
     }
+    // Stones, driftwood and a fence of posts half buried along the shore.
+    for (double x = 950; x < 2400; x += p.rng().range(90, 170)) {
+        p.rock(x, 1215 + p.rng().range(-20, 20), p.rng().range(50, 110), hex(0x8A8FA0));
+    }
+    for (double x = 60; x < 420; x += 48) {
+        p.verticalGradient(x, 1010 + std::fmod(x, 30), 18, 120, hex(0x6A4424), hex(0x3A2414));
+        p.colour(kSnowWhite);
+        p.roundRect(x - 3, 1004 + std::fmod(x, 30), 24, 10, 5);
+        cairo_fill(cr);
+    }
+    // Fishing boats and a far ship out at sea.
+    for (const double x : {260.0, 1500.0, 1900.0}) {
+        p.colour(hex(0x2A3A5A));
+        cairo_move_to(cr, x, 760);
+        cairo_line_to(cr, x + 90, 760);
+        cairo_line_to(cr, x + 76, 776);
+        cairo_line_to(cr, x + 12, 776);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 42, 712, 4, 48);
+        cairo_fill(cr);
+        p.colour(hex(0xE8E0D0), 0.9);
+        cairo_move_to(cr, x + 48, 716);
+        cairo_line_to(cr, x + 80, 756);
+        cairo_line_to(cr, x + 48, 756);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
     p.verticalGradient(1240, 1150, 560, 60, hex(0x8A8FA0), hex(0x5A5E70));
     p.colour(kSnowWhite);
     p.roundRect(1232, 1142, 576, 14, 7);
