@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
@@ -226,6 +227,31 @@ TEST_F(SceneDressing, AKindIsPaintedAFewTimesAtMostAndOnlyHangingThingsHang) {
         for (const auto& [c, n] : copies) {
             EXPECT_LE(n, kMostCopiesOfAKind)
                 << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+}
+
+// The station, the harbour and the lighthouse put their things on the boards, sills, decks
+// and shelves they paint, never in a scatter over the floor's rows or on a cord.
+TEST_F(SceneDressing, TheWaterfrontScenesPutEveryThingOnAStandTheyPaint) {
+    for (const int scene : {11, 15, 29}) {
+        SceneFrame frame;
+        sceneComposition(scene, frame);
+        const SceneResult r = generate(scene);
+        ASSERT_GT(r.decoyNotes.size(), 40u) << "scene " << scene;
+        for (const auto& d : r.decoyNotes) {
+            std::ostringstream at;
+            at << "scene " << scene << ": U+" << std::hex << static_cast<unsigned>(d.codepoint)
+               << std::dec << " at " << static_cast<int>(d.cx) << "," << static_cast<int>(d.cy);
+            const std::string what = at.str();
+            EXPECT_NE(d.support, Support::Floor) << what << " lies on the floor";
+            EXPECT_NE(d.support, Support::Hanging) << what << " hangs";
+            bool onStand = false;
+            for (const FrameStand& st : frame.stands) {
+                onStand = onStand || (st.kind == d.support && d.cx > st.x0 - 150 &&
+                                      d.cx < st.x1 + 150 && d.cy < st.y && d.cy > st.y - 200);
+            }
+            EXPECT_TRUE(onStand) << what << " stands on none of the composition's stands";
         }
     }
 }

@@ -29,7 +29,7 @@ TEST(Placement, ASupportFollowsFromWhereAThingRests) {
         Support want;
     };
     // Scene 3 is a room whose floor begins at 1080; scene 24 a park whose snow begins at 900;
-    // scene 29 a harbour with water from 640 to 1030.
+    // scene 29 a harbour with water from 620 to 962.
     const Case cases[] = {
         {"on the floor", 3, U'🧸', 1400, 1150, Support::Floor},
         {"just above the floor line", 3, U'🧸', 1400, 1060, Support::Floor},

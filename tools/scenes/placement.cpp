@@ -59,10 +59,10 @@ SceneGround sceneGroundOf(int scene) {
             g = {880, 0, -1, -1, true};
             break;
         case 11:
-            g = {740, 0, -1, -1, true};
+            g = {770, 0, -1, -1, true};
             break;
         case 15:
-            g = {1080, 0, 820, 1080, true};
+            g = {1100, 0, 700, 1100, true};
             break;
         case 16:
             g = {860, 0, -1, -1, true};
@@ -83,7 +83,7 @@ SceneGround sceneGroundOf(int scene) {
             g = {1000, -620.0 / kPictureWidth, -1, -1, true};
             break;
         case 29:
-            g = {1040, 0, 640, 1030, true};
+            g = {962, 0, 620, 962, true};
             break;
         // Indoors: where the floor begins.
         case 6:

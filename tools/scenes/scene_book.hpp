@@ -21,9 +21,12 @@ struct FrameStand {
 
 /// What a composition tells the generator about its picture.
 struct SceneFrame {
-    double decoyTop = 160;           ///< decoys are stamped below this line, cairo y pixels
-    double decoyBottom = 1360;       ///< and above this one
-    double ambient = 1.0;            ///< brightness of the scene's light, 1 = daylight
+    double decoyTop = 160;      ///< decoys are stamped below this line, cairo y pixels
+    double decoyBottom = 1360;  ///< and above this one
+    double ambient = 1.0;       ///< brightness of the scene's light, 1 = daylight
+    /// How often decoys go to the rows of the floor, against the usual (0: only the stands
+    /// carry things, none is put on the floor, the water or a line of the objects' own).
+    double floorShare = 1.0;
     std::vector<FrameStand> stands;  ///< its own supports that carry clutter
 };
 

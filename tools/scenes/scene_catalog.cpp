@@ -25,7 +25,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {8, "Attic", false, "🧳🕰🪞🖼🧸🪆📦🗝🕯🎩🪀🧶🪁☂🎻", "🪣🧹🪜📚🪵🧺🐭🕸"},
         {9, "Bakery", false, "🥐🥖🍞🥨🧁🍰🎂🍩🥧🍪🧈🥚🍯🥛🫓", "🧺🫙🧂🥄🍓🍒🍫🌾🍎"},
         {10, "Winter greenhouse", false, "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🧤", "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀"},
-        {11, "Snowy station", true, "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕", "📦🪵🐦🍎🥨🪣🧹📕"},
+        {11, "Snowy station", true, "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕", "📦💼👜📰🕰🧺"},
         {12, "Candy shop", false, "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙", "🍓🍒🍋🍊🍎🎈🥜🍿"},
         {13, "Post office", false, "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍", "📬📕📒🧵🪴☕🎁🪑"},
         {14, "Christmas Eve bedroom", false, "🧸🧦🎁🌙⭐🕯📖🪀🎈🧣👢🎀🪆🎄🐇", "📚🧩🎲🧶🍪🥛🪁🎨"},
@@ -81,11 +81,9 @@ const char* kBakery = "🧺🫙🧂🥄🍓🍒🍫🌾🍎🥯🧇🥞🥜🍏�
 const char* kGreenhouse = "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🐝🐛🪱🍂🍁🌲🌳🥒🥬🥦🫑🍆🍓🫐🧅🧄🪺🧺";
 const char* kCandyShop = "🥛☕🫖🎁🪅🧸🎊🍏🍑🍇🍉🍌🥥🌰🫘🧺📦🪴🥨🍪🧃🥠🎄🕯🪑💡🛍🪙";
 const char* kPark = "🌲🌳🪵🪨🐕🦆🍂🐦🎈🧺📦🥕🌰🐿🦌🪶🍁⛲🚲🪁🐈🐩🧸⚽🎿🧃☕🥨🍎🪑🏮";
-const char* kQuay = "🪵🪨📦🐠🦞🐈🛶⛵🚤🚢🧰🪜🔧🔨🪣🧹🧥🐕🦐🦑🐬🐳🦪💡🗺🐋🪸🦑🪣🛢";
 const char* kHall = "🏛🦖🦣🐘🦏🪔🪑🎫🖋📕📘📗🪴🎎🪘🎐🏹🪃🗡🪓⚱🧿📿🔑🔒🎖🏅🥈🥉🎗👓🎩";
 const char* kStage = "🎫🪜🧵📜🎨🍬📦🪑💡🔦🎪🤡🃏🎲🎊🎉🪅🥀🌷🌺👒👗👔🧥👞👠🧦🪞🎬📣🎙🔊🪀🪁";
 const char* kStudy = "📚📕📗📘📙📒📓📔📜🗞📰🖋✒✏📎📌🔍🕯🧭🔭⌛🪶🗝👓🖼🪴☕🕰🌍🗺🪑";
-const char* kSea = "⚓🛟🎣🐚🦀🐟🐠🐡🦈🐙🦞🦐🦑🧭🔦🪝🪢🦭🐧🦆🐦🪨🪵🪣🧺📦🛶🏮🔔🧊";
 const char* kMusic = "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🎼📻🕯🪴📚🖼🕰🌹🎀🪑💡";
 const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙🍓🍒🍋🍊🍎🎈🥜🍿🧃🥤🎁";
 const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
@@ -97,7 +95,11 @@ const char* kTheatre = "🎭🎩🪄🎻🎺🥁🎹🎷🎸🪕🪗🎤🎧📯
 const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮🧹🪢🎀🪣🧺📦🪜🧶🧤🍂🥔🌽🪚🔨🧰🐇🦆🐕";
 const char* kForest = "🪓🪵🔥🫖🍄🌰🦊🦉🐿🦌🐇🦔🐦🌲🍂🪶🪨🍁🥾🧣🏮🕯🗝🧺🪣🧹🍎🥕📚🪴";
 const char* kSky = "🔭🪐🌙⭐☄🧭🔮🕯📜🗝⌛🌍🧪⚗🪶📕📘📒🖋🕰🪴☕👓🌕🌗🌑🗺📐📏🔬🧲";
-const char* kStation = "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁☕📦💼👜🧰🛍🪵🐦🍎🥨🪣🧹📕🕰🗺📰🎟";
+const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰🪴💐🕯🌿🎀⭐🐦🐈🐕🧺🍎🍊🥨🥐🍫🍬🧃🥛🍵🥤🧥👒🧢👢📷🔦🪑🧹🪣🏷📯📻☎🔒🔑👓⌚🧦👞📒🍩🕊🍐🫖🎈🧁";
+// A harbour's quay: its chandlery, the fishmonger's stall, the boats and the quayside café.
+const char* kHarbour = "📦🪵🪨🐠🦞🐈🦐🦑🦪🪸🧰🪜🔧🔨🧹🛢🗺🧥🐕⛵🍋🧂🫙🥫⌚📯🪔🕰📜📕🔑⛓🔩🧶🎄🎁🕊🦢👢🧢👒🧦🍵🫖🥛🍞🥖🍎🥔🪴💡✂🧅🍺";
+// A lighthouse's point: the boathouse and its workbench, the keeper's hut, the jetty and the shore.
+const char* kLighthouse = "🪨🪵🪣🐦📦🐙🦞🧺🦐🦑🦪🪸🐠🐡🕊🧰🔧🔨🪛🪚🔩⛓🧲🪔🫙🥫🧶🧵🥾👢🧥🧢👒🧦🫖☕🥛🍵🕯🪴🎄🎁🍎🥔🧅🧹🛢🪜🗺📜📕🕰⌚📯🔭🐈🐕";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -105,12 +107,12 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
         {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
-        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
-        {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
+        {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
+        {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
-        {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
+        {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
     return places;

@@ -142,10 +142,12 @@ void cordPaint(Picture& scene, double x, double top, Rng& rng) {
 }
 
 // Paints the planks, tables and cords the objects rest on, grouping neighbours at one height
-// on one plank, and adds surfaces for the decoys. Compositions that paint their own supports
-// only get the surfaces.
+// on one plank, and adds surfaces for the decoys, the floor's rows at `floorShare` of their
+// usual weight. At 0 it adds none: the composition's own stands carry every thing. Compositions
+// that paint their own supports only get the surfaces.
 void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed, bool paint,
-                   Rng& rng, std::vector<Surface>& surfaces) {
+                   double floorShare, Rng& rng, std::vector<Surface>& surfaces) {
+    const bool standsOnly = floorShare <= 0;
     cairo_surface_t* s = scene.surface();
     cairo_t* cr = cairo_create(s);
     Painter painter(cr, rng, kPictureWidth, kPictureHeight);
@@ -163,7 +165,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         if (p.support == Support::Floor || p.support == Support::Water ||
             p.support == Support::Sky) {
             // Nothing is put beside a thing in the sky.
-            if (p.support != Support::Sky) {
+            if (p.support != Support::Sky && !standsOnly) {
                 surfaces.push_back({p.cx - 260, p.cx + 260, bottom, p.support, 1.0});
             }
             done[i] = true;
@@ -194,7 +196,7 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
         const double line = sumBottom / members;
         if (!paint) {
             // The composition's own support is known to lie under the objects only.
-            surfaces.push_back({x0, x1, line, p.support, 0.3, p.cx});
+            if (!standsOnly) surfaces.push_back({x0, x1, line, p.support, 0.3, p.cx});
             continue;
         }
         x0 -= rng.range(130, 260);
@@ -247,14 +249,15 @@ void supportsPaint(Picture& scene, int number, const std::vector<Placed>& placed
     cairo_surface_destroy(s);
     // Rows of the floor or the snow from the back to the front.
     const double front = kPictureHeight - 190;
-    for (double y = ground.floorY + 50; y < front; y += 70) {
+    const double rowWeight = 0.5 * floorShare;
+    for (double y = ground.floorY + 50; y < front && rowWeight > 0; y += 70) {
         if (ground.slope != 0) {
             for (double x = 150; x < kPictureWidth - 150; x += 300) {
                 const double fy = ground.floorAt(x) + (y - ground.floorY);
-                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, 0.5});
+                if (fy < front) surfaces.push_back({x, x + 300, fy, Support::Floor, rowWeight});
             }
         } else if (!(ground.waterTop >= 0 && y > ground.waterTop && y < ground.waterBottom)) {
-            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, 0.5});
+            surfaces.push_back({150, kPictureWidth - 150.0, y, Support::Floor, rowWeight});
         }
     }
 }
@@ -398,7 +401,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // 3. What they rest on.
     Rng srng(static_cast<std::uint64_t>(n) * 4099u);
     std::vector<Surface> surfaces;
-    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), srng, surfaces);
+    supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), frame.floorShare, srng, surfaces);
     // The composition's own boards, rims and spars, filled with the things that belong there.
     for (const FrameStand& st : frame.stands) {
         surfaces.push_back(
