@@ -71,7 +71,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {990, 0, -1, -1, true};
             break;
         case 21:
-            g = {740, 0, -1, -1, true};
+            // The snow in front of the near boards: the ice and the boards carry nothing.
+            g = {1300, 0, -1, -1, true};
             break;
         case 24:
             g = {900, 0, -1, -1, true};
@@ -127,6 +128,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 15:
         case 17:
         case 20:
+        case 21:
         case 22:
         case 29:
         case 33:

@@ -36,7 +36,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {19, "Music room", false, "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🔔🎼📻", "🕯🪴📚🖼☕🎀🕰🌹"},
         {20, "Church square at night", false, "🔔🕯⭐🏮🎁🕰🗝🎺🎀📯🧣🧤🐦🌙🎄",
          "🪵📦🐈🎈🍎🥨☕🧺"},
-        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🐦🎁🏮🪵📦🎿🚩🎫"},
+        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🥾👢🛼🏑🥍🏅🥈🥉🍵🥤"},
         {22, "Tea room", false, "🫖☕🍵🍰🧁🥐🍪🥄🍯🥛🫙🌷🕯🗞🍋", "🍩🍞🥖📖🪴🍓🍒🧂"},
         {23, "Feast hall", false, "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊", "🍐🍒🥖🫖🧂🥕🍋🥨"},
         {24, "Snowman park", true, "⛄🥕🎩🧣🧤🪣🧹🌰🐦🐿🛷🎈🥾🔔🎀", "🪵🪨🍂🦆🐕🍎📦🧺"},
@@ -92,6 +92,9 @@ const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌�
 const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
 const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
+// A town rink's own things: the hire hut's skates, boots and helmets, the warming hut's drinks
+// and snacks, what skaters leave on the boards.
+const char* kRink = "🥾👢🛼🎿🪖⛑🏑🥍🏅🥈🥉🎽🕶👓📣🎫🎟🏮🕯🔔⏱🧸🎁🧦🧥🎩🎒👜🧶🎧🔦🪙🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫";
 const char* kMuseum = "🏺🗿👑💎💍🪙🖼🗝🕰⌛🧭🔭📜🗺🪶🐚🦴🛡⚔🏆🥇🎻📯🔮🪞🏮🕯🪆🦕🌍🦖🪨📕🪴👓🎩📦☕🖋";
 const char* kTheatre = "🎭🎩🪄🎻🎺🥁🎹🎷🎸🪕🪗🎤🎧📯🎼🔔🕯👑💐🌹🎀⭐🌙🩰🎟🕰🪆🎈🧸🎁📦🪜🧵📜🎨🍬";
 const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮🧹🪢🎀🪣🧺📦🪜🧶🧤🍂🥔🌽🪚🔨🧰🐇🦆🐕";
@@ -108,7 +111,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
-        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kRink}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
         {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scene_book.hpp"
+#include "scenes_open_air.hpp"
 
 namespace frostlark::scenes {
 
@@ -790,18 +791,6 @@ void woodpile(Painter& p, double x, double baseY, int cols, int rows) {
     cairo_fill(cr);
 }
 
-void rinkBoards(Painter& p, double cx, double cy, double rx, double ry) {
-    cairo_t* cr = p.cr();
-    for (int i = 0; i < 72; ++i) {
-        const double a = 2 * M_PI * i / 72;
-        const double x = cx + rx * std::cos(a), y = cy + ry * std::sin(a);
-        if (std::sin(a) < -0.2) continue;  // the far side stays open to the view
-        p.colour(i % 2 ? hex(0xF6F1E8) : hex(0xD23B3B));
-        p.roundRect(x - 36, y - 64, 72, 64, 6);
-        cairo_fill(cr);
-    }
-}
-
 }  // namespace
 
 SceneFrame scenePaintOutdoor(int number, Painter& p) {
@@ -1278,25 +1267,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.ambient = 0.8;
             break;
         }
-        case 21: {  // Ice rink in the evening.
-            p.sky(hex(0x2A3478), hex(0xF2B8A0), 760);
-            p.stars(60, 400);
-            houseRow(p, 760, 0.65, true, 4, 640, 840);
-            p.snowGround(740, hex(0xD2DCF2));
-            p.iceSheet(1400, 1050, 1150, 270);
-            rinkBoards(p, 1400, 1050, 1190, 300);
-            p.christmasTree(1400, 880, 420);
-            for (int i = 0; i < 4; ++i) p.stringLights(i * 700, 240, (i + 1) * 700, 240, 160, 14);
-            p.lampPost(180, 1200, 560);
-            p.lampPost(2620, 1200, 560);
-            p.stall(2150, 880, 420, 380, hex(0xD23B3B), kWood);
-            p.bench(300, 1440, 280, hex(0x7A4A2A));
-            p.pine(80, 900, 380, kPine);
-            p.snowPiles(1480, 6, 0, W);
-            f.decoyTop = 420;
-            f.ambient = 0.9;
-            break;
-        }
+        case 21:
+            return paintIceRink(p);
         case 24: {  // Snowman park on a sunny day.
             p.sky(hex(0x5AA0EA), hex(0xE6F3FF), 760);
             p.hills(760, 70, hex(0xDCE8FA), 2);

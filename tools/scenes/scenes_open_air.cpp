@@ -1,0 +1,283 @@
+// Open-air compositions: the ice rink, the frozen lake and the ski slope. Each paints the
+// surfaces its things rest on (boards, counters, racks, sills, benches) and lists them as the
+// frame's stands with the things of that place, so nothing lies loose on the ice or floats.
+// Depends on scenes_open_air.hpp and cairo for the shapes only these scenes need.
+#include "scenes_open_air.hpp"
+
+#include <cmath>
+
+namespace frostlark::scenes {
+
+namespace {
+
+const Rgb kSnowWhite = hex(0xF4F8FF);
+const Rgb kPineGreen = hex(0x2F7A4E);
+const Rgb kPineShadow = hex(0x1F5A44);
+const Rgb kPlankWood = hex(0x8A5A34);
+
+// A plank whose top face (flat in colour, so what stands on it is seen to stand on it) runs
+// from x0 to x1 at y, with a darker front edge `depth` high below it.
+void plank(Painter& p, double x0, double x1, double y, double depth, Rgb wood) {
+    cairo_t* cr = p.cr();
+    p.shadow((x0 + x1) / 2, y + depth + 14, (x1 - x0) * 0.5, 12, 0.25);
+    p.colour(wood);
+    cairo_rectangle(cr, x0, y, x1 - x0, 22);
+    cairo_fill(cr);
+    p.verticalGradient(x0, y + 22, x1 - x0, depth, shade(wood, 0.78), shade(wood, 0.55));
+}
+
+// The rink's boards from x0 to x1: red and white panels `h` high under a wooden cap rail
+// whose top is at `top`.
+void rinkBoardsRow(Painter& p, double x0, double x1, double top, double h) {
+    cairo_t* cr = p.cr();
+    const double panel = 150;
+    for (double x = x0; x < x1; x += panel) {
+        const bool red = static_cast<int>((x - x0) / panel) % 2 == 0;
+        p.verticalGradient(x, top + 22, std::min(panel, x1 - x), h - 22,
+                           red ? hex(0xD23B3B) : hex(0xF3EEE6),
+                           red ? hex(0x9A2630) : hex(0xC9C4CE));
+        p.colour(hex(0x2B2F45), 0.35);
+        cairo_rectangle(cr, x, top + 22, 3, h - 22);
+        cairo_fill(cr);
+    }
+    p.colour(hex(0x2B2F45), 0.25);
+    cairo_rectangle(cr, x0, top + h - 16, x1 - x0, 16);
+    cairo_fill(cr);
+    p.colour(hex(0x6E4A2E));
+    cairo_rectangle(cr, x0, top, x1 - x0, 22);
+    cairo_fill(cr);
+}
+
+// A skater on the ice seen from the side: legs, coat, scarf and hat, `h` tall, feet at baseY.
+void skater(Painter& p, double x, double baseY, double h, Rgb coat, Rgb scarf, double lean) {
+    cairo_t* cr = p.cr();
+    p.shadow(x, baseY, h * 0.25, 6, 0.3);
+    p.colour(hex(0x2B2F45));
+    cairo_set_line_width(cr, h * 0.07);
+    cairo_move_to(cr, x - h * 0.02, baseY - h * 0.45);
+    cairo_line_to(cr, x - h * 0.12 + lean * h * 0.1, baseY - h * 0.02);
+    cairo_move_to(cr, x + h * 0.03, baseY - h * 0.45);
+    cairo_line_to(cr, x + h * 0.14 + lean * h * 0.1, baseY - h * 0.05);
+    cairo_stroke(cr);
+    p.colour(hex(0xD8DCE8));
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x - h * 0.2 + lean * h * 0.1, baseY);
+    cairo_line_to(cr, x - h * 0.04 + lean * h * 0.1, baseY);
+    cairo_stroke(cr);
+    p.colour(coat);
+    cairo_move_to(cr, x - h * 0.12, baseY - h * 0.42);
+    cairo_line_to(cr, x + h * 0.12, baseY - h * 0.42);
+    cairo_line_to(cr, x + h * 0.08 + lean * h * 0.15, baseY - h * 0.82);
+    cairo_line_to(cr, x - h * 0.08 + lean * h * 0.15, baseY - h * 0.82);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0xF2C8A0));
+    cairo_arc(cr, x + lean * h * 0.17, baseY - h * 0.9, h * 0.08, 0, 2 * M_PI);
+    cairo_fill(cr);
+    p.colour(scarf);
+    cairo_rectangle(cr, x - h * 0.08 + lean * h * 0.15, baseY - h * 0.84, h * 0.16, h * 0.05);
+    cairo_rectangle(cr, x - h * 0.14 + lean * h * 0.15, baseY - h * 0.84, h * 0.06, h * 0.16);
+    cairo_fill(cr);
+    cairo_arc(cr, x + lean * h * 0.17, baseY - h * 0.94, h * 0.08, M_PI, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+// A wooden hut's front from x0 to x1, its walls from the eave at `eave` down to `ground`,
+// with a gabled roof `roofH` high and a fringe of snow and icicles along the eave.
+void hut(Painter& p, double x0, double x1, double eave, double ground, double roofH, Rgb wall,
+         Rgb roof) {
+    cairo_t* cr = p.cr();
+    p.shadow((x0 + x1) / 2, ground, (x1 - x0) * 0.6, 22, 0.35);
+    p.verticalGradient(x0, eave, x1 - x0, ground - eave, wall, shade(wall, 0.72));
+    p.colour(shade(wall, 0.6), 0.5);
+    cairo_set_line_width(cr, 3);
+    for (double y = eave + 44; y < ground; y += 44) {
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+    }
+    cairo_stroke(cr);
+    const double mid = (x0 + x1) / 2;
+    p.colour(roof);
+    cairo_move_to(cr, x0 - 50, eave + 10);
+    cairo_line_to(cr, mid, eave - roofH);
+    cairo_line_to(cr, x1 + 50, eave + 10);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(kSnowWhite);
+    cairo_move_to(cr, x0 - 56, eave + 2);
+    cairo_line_to(cr, mid, eave - roofH - 14);
+    cairo_line_to(cr, x1 + 56, eave + 2);
+    cairo_line_to(cr, x1 + 30, eave - 12);
+    cairo_line_to(cr, mid, eave - roofH + 16);
+    cairo_line_to(cr, x0 - 30, eave - 12);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0xDDEBFA), 0.9);
+    for (double x = x0 - 30; x < x1 + 30; x += p.rng().range(22, 40)) {
+        const double len = p.rng().range(14, 46);
+        cairo_move_to(cr, x - 5, eave + 8);
+        cairo_line_to(cr, x + 5, eave + 8);
+        cairo_line_to(cr, x, eave + 8 + len);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+}
+
+// A lit opening in a wall (a hatch or a window) with its dark inside and warm glow.
+void litOpening(Painter& p, double x0, double y0, double x1, double y1, Rgb frameColour) {
+    cairo_t* cr = p.cr();
+    p.verticalGradient(x0, y0, x1 - x0, y1 - y0, hex(0x6A3E22), hex(0x3A2214));
+    p.glow((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * 0.6, hex(0xFFC96B), 0.45);
+    p.colour(frameColour);
+    cairo_set_line_width(cr, 14);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_stroke(cr);
+}
+
+// A sign board on two posts or hooks, with a pictogram: 0 a skate, 1 a steaming mug.
+void signBoard(Painter& p, double cx, double cy, double w, double h, Rgb board, int picture) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0x3A2A20));
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, cx - w * 0.35, cy - h / 2 - 40);
+    cairo_line_to(cr, cx - w * 0.35, cy - h / 2);
+    cairo_move_to(cr, cx + w * 0.35, cy - h / 2 - 40);
+    cairo_line_to(cr, cx + w * 0.35, cy - h / 2);
+    cairo_stroke(cr);
+    p.verticalGradient(cx - w / 2, cy - h / 2, w, h, board, shade(board, 0.75));
+    p.colour(hex(0xF4E6C8));
+    cairo_set_line_width(cr, 6);
+    if (picture == 0) {
+        cairo_move_to(cr, cx - 40, cy - 30);
+        cairo_line_to(cr, cx - 40, cy + 10);
+        cairo_line_to(cr, cx + 40, cy + 10);
+        cairo_curve_to(cr, cx + 40, cy - 10, cx, cy - 10, cx - 10, cy - 30);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_move_to(cr, cx - 55, cy + 24);
+        cairo_line_to(cr, cx + 55, cy + 24);
+        cairo_stroke(cr);
+    } else {
+        p.roundRect(cx - 34, cy - 20, 56, 50, 8);
+        cairo_fill(cr);
+        cairo_arc(cr, cx + 28, cy + 4, 14, -M_PI / 2, M_PI / 2);
+        cairo_stroke(cr);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, cx - 6 + k * 16, cy - 28);
+            cairo_curve_to(cr, cx + 4 + k * 16, cy - 40, cx - 14 + k * 16, cy - 50,
+                           cx - 4 + k * 16, cy - 62);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+
+}  // namespace
+
+SceneFrame paintIceRink(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double W = p.width(), H = p.height();
+    // The town beyond the rink at dusk, the lit tree rising over the far boards.
+    p.sky(hex(0x26306E), hex(0xF2B8A0), 600);
+    p.stars(70, 360);
+    p.mountains(560, 80, 200, hex(0x6E78A8), 5);
+    for (double x = -60; x < W; x += p.rng().range(300, 380)) {
+        p.house(x, 600 + p.rng().range(-10, 10), p.rng().range(220, 300),
+                p.rng().range(200, 300), mix(hex(0x8A6A9A), hex(0x5A6A9A), p.rng().range(0, 1)),
+                hex(0x2E2E52), true);
+    }
+    p.snowGround(590, hex(0xD2DCF2));
+    for (double x = 700; x < 2300; x += 190) p.pine(x, 650, p.rng().range(170, 240), kPineShadow);
+    p.christmasTree(1440, 660, 470);
+    // The ice, from the far boards to the near ones, with skate marks and the lights on it.
+    p.verticalGradient(0, 700, W, 520, hex(0xA9C9EA), hex(0xD9ECFA));
+    for (int i = 0; i < 26; ++i) {
+        p.colour(hex(0x7FA7CC), 0.45);
+        cairo_set_line_width(cr, 2.5);
+        const double x0 = p.rng().range(700, 2300), y0 = p.rng().range(740, 1120);
+        const double len = p.rng().range(160, 480);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + len * 0.3, y0 - 30, x0 + len * 0.7, y0 + 30, x0 + len, y0);
+        cairo_stroke(cr);
+    }
+    for (double x : {1000.0, 1440.0, 2080.0}) p.glow(x, 900, 220, hex(0xFFE2A8), 0.25);
+    rinkBoardsRow(p, 0, W, 640, 90);
+    f.stands.push_back({960, 1330, 640, Support::Ledge, "🥤🍵🧦🏑🥍🪖🥾🕶📣🧃"});
+    f.stands.push_back({1560, 2000, 640, Support::Ledge, "🧦🏑🥍🪖🥤🎧🕶📣🧋"});
+    // Skaters going round.
+    skater(p, 1180, 930, 190, hex(0x3A6FBF), hex(0xD23B3B), 0.4);
+    skater(p, 1330, 860, 160, hex(0x7A3B8E), hex(0xF2C14E), 0.3);
+    skater(p, 1660, 980, 200, hex(0x2E8B4E), hex(0xF3EEE6), -0.4);
+    skater(p, 1880, 880, 170, hex(0xD23B3B), hex(0x3A6FBF), -0.2);
+    skater(p, 1510, 1060, 210, hex(0x2B3B5A), hex(0xE58F5C), 0.5);
+    // Bunting and lights strung between the two huts over the ice.
+    p.stringLights(700, 200, 2330, 230, 120, 22);
+    p.bunting(660, 260, 2380, 270, 90, 26);
+
+    // The skate-hire hut on the left: racks of skates and boots inside its hatch, a counter,
+    // the sign above, a bench in front for lacing up.
+    hut(p, 380, 960, 330, 1060, 170, hex(0xB0703E), hex(0x7A3B2E));
+    signBoard(p, 670, 300, 220, 90, hex(0x2E5A8A), 0);
+    litOpening(p, 430, 420, 910, 800, hex(0x6E4A2E));
+    plank(p, 445, 895, 540, 14, hex(0x9A6A44));
+    plank(p, 445, 895, 660, 14, hex(0x9A6A44));
+    f.stands.push_back({460, 880, 540, Support::Shelf, "🥾👢🛼🎿🪖⛑🏅🥈🥉🔔⏱🧸"});
+    f.stands.push_back({460, 880, 660, Support::Shelf, "🥾👢🛼🎿🧦🪖⛑🏑🥍🧶🎒"});
+    plank(p, 410, 930, 800, 40, hex(0x6E4A2E));
+    f.stands.push_back({425, 915, 800, Support::Table, "🕶👓🎫🎟🪙⏱🏅🥈🥉🧦🎧🔦"});
+    p.verticalGradient(430, 862, 480, 190, hex(0x8A5430), hex(0x5A341E));
+    // The bench in front of it.
+    p.shadow(660, 1150, 260, 14, 0.35);
+    p.colour(hex(0x2B2F45));
+    for (double x : {450.0, 860.0}) {
+        cairo_rectangle(cr, x, 1080, 14, 70);
+    }
+    cairo_fill(cr);
+    plank(p, 410, 910, 1080, 16, hex(0x7A4A2A));
+    f.stands.push_back({425, 895, 1080, Support::Ledge, "🎒👜🧦🧥🥾👢🎩🧶🎧🛼"});
+    // A rack of hire skates and sticks leaning on the hut's side.
+    for (int i = 0; i < 6; ++i) {
+        p.colour(i % 2 ? hex(0x3A2A20) : hex(0x6E4A2E));
+        cairo_set_line_width(cr, 10);
+        cairo_move_to(cr, 975 + i * 18, 1060);
+        cairo_line_to(cr, 965 + i * 22, 820);
+        cairo_stroke(cr);
+    }
+
+    // The warming hut on the right: its window sill with lanterns and candles, the hatch
+    // where hot drinks and pretzels are sold, the mug on its sign.
+    hut(p, 2020, 2640, 340, 1060, 180, hex(0x7A4A2A), hex(0x2E5A4A));
+    signBoard(p, 2330, 300, 230, 100, hex(0xD23B3B), 1);
+    litOpening(p, 2090, 440, 2330, 600, hex(0xE8D8B8));
+    plank(p, 2070, 2350, 600, 18, hex(0xE8D8B8));
+    f.stands.push_back({2085, 2335, 600, Support::Ledge, "🕯🏮🍭🍫🎁🧸🔔🫖🌰"});
+    litOpening(p, 2060, 690, 2420, 830, hex(0x4A2E1C));
+    plank(p, 2040, 2440, 830, 40, hex(0xC8A070));
+    f.stands.push_back({2055, 2425, 830, Support::Table, "🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫"});
+    p.verticalGradient(2060, 892, 360, 160, hex(0x5A3A22), hex(0x3A2414));
+    for (double x : {2470.0, 2560.0}) p.barrel(x, 1060, 80, 110, kPlankWood);
+
+    // Lamp posts at the rink's corners; a balloon seller's string tied to the right one.
+    p.lampPost(1000, 1150, 520);
+    p.lampPost(1990, 1150, 520);
+    p.colour(hex(0xF4F8FF), 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 1950, 612);
+    cairo_curve_to(cr, 1960, 680, 1975, 700, 1990, 760);
+    cairo_stroke(cr);
+
+    // The near boards across the front, and pines framing the view.
+    rinkBoardsRow(p, 0, W, 1150, 120);
+    f.stands.push_back({560, 1380, 1150, Support::Ledge, "🥤🍵🥛🧃🧦🥾🎧🕶🏑🥍📣🪖"});
+    f.stands.push_back({1480, 2380, 1150, Support::Ledge, "🥤🍵🧃🧦🎧🕶🏑🥍📣🪖🧥🎒"});
+    p.verticalGradient(0, 1270, W, H - 1270, hex(0xE4ECFA), hex(0xC8D4EE));
+    p.snowPiles(1480, 7, 0, W);
+    p.pine(120, 1300, 700, kPineGreen);
+    p.pine(2700, 1320, 720, kPineGreen);
+    f.decoyTop = 200;
+    f.ambient = 0.9;
+    return f;
+}
+
+}  // namespace frostlark::scenes
