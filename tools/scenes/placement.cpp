@@ -53,7 +53,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {900, 0, -1, -1, true};
             break;
         case 2:
-            g = {790, 0, -1, -1, true};
+            // The near shore's snow: the lake's ice carries only what stands by its hole.
+            g = {1300, 0, -1, -1, true};
             break;
         case 4:
             g = {880, 0, -1, -1, true};
@@ -123,6 +124,7 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 2:
         case 10:
         case 11:
         case 15:

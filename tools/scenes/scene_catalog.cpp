@@ -16,7 +16,7 @@ namespace frostlark::scenes {
 const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> table = {
         {1, "Village street", true, "🔔🧤🎁🏮⛄🧣🕯⭐🔑🎩🛷🌰🎀🧦☕", "🪵📦🧺🍎🥕🪣🧹🐦🎈🥨"},
-        {2, "Frozen lake", true, "⛸🥌🏒🧊🧢🧤🐧🦆🎣🧣🥾🦉☕🔦🛷", "🪨🐟🪵🪣🐦🍂📦🧺"},
+        {2, "Frozen lake", true, "⛸🥌🏒🧊🧢🧤🐧🦆🎣🧣🥾🦉☕🔦🛷", "🐟🐠🪝🧰🪣🧺🪵🐦"},
         {3, "Living room", false, "🧦🎁🔔🕯🧸⭐🎀🕰📚🪆☕🍪🧶🖼🎄", "📕💡🍎🍊🎈🪴📻🎲🧩🥛"},
         {4, "Christmas market", true, "🥨🍭🍬🏮🎁🧁🍎🥐🍯🧣🎀🔔🕯🪆🍷", "🍊🍐🥖🍞🧀🍪🍩🫖🧺📦"},
         {5, "Toy workshop", false, "🧸🪀🪁🎲🧩🚂🤖🪆🎨🔨🪚🔧🥁🪃🎠", "📦🪵🧶🖍✂📏🧵🎈🪛🖌"},
@@ -92,6 +92,8 @@ const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌�
 const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
 const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
+// A frozen lake's shore and jetty: the ice-fisher's gear and catch, a picnic, the birds.
+const char* kLake = "🐟🐠🐡🪝🧰🪣🧺🪵🪨🐦🪶🍂🍁🌰🫖🍵🥤🧃🥛🕯🏮🔔🧥🎒👜🪓🔨🪚🧶🧦🪢🧭🗺📷🔭🥫🍎🥐🐿🐇";
 // A town rink's own things: the hire hut's skates, boots and helmets, the warming hut's drinks
 // and snacks, what skaters leave on the boards.
 const char* kRink = "🥾👢🛼🎿🪖⛑🏑🥍🏅🥈🥉🎽🕶👓📣🎫🎟🏮🕯🔔⏱🧸🎁🧦🧥🎩🎒👜🧶🎧🔦🪙🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫";
@@ -106,7 +108,7 @@ const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂�
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kWinterOut, kHome}, {kLake}, {kHome, kToys}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},

@@ -164,13 +164,39 @@ void signBoard(Painter& p, double cx, double cy, double w, double h, Rgb board, 
         cairo_stroke(cr);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, cx - 6 + k * 16, cy - 28);
-            cairo_curve_to(cr, cx + 4 + k * 16, cy - 40, cx - 14 + k * 16, cy - 50,
-                           cx - 4 + k * 16, cy - 62);
+            cairo_curve_to(cr, cx + 4 + k * 16, cy - 40, cx - 14 + k * 16, cy - 50, cx - 4 + k * 16,
+                           cy - 62);
         }
         cairo_stroke(cr);
     }
 }
 
+// A block of ice cut from a fishing hole: a pale cube with a lit top and a blue side.
+void iceBlock(Painter& p, double x, double baseY, double w) {
+    cairo_t* cr = p.cr();
+    p.shadow(x + w / 2, baseY, w * 0.6, 6, 0.25);
+    p.verticalGradient(x, baseY - w * 0.7, w, w * 0.7, hex(0xB8DEF5), hex(0x7FB4DE));
+    p.colour(hex(0xE8F6FF));
+    cairo_move_to(cr, x, baseY - w * 0.7);
+    cairo_line_to(cr, x + w * 0.25, baseY - w * 0.9);
+    cairo_line_to(cr, x + w * 1.2, baseY - w * 0.9);
+    cairo_line_to(cr, x + w, baseY - w * 0.7);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0x6A9ACB));
+    cairo_move_to(cr, x + w, baseY - w * 0.7);
+    cairo_line_to(cr, x + w * 1.2, baseY - w * 0.9);
+    cairo_line_to(cr, x + w * 1.2, baseY - w * 0.2);
+    cairo_line_to(cr, x + w, baseY);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A wooden post standing in the ice or the snow, its foot at baseY.
+void post(Painter& p, double x, double top, double baseY, double w, Rgb wood) {
+    p.verticalGradient(x - w / 2, top, w, baseY - top, wood, shade(wood, 0.6));
+    p.shadow(x, baseY, w, 6, 0.3);
+}
 
 }  // namespace
 
@@ -183,9 +209,8 @@ SceneFrame paintIceRink(Painter& p) {
     p.stars(70, 360);
     p.mountains(560, 80, 200, hex(0x6E78A8), 5);
     for (double x = -60; x < W; x += p.rng().range(300, 380)) {
-        p.house(x, 600 + p.rng().range(-10, 10), p.rng().range(220, 300),
-                p.rng().range(200, 300), mix(hex(0x8A6A9A), hex(0x5A6A9A), p.rng().range(0, 1)),
-                hex(0x2E2E52), true);
+        p.house(x, 600 + p.rng().range(-10, 10), p.rng().range(220, 300), p.rng().range(200, 300),
+                mix(hex(0x8A6A9A), hex(0x5A6A9A), p.rng().range(0, 1)), hex(0x2E2E52), true);
     }
     p.snowGround(590, hex(0xD2DCF2));
     for (double x = 700; x < 2300; x += 190) p.pine(x, 650, p.rng().range(170, 240), kPineShadow);
@@ -203,7 +228,8 @@ SceneFrame paintIceRink(Painter& p) {
     }
     for (double x : {1000.0, 1440.0, 2080.0}) p.glow(x, 900, 220, hex(0xFFE2A8), 0.25);
     rinkBoardsRow(p, 0, W, 640, 90);
-    f.stands.push_back({960, 1330, 640, Support::Ledge, "🥤🍵🧦🏑🥍🪖🥾🕶📣🧃"});
+    f.stands.push_back(
+        {960, 1330, 640, Support::Ledge, "🥤🍵🧦🏑🥍🪖🥾🕶📣🧃"});
     f.stands.push_back({1560, 2000, 640, Support::Ledge, "🧦🏑🥍🪖🥤🎧🕶📣🧋"});
     // Skaters going round.
     skater(p, 1180, 930, 190, hex(0x3A6FBF), hex(0xD23B3B), 0.4);
@@ -222,10 +248,13 @@ SceneFrame paintIceRink(Painter& p) {
     litOpening(p, 430, 420, 910, 800, hex(0x6E4A2E));
     plank(p, 445, 895, 540, 14, hex(0x9A6A44));
     plank(p, 445, 895, 660, 14, hex(0x9A6A44));
-    f.stands.push_back({460, 880, 540, Support::Shelf, "🥾👢🛼🎿🪖⛑🏅🥈🥉🔔⏱🧸"});
-    f.stands.push_back({460, 880, 660, Support::Shelf, "🥾👢🛼🎿🧦🪖⛑🏑🥍🧶🎒"});
+    f.stands.push_back(
+        {460, 880, 540, Support::Shelf, "🥾👢🛼🎿🪖⛑🏅🥈🥉🔔⏱🧸"});
+    f.stands.push_back(
+        {460, 880, 660, Support::Shelf, "🥾👢🛼🎿🧦🪖⛑🏑🥍🧶🎒"});
     plank(p, 410, 930, 800, 40, hex(0x6E4A2E));
-    f.stands.push_back({425, 915, 800, Support::Table, "🕶👓🎫🎟🪙⏱🏅🥈🥉🧦🎧🔦"});
+    f.stands.push_back(
+        {425, 915, 800, Support::Table, "🕶👓🎫🎟🪙⏱🏅🥈🥉🧦🎧🔦"});
     p.verticalGradient(430, 862, 480, 190, hex(0x8A5430), hex(0x5A341E));
     // The bench in front of it.
     p.shadow(660, 1150, 260, 14, 0.35);
@@ -235,7 +264,8 @@ SceneFrame paintIceRink(Painter& p) {
     }
     cairo_fill(cr);
     plank(p, 410, 910, 1080, 16, hex(0x7A4A2A));
-    f.stands.push_back({425, 895, 1080, Support::Ledge, "🎒👜🧦🧥🥾👢🎩🧶🎧🛼"});
+    f.stands.push_back(
+        {425, 895, 1080, Support::Ledge, "🎒👜🧦🧥🥾👢🎩🧶🎧🛼"});
     // A rack of hire skates and sticks leaning on the hut's side.
     for (int i = 0; i < 6; ++i) {
         p.colour(i % 2 ? hex(0x3A2A20) : hex(0x6E4A2E));
@@ -254,7 +284,8 @@ SceneFrame paintIceRink(Painter& p) {
     f.stands.push_back({2085, 2335, 600, Support::Ledge, "🕯🏮🍭🍫🎁🧸🔔🫖🌰"});
     litOpening(p, 2060, 690, 2420, 830, hex(0x4A2E1C));
     plank(p, 2040, 2440, 830, 40, hex(0xC8A070));
-    f.stands.push_back({2055, 2425, 830, Support::Table, "🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫"});
+    f.stands.push_back(
+        {2055, 2425, 830, Support::Table, "🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫"});
     p.verticalGradient(2060, 892, 360, 160, hex(0x5A3A22), hex(0x3A2414));
     for (double x : {2470.0, 2560.0}) p.barrel(x, 1060, 80, 110, kPlankWood);
 
@@ -269,14 +300,183 @@ SceneFrame paintIceRink(Painter& p) {
 
     // The near boards across the front, and pines framing the view.
     rinkBoardsRow(p, 0, W, 1150, 120);
-    f.stands.push_back({560, 1380, 1150, Support::Ledge, "🥤🍵🥛🧃🧦🥾🎧🕶🏑🥍📣🪖"});
-    f.stands.push_back({1480, 2380, 1150, Support::Ledge, "🥤🍵🧃🧦🎧🕶🏑🥍📣🪖🧥🎒"});
+    f.stands.push_back(
+        {560, 1380, 1150, Support::Ledge, "🥤🍵🥛🧃🧦🥾🎧🕶🏑🥍📣🪖"});
+    f.stands.push_back(
+        {1480, 2380, 1150, Support::Ledge, "🥤🍵🧃🧦🎧🕶🏑🥍📣🪖🧥🎒"});
     p.verticalGradient(0, 1270, W, H - 1270, hex(0xE4ECFA), hex(0xC8D4EE));
     p.snowPiles(1480, 7, 0, W);
     p.pine(120, 1300, 700, kPineGreen);
     p.pine(2700, 1320, 720, kPineGreen);
     f.decoyTop = 200;
     f.ambient = 0.9;
+    return f;
+}
+
+SceneFrame paintFrozenLake(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double W = p.width(), H = p.height();
+    // The far shore: mountains, the wood, a cabin with its smoke.
+    p.sky(hex(0x5F9CE6), hex(0xEAF4FF), 600);
+    p.mountains(600, 110, 300, hex(0x8FA6CF), 6);
+    p.hills(590, 26, hex(0xE3ECFA), 3);
+    for (double x = -40; x < W + 60; x += 70 * p.rng().range(0.7, 1.3)) {
+        p.pine(x, 640 + p.rng().range(-8, 8), p.rng().range(120, 210), kPineShadow);
+    }
+    p.house(1900, 650, 220, 170, hex(0xB04A3A), hex(0x3D4A6B), false);
+    p.colour(hex(0xE4ECFA));
+    cairo_rectangle(cr, 0, 640, W, 30);
+    cairo_fill(cr);
+    // The lake: ice from the far shore to the near one, wind-swept snow and skate marks on it.
+    p.verticalGradient(0, 660, W, H - 660, hex(0x9CC6EA), hex(0xD8ECFA));
+    for (int i = 0; i < 18; ++i) {
+        p.colour(kSnowWhite, p.rng().range(0.25, 0.55));
+        const double x0 = p.rng().range(0, W), y0 = p.rng().range(690, 1250);
+        p.roundRect(x0, y0, p.rng().range(160, 520), p.rng().range(8, 20), 8);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 16; ++i) {
+        p.colour(hex(0x7FA7CC), 0.45);
+        cairo_set_line_width(cr, 2.5);
+        const double x0 = p.rng().range(300, 2500), y0 = p.rng().range(700, 1200);
+        const double len = p.rng().range(160, 420);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + len * 0.3, y0 - 30, x0 + len * 0.7, y0 + 30, x0 + len, y0);
+        cairo_stroke(cr);
+    }
+    // Far off, a family skating and a dog.
+    skater(p, 1060, 760, 120, hex(0xD23B3B), hex(0xF3EEE6), 0.4);
+    skater(p, 1140, 770, 90, hex(0x3A6FBF), hex(0xF2C14E), 0.3);
+    skater(p, 2350, 790, 130, hex(0x2E8B4E), hex(0xD23B3B), -0.3);
+
+    // The ice-fishing hut in the middle: its window sill, the bench by its door, its flag.
+    hut(p, 1240, 1660, 560, 920, 150, hex(0xC2703A), hex(0x6A3A22));
+    p.colour(hex(0x3A2A20));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, 1450, 410);
+    cairo_line_to(cr, 1450, 300);
+    cairo_stroke(cr);
+    p.colour(hex(0x3A6FBF));
+    cairo_move_to(cr, 1450, 300);
+    cairo_line_to(cr, 1540, 325);
+    cairo_line_to(cr, 1450, 350);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    litOpening(p, 1300, 600, 1600, 700, hex(0xE8D8B8));
+    plank(p, 1285, 1615, 700, 18, hex(0xE8D8B8));
+    f.stands.push_back(
+        {1300, 1600, 700, Support::Ledge, "🕯🏮🫖🍵🥤🧃🥛🥫🍎🧭📷🔔"});
+    p.verticalGradient(1620, 760, 30, 160, hex(0x5A3A22), hex(0x3A2414));
+    for (double x : {1300.0, 1620.0}) post(p, x, 870, 930, 16, hex(0x5A3A22));
+    plank(p, 1270, 1650, 860, 14, hex(0x8A5A34));
+    f.stands.push_back(
+        {1285, 1635, 860, Support::Ledge, "🪣🧺🐟🐠🪝🧰🧶🧦🥫🐦🪢"});
+    // The fishing hole beside it, the blocks of ice cut from it.
+    p.colour(kSnowWhite);
+    cairo_save(cr);
+    cairo_translate(cr, 1790, 1080);
+    cairo_scale(cr, 1.0, 0.3);
+    cairo_arc(cr, 0, 0, 110, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    p.colour(hex(0x1E3C68));
+    cairo_save(cr);
+    cairo_translate(cr, 1790, 1082);
+    cairo_scale(cr, 1.0, 0.3);
+    cairo_arc(cr, 0, 0, 84, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    iceBlock(p, 1670, 1060, 56);
+    iceBlock(p, 1700, 1110, 44);
+    iceBlock(p, 1900, 1110, 60);
+
+    // The jetty on the left, reaching out from the shore on its posts, a bench at its root.
+    for (double x = 60; x < 1040; x += 140) post(p, x, 880, 960 + x * 0.02, 20, hex(0x4A3424));
+    plank(p, -20, 1040, 880, 30, hex(0x9A6A44));
+    p.colour(hex(0x6A4A30), 0.6);
+    cairo_set_line_width(cr, 2);
+    for (double x = 40; x < 1040; x += 60) {
+        cairo_move_to(cr, x, 902);
+        cairo_line_to(cr, x, 932);
+    }
+    cairo_stroke(cr);
+    f.stands.push_back(
+        {400, 1020, 880, Support::Ledge, "🪣🧺🪵🐟🪝🧰🪢🥫🐠🐡🪓🐦"});
+    p.colour(hex(0x2B2F45));
+    for (double x : {320.0, 640.0}) cairo_rectangle(cr, x, 800, 14, 80);
+    cairo_fill(cr);
+    plank(p, 290, 690, 800, 14, hex(0x7A4A2A));
+    p.verticalGradient(300, 700, 380, 20, hex(0x7A4A2A), hex(0x5A341E));
+    for (double x : {320.0, 640.0}) cairo_rectangle(cr, x, 700, 12, 100);
+    p.colour(hex(0x5A341E));
+    cairo_fill(cr);
+    f.stands.push_back({305, 675, 800, Support::Ledge, "🧥🎒👜🧶🧦🫖🍵🥤🧺🔔"});
+    // A lamp at the jetty's end.
+    p.lampPost(1000, 880, 420);
+
+    // A rowing boat turned over on the ice for the winter, below the jetty.
+    p.shadow(800, 1040, 260, 16, 0.35);
+    p.colour(hex(0x2E5A8A));
+    cairo_move_to(cr, 540, 1040);
+    cairo_curve_to(cr, 560, 990, 620, 975, 700, 975);
+    cairo_line_to(cr, 960, 975);
+    cairo_curve_to(cr, 1010, 980, 1050, 1010, 1070, 1040);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    p.colour(hex(0xE8D8B8));
+    cairo_rectangle(cr, 560, 1030, 500, 12);
+    cairo_fill(cr);
+    p.colour(hex(0x2E5A8A));
+    cairo_rectangle(cr, 640, 975, 360, 22);
+    cairo_fill(cr);
+    f.stands.push_back({650, 990, 975, Support::Ledge, "🪣🧺🪵🐟🪝🧰🪢🐦🐠"});
+    // The sled with the day's gear, pulled out onto the ice; the crates of the catch.
+    p.sledDecor(990, 1130, 320, hex(0xD23B3B));
+    plank(p, 1000, 1300, 1110, 10, hex(0xC89A60));
+    f.stands.push_back({1010, 1290, 1110, Support::Ledge, "🪣🧺🪵🐟🪝🧰🪢🧥🎒"});
+    p.crate(1680, 930, 130, 100, kPlankWood);
+    p.crate(1700, 830, 100, 80, shade(kPlankWood, 1.1));
+    f.stands.push_back({1705, 1795, 750, Support::Ledge, "🐟🐠🥫🪝🧺🪢"});
+    // A picnic table on the near shore.
+    for (double x : {1530.0, 1820.0}) post(p, x, 1180, 1290, 18, hex(0x5A3A22));
+    plank(p, 1480, 1870, 1180, 24, hex(0xA8703E));
+    f.stands.push_back(
+        {1495, 1855, 1180, Support::Table, "🫖🍵🥤🧃🥛🥫🍎🥐🧺🕯🌰"});
+
+    // The near shore on the right: a bare tree with its birds and a nesting box over a log
+    // bench, reeds and snow along the bottom.
+    p.verticalGradient(2380, 260, 70, 900, hex(0x5A4030), hex(0x3A2A20));
+    p.colour(hex(0x5A4030));
+    cairo_set_line_width(cr, 22);
+    cairo_move_to(cr, 2400, 380);
+    cairo_line_to(cr, 2600, 200);
+    cairo_move_to(cr, 2440, 640);
+    cairo_line_to(cr, 2700, 560);
+    cairo_stroke(cr);
+    plank(p, 2060, 2420, 480, 16, hex(0x6A4A34));
+    f.stands.push_back({2075, 2405, 480, Support::Ledge, "🐦🪶🌰🍂🐿🍁"});
+    p.verticalGradient(2470, 700, 90, 110, hex(0xB04A3A), hex(0x7A2A20));
+    p.colour(hex(0x2B2F45));
+    cairo_arc(cr, 2515, 745, 16, 0, 2 * M_PI);
+    cairo_fill(cr);
+    p.verticalGradient(0, 1230, W, H - 1230, hex(0xEEF3FC), hex(0xC8D4EE));
+    for (double x : {1960.0, 2380.0}) post(p, x, 1120, 1210, 24, hex(0x4A3424));
+    plank(p, 1900, 2440, 1120, 40, hex(0x8A5A34));
+    f.stands.push_back(
+        {1935, 2305, 1120, Support::Ledge, "🫖🍵🥤🧃🧦🧥🎒👜🧶🧺🍎🥐"});
+    for (int i = 0; i < 40; ++i) {
+        const double x = i < 20 ? p.rng().range(0, 420) : p.rng().range(2450, W);
+        p.colour(mix(hex(0xB89A60), hex(0x7A6040), p.rng().range(0, 1)));
+        cairo_set_line_width(cr, 5);
+        cairo_move_to(cr, x, 1290);
+        cairo_line_to(cr, x + p.rng().range(-30, 30), 1290 - p.rng().range(80, 220));
+        cairo_stroke(cr);
+    }
+    p.snowPiles(1470, 7, 0, W);
+    p.pine(150, 1320, 760, kPineGreen);
+    p.pine(2720, 1340, 700, kPineGreen);
+    f.decoyTop = 200;
     return f;
 }
 

@@ -820,27 +820,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.ambient = 0.9;
             break;
         }
-        case 2: {  // Frozen lake on a bright morning.
-            p.sky(hex(0x6FA8E8), hex(0xEAF4FF), 760);
-            p.mountains(760, 90, 260, hex(0x8FA6CF), 6);
-            p.hills(740, 30, hex(0xE3ECFA), 2);
-            treeLine(p, 800, 140, 230, kPineDark, 80);
-            p.snowGround(790, hex(0xE4ECFA));
-            p.house(2050, 860, 300, 230, hex(0xB04A3A), hex(0x3D4A6B), false);
-            p.iceSheet(1400, 1090, 1250, 260);
-            for (int i = 0; i < 6; ++i)
-                p.rock(200 + i * 480 + p.rng().range(-80, 80), 1410 + p.rng().range(-20, 30), 150,
-                       hex(0x8A8FA0));
-            p.pine(140, 1100, 620, kPine);
-            p.pine(330, 1000, 420, kPine);
-            p.pine(2620, 1120, 640, kPine);
-            p.bareTree(2400, 1000, 520, hex(0x5A4030));
-            p.bench(560, 860, 240, hex(0x7A4A2A));
-            p.snowPiles(1480, 8, 0, W);
-            p.snowman(880, 900, 260);
-            f.decoyTop = 700;
-            break;
-        }
+        case 2:
+            return paintFrozenLake(p);
         case 4: {  // Christmas market at night.
             p.sky(hex(0x101A44), hex(0x3A3E88), 820);
             p.stars(160, 700);
