@@ -82,7 +82,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {800, 0, -1, -1, true};
             break;
         case 28:
-            g = {1000, -620.0 / kPictureWidth, -1, -1, true};
+            // The snow in front of the fence: the flat and the piste carry nothing loose.
+            g = {1300, 0, -1, -1, true};
             break;
         case 29:
             g = {1040, 0, 640, 1030, true};
@@ -132,6 +133,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 20:
         case 21:
         case 22:
+        case 28:
         case 29:
         case 33:
             return true;

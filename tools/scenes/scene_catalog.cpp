@@ -46,7 +46,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {27, "Cabin in the woods", true,
          "🪓🔥🍄🌰🦊🦉🐿🦌🐇🦔🐦🥾🧤🧣🎩🛷🔔🏮🕯🗝🧺🪣🧹🧢⛄🍎🥕🐻🎒☕", "🪵🪨🍂📦🪶🍁"},
         {28, "Ski slope", true,
-         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🪵🪨📦🐦🥕🎿🚩"},
+         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🎿🪖⛑🏅🥈🥉🥐🥖🧰🚩"},
         {29, "Harbour", true,
          "⚓🛟🎣🐚🦀🐟🐙🦈🧭🔦🪝🪢🦭🐧🦆🐦🏮🔔🧤🧣🥾🪣🧺🗝☕🕯🎩🧊🔭🐡", "📦🪵🪨🐠🦞🐈"},
         {30, "Wrapping room", false,
@@ -91,9 +91,10 @@ const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀�
 const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
 const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
-const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
 // A frozen lake's shore and jetty: the ice-fisher's gear and catch, a picnic, the birds.
 const char* kLake = "🐟🐠🐡🪝🧰🪣🧺🪵🪨🐦🪶🍂🍁🌰🫖🍵🥤🧃🥛🕯🏮🔔🧥🎒👜🪓🔨🪚🧶🧦🪢🧭🗺📷🔭🥫🍎🥐🐿🐇";
+// A ski slope's lodge, lift station, podium, rack and snowcat.
+const char* kSlope = "🎿🪖⛑👓🧥🧦🎽👢🛼🏅🥈🥉🎖🎫🎟🗞📰🥖🍞🥐🥯🫖🥣🍲🥛🍎🍊🪵🪣🧺🧰🔧🪛🚩🐦🥤🧃🕯🔭🧲";
 // A town rink's own things: the hire hut's skates, boots and helmets, the warming hut's drinks
 // and snacks, what skaters leave on the boards.
 const char* kRink = "🥾👢🛼🎿🪖⛑🏑🥍🏅🥈🥉🎽🕶👓📣🎫🎟🏮🕯🔔⏱🧸🎁🧦🧥🎩🎒👜🧶🎧🔦🪙🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫";
@@ -114,7 +115,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kRink}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
-        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
+        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
         {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };

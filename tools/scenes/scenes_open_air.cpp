@@ -480,4 +480,161 @@ SceneFrame paintFrozenLake(Painter& p) {
     return f;
 }
 
+SceneFrame paintSkiSlope(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double W = p.width(), H = p.height();
+    // The peaks and the piste coming down from the right, pines along its edges.
+    p.sky(hex(0x3F86E0), hex(0xE3F1FF), 620);
+    p.mountains(700, 120, 320, hex(0x8CA3D0), 6);
+    cairo_move_to(cr, 0, 820);
+    cairo_curve_to(cr, 900, 760, 1800, 420, W, 260);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 260, 0, H);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.97, 0.98, 1);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.88, 0.97);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = p.rng().range(0, W), t = x / W;
+        const double edge = 820 - t * 560;
+        if (x > 1100 && x < 2500 && p.rng().chance(0.6)) continue;
+        p.pine(x, edge + p.rng().range(30, 160), p.rng().range(140, 260), kPineShadow);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x0 = p.rng().range(1600, 2700), y0 = 820 - x0 / W * 560 + 20;
+        p.colour(hex(0xB9CBEA), 0.6);
+        cairo_set_line_width(cr, 4);
+        for (int k = 0; k < 2; ++k) {
+            cairo_move_to(cr, x0 + k * 12, y0);
+            cairo_curve_to(cr, x0 - 200 + k * 12, y0 + 120, x0 + 60 + k * 12, y0 + 240,
+                           x0 - 380 + k * 12, 880);
+        }
+        cairo_stroke(cr);
+    }
+    skater(p, 2200, 520, 110, hex(0xD23B3B), hex(0xF2C14E), 0.5);
+    skater(p, 1900, 640, 120, hex(0x3A6FBF), hex(0xF3EEE6), -0.5);
+    // The chair lift: towers, the cable from the station up the hill, its chairs.
+    p.colour(hex(0x33384A));
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 1960, 390);
+    cairo_line_to(cr, W, 60);
+    cairo_stroke(cr);
+    for (const double tx : {2350.0, 2700.0}) {
+        const double ty = 390 - (tx - 1960) / (W - 1960) * 330;
+        p.verticalGradient(tx - 10, ty, 20, 760 - ty - (tx - 1960) * 0.4, hex(0x555B70),
+                           hex(0x3A3E50));
+        cairo_rectangle(cr, tx - 50, ty - 6, 100, 12);
+        cairo_fill(cr);
+    }
+    for (const double cx : {2080.0, 2520.0}) {
+        const double cy = 390 - (cx - 1960) / (W - 1960) * 330;
+        p.colour(hex(0x33384A));
+        cairo_rectangle(cr, cx - 3, cy, 6, 70);
+        cairo_fill(cr);
+        p.colour(cx < 2300 ? hex(0xE84545) : hex(0x3FA7E0));
+        p.roundRect(cx - 40, cy + 64, 80, 36, 10);
+        cairo_fill(cr);
+    }
+    // The hanger of the cabin that comes down the line.
+    p.colour(hex(0x33384A));
+    cairo_rectangle(cr, 2247, 272, 6, 64);
+    cairo_fill(cr);
+    // The flat at the foot of the piste.
+    p.verticalGradient(0, 880, W, H - 880, hex(0xEEF3FC), hex(0xCAD6EE));
+
+    // The lodge on the left: its window sill, the lantern and the bell under the eave, its
+    // sign, the table on the terrace in front.
+    hut(p, 380, 1100, 430, 1000, 200, hex(0xA8703E), hex(0xD23B3B));
+    signBoard(p, 740, 330, 240, 90, hex(0x2E5A4A), 1);
+    litOpening(p, 450, 480, 780, 600, hex(0xE8D8B8));
+    plank(p, 440, 790, 600, 16, hex(0xE8D8B8));
+    f.stands.push_back({455, 775, 600, Support::Ledge, "🕯🫖🥛🥤🧃🍎🍊🔭🎫"});
+    p.verticalGradient(860, 560, 150, 440, hex(0x5A341E), hex(0x3A2414));
+    for (const double hx : {820.0, 1000.0}) p.hook(hx, 452, hex(0x4A4A55));
+    for (double x : {470.0, 1060.0}) post(p, x, 920, 1060, 18, hex(0x5A3A22));
+    plank(p, 430, 1110, 920, 26, hex(0xB07A48));
+    f.stands.push_back(
+        {445, 1095, 920, Support::Table, "🥖🍞🥐🥯🫖🥣🍲🥛🥤🧃🍎🍊"});
+
+    // The prize podium of the morning's race, and a bench below it.
+    const struct {
+        double x0, x1, top;
+        Rgb c;
+    } steps[] = {{1110, 1250, 830, hex(0xB8BCC8)},
+                 {1250, 1400, 760, hex(0xF2C14E)},
+                 {1400, 1550, 850, hex(0xC8874A)}};
+    for (const auto& s : steps) {
+        p.shadow((s.x0 + s.x1) / 2, 930, 80, 10, 0.3);
+        p.colour(s.c);
+        cairo_rectangle(cr, s.x0, s.top, s.x1 - s.x0, 22);
+        cairo_fill(cr);
+        p.verticalGradient(s.x0, s.top + 22, s.x1 - s.x0, 930 - s.top - 22, shade(s.c, 0.85),
+                           shade(s.c, 0.6));
+        f.stands.push_back(
+            {s.x0 + 10, s.x1 - 10, s.top, Support::Ledge, "🏅🥈🥉🎖🚩🎫"});
+    }
+    p.bunting(1100, 650, 1560, 650, 40, 8);
+    for (double x : {1130.0, 1530.0}) post(p, x, 1000, 1090, 16, hex(0x3A2A20));
+    plank(p, 1100, 1560, 1000, 16, hex(0x7A4A2A));
+    f.stands.push_back({1115, 1545, 1000, Support::Ledge, "🧥🧦🎽👢🛼🪖🥤🧃🎫"});
+
+    // The lift station: the ticket window and its counter, the bull wheel on top, a bench.
+    hut(p, 1600, 2060, 480, 1000, 130, hex(0x8A8FA0), hex(0x3A4A6A));
+    p.colour(hex(0x33384A));
+    cairo_arc(cr, 1960, 400, 46, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    litOpening(p, 1640, 560, 1900, 700, hex(0xE8ECF5));
+    plank(p, 1630, 1910, 700, 30, hex(0x5A6A8A));
+    f.stands.push_back({1645, 1895, 700, Support::Table, "🎫🎟🗞📰🔭🧲🕯🥤"});
+    for (double x : {1640.0, 2040.0}) post(p, x, 920, 1010, 14, hex(0x3A2A20));
+    plank(p, 1620, 2060, 920, 16, hex(0x7A4A2A));
+    f.stands.push_back({1635, 2045, 920, Support::Ledge, "🎿🪖⛑🧦🎫🗞🥤🧃🧰"});
+
+    // The ski rack on the right, skis and poles leaning on its bar.
+    for (double x : {2110.0, 2400.0}) post(p, x, 760, 960, 14, hex(0x5A3A22));
+    for (int i = 0; i < 9; ++i) {
+        const double x = 2120 + i * 32;
+        p.colour(i % 3 == 0 ? hex(0xE84545) : i % 3 == 1 ? hex(0xF5C542) : hex(0x3F7FE0));
+        p.roundRect(x, 700, 14, 260, 7);
+        cairo_fill(cr);
+    }
+    plank(p, 2090, 2420, 760, 12, hex(0x8A5A34));
+    f.stands.push_back({2105, 2405, 760, Support::Ledge, "🪖⛑👓🧦🎽🥤"});
+
+    // The snowcat parked in front of it: its cab's roof and its track guard carry tools.
+    p.shadow(2200, 1200, 300, 20, 0.4);
+    p.verticalGradient(1980, 1100, 460, 100, hex(0x3A3E50), hex(0x22252F));
+    for (double x = 2010; x < 2440; x += 60) {
+        p.colour(hex(0x555B70));
+        cairo_arc(cr, x, 1160, 22, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    p.verticalGradient(2150, 940, 220, 160, hex(0xE84545), hex(0xA82A2A));
+    p.colour(hex(0xBFE0F5));
+    cairo_rectangle(cr, 2175, 960, 170, 70);
+    cairo_fill(cr);
+    plank(p, 2140, 2380, 920, 14, hex(0xC83A3A));
+    f.stands.push_back({2150, 2300, 920, Support::Ledge, "🧰🪣🔧🪛🐦🪵🧲"});
+    plank(p, 1970, 2450, 1100, 10, hex(0xE84545));
+    f.stands.push_back({1985, 2435, 1100, Support::Ledge, "🧰🪣🔧🪛🪵🐦🧺"});
+
+    // The fence along the front with its flat rail, pines at both edges.
+    for (double x = 200; x < 1900; x += 160) post(p, x, 1130, 1280, 18, hex(0x6A4A30));
+    plank(p, 180, 1900, 1130, 18, hex(0x8A5A34));
+    f.stands.push_back(
+        {395, 1885, 1130, Support::Ledge, "🧦🧥👢🛼🪖🥤🧃🐦🎿🎽"});
+    p.snowPiles(1480, 8, 0, W);
+    p.pine(130, 1330, 760, kPineGreen);
+    p.pine(2700, 1340, 760, kPineGreen);
+    f.decoyTop = 200;
+    return f;
+}
+
 }  // namespace frostlark::scenes

@@ -742,32 +742,6 @@ void gazebo(Painter& p, double x, double baseY, double w, double h) {
     p.stringLights(x - 40, baseY - h * 0.66, x + w + 40, baseY - h * 0.66, 50, 10);
 }
 
-void skiLift(Painter& p, double x0, double y0, double x1, double y1) {
-    cairo_t* cr = p.cr();
-    p.colour(hex(0x33384A));
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
-    for (int i = 0; i <= 3; ++i) {
-        const double t = i / 3.0, px = x0 + (x1 - x0) * t, py = y0 + (y1 - y0) * t;
-        p.colour(hex(0x555B70));
-        cairo_rectangle(cr, px - 10, py, 20, 420);
-        cairo_fill(cr);
-        cairo_rectangle(cr, px - 60, py - 6, 120, 14);
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 7; ++i) {
-        const double t = (i + 0.5) / 7, px = x0 + (x1 - x0) * t, py = y0 + (y1 - y0) * t;
-        p.colour(hex(0x33384A));
-        cairo_rectangle(cr, px - 3, py, 6, 90);
-        cairo_fill(cr);
-        p.colour(i % 2 ? hex(0xE84545) : hex(0x3FA7E0));
-        p.roundRect(px - 50, py + 80, 100, 50, 12);
-        cairo_fill(cr);
-    }
-}
-
 void woodpile(Painter& p, double x, double baseY, int cols, int rows) {
     cairo_t* cr = p.cr();
     p.shadow(x + cols * 30, baseY, cols * 40, 18, 0.35);
@@ -1301,62 +1275,8 @@ SceneFrame scenePaintOutdoor(int number, Painter& p) {
             f.ambient = 0.75;
             break;
         }
-        case 28: {  // Ski slope with a chair lift.
-            p.sky(hex(0x3F86E0), hex(0xE3F1FF), 620);
-            p.mountains(760, 70, 220, hex(0x8CA3D0), 6);
-            // The slope runs down from the right.
-            cairo_move_to(p.cr(), 0, 1000);
-            cairo_curve_to(p.cr(), 900, 900, 1800, 500, W, 380);
-            cairo_line_to(p.cr(), W, H);
-            cairo_line_to(p.cr(), 0, H);
-            cairo_close_path(p.cr());
-            {
-                cairo_pattern_t* g = cairo_pattern_create_linear(0, 400, 0, H);
-                cairo_pattern_add_color_stop_rgb(g, 0, 0.97, 0.98, 1);
-                cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.86, 0.96);
-                cairo_set_source(p.cr(), g);
-                cairo_fill(p.cr());
-                cairo_pattern_destroy(g);
-            }
-            // Ski tracks curving down the slope.
-            for (int i = 0; i < 7; ++i) {
-                const double x0 = p.rng().range(1200, 2700), y0 = 1000 - x0 / W * 560 + 30;
-                p.colour(hex(0xB9CBEA), 0.6);
-                cairo_set_line_width(p.cr(), 5);
-                for (int k = 0; k < 2; ++k) {
-                    cairo_move_to(p.cr(), x0 + k * 16, y0);
-                    cairo_curve_to(p.cr(), x0 - 300 + k * 16, y0 + 200, x0 + 100 + k * 16, y0 + 400,
-                                   x0 - 500 + k * 16, H);
-                }
-                cairo_stroke(p.cr());
-            }
-            skiLift(p, 300, 760, 2500, 300);
-            p.snowman(2150, 1420, 300);
-            p.sledDecor(1500, 1440, 220, hex(0x3F7FE0));
-            p.rock(700, 1380, 180, hex(0x7A7F90));
-            p.bush(1900, 1420, 220, hex(0x2F6B4A));
-            // Skis and poles standing in the snow by the lodge.
-            for (int i = 0; i < 4; ++i) {
-                p.colour(i % 2 ? hex(0xE84545) : hex(0xF5C542));
-                p.roundRect(980 + i * 40, 1130, 18, 200, 9);
-                cairo_fill(p.cr());
-            }
-            for (int i = 0; i < 24; ++i) {
-                const double x = p.rng().range(0, W), t = x / W;
-                p.pine(x, 1000 - t * 560 + p.rng().range(40, 220), p.rng().range(200, 360), kPine);
-            }
-            p.house(300, 1250, 620, 360, hex(0xA8703E), hex(0xD23B3B), false);
-            p.bunting(900, 1150, 2000, 1000, 60, 18);
-            p.fence(1900, 2700, 1330, 90, hex(0xE84545));
-            for (int i = 0; i < 5; ++i) {
-                p.colour(i % 2 ? hex(0xE84545) : hex(0x3F7FE0));
-                cairo_rectangle(p.cr(), 1200 + i * 240, 1200 - i * 90, 12, 110);
-                cairo_fill(p.cr());
-            }
-            p.snowPiles(1480, 8, 0, W);
-            f.decoyTop = 500;
-            break;
-        }
+        case 28:
+            return paintSkiSlope(p);
         case 29: {  // Harbour at dusk: a warehouse on the quay, a brig alongside, the far town.
             cairo_t* cr = p.cr();
             p.sky(hex(0x344488), hex(0xF7B58A), 640);
