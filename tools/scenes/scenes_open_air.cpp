@@ -345,7 +345,11 @@ SceneFrame paintFrozenLake(Painter& p) {
         cairo_curve_to(cr, x0 + len * 0.3, y0 - 30, x0 + len * 0.7, y0 + 30, x0 + len, y0);
         cairo_stroke(cr);
     }
-    // Far off, a family skating and a dog.
+    // A bench on the far shore by the cabin.
+    for (double x : {1750.0, 2110.0}) post(p, x, 655, 700, 10, hex(0x4A3424));
+    plank(p, 1720, 2140, 655, 8, hex(0x6A4A34));
+    f.stands.push_back({1735, 2125, 655, Support::Ledge, "🪵🪣🧺🐦🪓🐇🐿"});
+    // Far off, a family skating.
     skater(p, 1060, 760, 120, hex(0xD23B3B), hex(0xF3EEE6), 0.4);
     skater(p, 1140, 770, 90, hex(0x3A6FBF), hex(0xF2C14E), 0.3);
     skater(p, 2350, 790, 130, hex(0x2E8B4E), hex(0xD23B3B), -0.3);
@@ -456,6 +460,9 @@ SceneFrame paintFrozenLake(Painter& p) {
     cairo_stroke(cr);
     plank(p, 2060, 2420, 480, 16, hex(0x6A4A34));
     f.stands.push_back({2075, 2405, 480, Support::Ledge, "🐦🪶🌰🍂🐿🍁"});
+    for (double x : {2030.0, 2330.0}) post(p, x, 800, 1000, 16, hex(0x5A3A22));
+    plank(p, 2000, 2360, 800, 12, hex(0x7A5A3A));
+    f.stands.push_back({2015, 2345, 800, Support::Ledge, "🐟🐠🪝🪢🧺🪣🐦🧦"});
     p.verticalGradient(2470, 700, 90, 110, hex(0xB04A3A), hex(0x7A2A20));
     p.colour(hex(0x2B2F45));
     cairo_arc(cr, 2515, 745, 16, 0, 2 * M_PI);
@@ -519,6 +526,11 @@ SceneFrame paintSkiSlope(Painter& p) {
     }
     skater(p, 2200, 520, 110, hex(0xD23B3B), hex(0xF2C14E), 0.5);
     skater(p, 1900, 640, 120, hex(0x3A6FBF), hex(0xF3EEE6), -0.5);
+    // The ski patrol's hut up on the piste, its window sill.
+    hut(p, 1150, 1450, 500, 660, 90, hex(0xD23B3B), hex(0x3A3E50));
+    litOpening(p, 1190, 530, 1410, 600, hex(0xF4F8FF));
+    plank(p, 1180, 1420, 600, 12, hex(0xF4F8FF));
+    f.stands.push_back({1195, 1405, 600, Support::Ledge, "🪖⛑🧰🧲🕯🥤🧃🎫"});
     // The chair lift: towers, the cable from the station up the hill, its chairs.
     p.colour(hex(0x33384A));
     cairo_set_line_width(cr, 4);
