@@ -125,12 +125,14 @@ TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
         }
     }
     // Things of one place do not stray into another: no cookies on the rink or the quay, no
-    // dice in the museum.
+    // dice in the museum, no logs, rocks, buckets, boxes or birds on the rink.
     struct Stray {
         int scene;
         char32_t thing;
     };
-    for (const Stray s : {Stray{21, U'🍪'}, Stray{29, U'🍪'}, Stray{33, U'🎲'}, Stray{28, U'🍪'}}) {
+    for (const Stray s :
+         {Stray{21, U'🍪'}, Stray{29, U'🍪'}, Stray{33, U'🎲'}, Stray{28, U'🍪'}, Stray{21, U'🪵'},
+          Stray{21, U'🪨'}, Stray{21, U'🪣'}, Stray{21, U'📦'}, Stray{21, U'🐦'}}) {
         const std::vector<char32_t> kinds = codepointsOf(dressingOf(s.scene));
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), s.thing), 0) << "scene " << s.scene;
     }

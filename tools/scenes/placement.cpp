@@ -53,7 +53,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {900, 0, -1, -1, true};
             break;
         case 2:
-            g = {790, 0, -1, -1, true};
+            // The near shore's snow: the lake's ice carries only what stands by its hole.
+            g = {1300, 0, -1, -1, true};
             break;
         case 4:
             g = {880, 0, -1, -1, true};
@@ -71,7 +72,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {990, 0, -1, -1, true};
             break;
         case 21:
-            g = {740, 0, -1, -1, true};
+            // The snow in front of the near boards: the ice and the boards carry nothing.
+            g = {1300, 0, -1, -1, true};
             break;
         case 24:
             g = {900, 0, -1, -1, true};
@@ -80,7 +82,8 @@ SceneGround sceneGroundOf(int scene) {
             g = {800, 0, -1, -1, true};
             break;
         case 28:
-            g = {1000, -620.0 / kPictureWidth, -1, -1, true};
+            // The snow in front of the fence: the flat and the piste carry nothing loose.
+            g = {1300, 0, -1, -1, true};
             break;
         case 29:
             g = {962, 0, 620, 962, true};
@@ -122,12 +125,15 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 2:
         case 10:
         case 11:
         case 15:
         case 17:
         case 20:
+        case 21:
         case 22:
+        case 28:
         case 29:
         case 33:
             return true;

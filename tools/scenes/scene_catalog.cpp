@@ -16,7 +16,7 @@ namespace frostlark::scenes {
 const std::vector<SceneEntry>& sceneCatalog() {
     static const std::vector<SceneEntry> table = {
         {1, "Village street", true, "🔔🧤🎁🏮⛄🧣🕯⭐🔑🎩🛷🌰🎀🧦☕", "🪵📦🧺🍎🥕🪣🧹🐦🎈🥨"},
-        {2, "Frozen lake", true, "⛸🥌🏒🧊🧢🧤🐧🦆🎣🧣🥾🦉☕🔦🛷", "🪨🐟🪵🪣🐦🍂📦🧺"},
+        {2, "Frozen lake", true, "⛸🥌🏒🧊🧢🧤🐧🦆🎣🧣🥾🦉☕🔦🛷", "🐟🐠🪝🧰🪣🧺🪵🐦"},
         {3, "Living room", false, "🧦🎁🔔🕯🧸⭐🎀🕰📚🪆☕🍪🧶🖼🎄", "📕💡🍎🍊🎈🪴📻🎲🧩🥛"},
         {4, "Christmas market", true, "🥨🍭🍬🏮🎁🧁🍎🥐🍯🧣🎀🔔🕯🪆🍷", "🍊🍐🥖🍞🧀🍪🍩🫖🧺📦"},
         {5, "Toy workshop", false, "🧸🪀🪁🎲🧩🚂🤖🪆🎨🔨🪚🔧🥁🪃🎠", "📦🪵🧶🖍✂📏🧵🎈🪛🖌"},
@@ -36,7 +36,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {19, "Music room", false, "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🔔🎼📻", "🕯🪴📚🖼☕🎀🕰🌹"},
         {20, "Church square at night", false, "🔔🕯⭐🏮🎁🕰🗝🎺🎀📯🧣🧤🐦🌙🎄",
          "🪵📦🐈🎈🍎🥨☕🧺"},
-        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🐦🎁🏮🪵📦🎿🚩🎫"},
+        {21, "Ice rink", false, "⛸🏒🥌🧤🧣🥽☕🥨🍬🎈🧊🏆🥇🎀🧢", "🥾👢🛼🏑🥍🏅🥈🥉🍵🥤"},
         {22, "Tea room", false, "🫖☕🍵🍰🧁🥐🍪🥄🍯🥛🫙🌷🕯🗞🍋", "🍩🍞🥖📖🪴🍓🍒🧂"},
         {23, "Feast hall", false, "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊", "🍐🍒🥖🫖🧂🥕🍋🥨"},
         {24, "Snowman park", true, "⛄🥕🎩🧣🧤🪣🧹🌰🐦🐿🛷🎈🥾🔔🎀", "🪵🪨🍂🦆🐕🍎📦🧺"},
@@ -46,7 +46,7 @@ const std::vector<SceneEntry>& sceneCatalog() {
         {27, "Cabin in the woods", true,
          "🪓🔥🍄🌰🦊🦉🐿🦌🐇🦔🐦🥾🧤🧣🎩🛷🔔🏮🕯🗝🧺🪣🧹🧢⛄🍎🥕🐻🎒☕", "🪵🪨🍂📦🪶🍁"},
         {28, "Ski slope", true,
-         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🪵🪨📦🐦🥕🎿🚩"},
+         "🌡🥾🧤🧣🧢🥽🎒🛷⛸🥌🏒🧊☕🫕🧀🥨🍫🚡🏆🥇🔔🏮🗺🧭🔦📷⌚🕶🍵🐧", "🎿🪖⛑🏅🥈🥉🥐🥖🧰🚩"},
         {29, "Harbour", true,
          "⚓🛟🎣🐚🦀🐟🐙🦈🧭🔦🪝🪢🦭🐧🦆🐦🏮🔔🧤🧣🥾🪣🧺🗝☕🕯🎩🧊🔭🐡", "📦🪵🪨🐠🦞🐈"},
         {30, "Wrapping room", false,
@@ -89,7 +89,13 @@ const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀�
 const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
 const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
-const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
+// A frozen lake's shore and jetty: the ice-fisher's gear and catch, a picnic, the birds.
+const char* kLake = "🐟🐠🐡🪝🧰🪣🧺🪵🪨🐦🪶🍂🍁🌰🫖🍵🥤🧃🥛🕯🏮🔔🧥🎒👜🪓🔨🪚🧶🧦🪢🧭🗺📷🔭🥫🍎🥐🐿🐇";
+// A ski slope's lodge, lift station, podium, rack and snowcat.
+const char* kSlope = "🎿🪖⛑👓🧥🧦🎽👢🛼🏅🥈🥉🎖🎫🎟🗞📰🥖🍞🥐🥯🫖🥣🍲🥛🍎🍊🪵🪣🧺🧰🔧🪛🚩🐦🥤🧃🕯🔭🧲";
+// A town rink's own things: the hire hut's skates, boots and helmets, the warming hut's drinks
+// and snacks, what skaters leave on the boards.
+const char* kRink = "🥾👢🛼🎿🪖⛑🏑🥍🏅🥈🥉🎽🕶👓📣🎫🎟🏮🕯🔔⏱🧸🎁🧦🧥🎩🎒👜🧶🎧🔦🪙🍵🫖🥤🧃🧋🥛🍩🥯🥐🌰🍭🍫";
 const char* kMuseum = "🏺🗿👑💎💍🪙🖼🗝🕰⌛🧭🔭📜🗺🪶🐚🦴🛡⚔🏆🥇🎻📯🔮🪞🏮🕯🪆🦕🌍🦖🪨📕🪴👓🎩📦☕🖋";
 const char* kTheatre = "🎭🎩🪄🎻🎺🥁🎹🎷🎸🪕🪗🎤🎧📯🎼🔔🕯👑💐🌹🎀⭐🌙🩰🎟🕰🪆🎈🧸🎁📦🪜🧵📜🎨🍬";
 const char* kBarn = "🌾🥕🍎🪵🐴🐈🐓🐭🐄🐑🐖🐐🪓🏮🧹🪢🎀🪣🧺📦🪜🧶🧤🍂🥔🌽🪚🔨🧰🐇🦆🐕";
@@ -105,13 +111,13 @@ const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂�
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kWinterOut, kHome}, {kLake}, {kHome, kToys}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
-        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
-        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
+        {kRink}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
         {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
