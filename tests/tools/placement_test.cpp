@@ -344,8 +344,16 @@ TEST(SceneLight, TheGradeNarrowsAThingsRangeAndIsAppliedApartFromTheLight) {
     Picture graded = sprite;
     spriteLight(graded, local, tone, 1.0, 0.0, 1.0);
     EXPECT_LT(range(graded), range(sprite) * 0.8) << "the grade narrows dark to light";
-    EXPECT_GT(range(graded), range(sprite) * 0.4) << "but keeps the thing readable";
-    EXPECT_NEAR(middle(graded), middle(sprite), 3) << "the grade alone leaves its brightness";
+    EXPECT_GT(range(graded), range(sprite) * 0.5) << "but keeps the thing readable";
+    // It narrows about a point below the middle: the lights give way more than the darks
+    // rise, so the thing is a little darker in all and never veiled in grey.
+    const int darkRise = grey(graded.pixels[0]) - grey(sprite.pixels[0]);
+    const int lightFall = grey(sprite.pixels[1]) - grey(graded.pixels[1]);
+    EXPECT_GT(darkRise, 0);
+    EXPECT_GT(lightFall, 2 * darkRise) << darkRise << " up, " << lightFall << " down";
+    EXPECT_LT(grey(graded.pixels[0]), 0x40) << "its darks stay dark";
+    EXPECT_LT(middle(graded), middle(sprite));
+    EXPECT_GT(middle(graded), middle(sprite) * 0.75) << "the grade alone keeps most of its light";
 
     Picture lit = sprite;
     spriteLight(lit, local, tone, 1.0, 1.0, 0.0);
@@ -358,6 +366,57 @@ TEST(SceneLight, TheGradeNarrowsAThingsRangeAndIsAppliedApartFromTheLight) {
     Picture apart = sprite;
     spriteLight(apart, local, tone, 1.0, 1.0, 1.0);
     EXPECT_EQ(both.pixels, apart.pixels) << "one strength is both halves at that strength";
+}
+
+TEST(SceneLight, AThingKeepsItsOwnColoursAndTheirOrderInACastLight) {
+    // A red, a dark blue and a pale yellow part of one thing, graded and lit in full in a
+    // cool, dim, dull room and in a warm, bright one.
+    Picture sprite = filled(3, 1, 0xFFD83030);
+    sprite.pixels[1] = 0xFF203070;
+    sprite.pixels[2] = 0xFFF0E0A0;
+    const auto rgb = [](std::uint32_t p) {
+        return std::array<int, 3>{static_cast<int>((p >> 16) & 255),
+                                  static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    };
+    const auto lum = [&](std::uint32_t p) {
+        const auto c = rgb(p);
+        return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+    };
+    struct Room {
+        const char* name;
+        std::uint32_t colour;
+        bool cool;
+    };
+    for (const Room room : {Room{"cool", 0xFF505A78, true}, Room{"warm", 0xFFB89870, false}}) {
+        SCOPED_TRACE(room.name);
+        const Picture place = filled(64, 64, room.colour);
+        Picture lit = sprite;
+        spriteLight(lit, lightAround(place, 32, 32, 20), toneOf(place), 1.0, 1.0);
+        // Light to dark in the same order, and the pale part still well apart from the dark
+        // one: at least half of the thing's own contrast (pale over dark, so that a dim light
+        // may darken both).
+        EXPECT_GT(lum(lit.pixels[2]), lum(lit.pixels[0]));
+        EXPECT_GT(lum(lit.pixels[0]), lum(lit.pixels[1]));
+        const auto contrast = [&](const Picture& p) {
+            return (lum(p.pixels[2]) - lum(p.pixels[1])) / (lum(p.pixels[2]) + lum(p.pixels[1]));
+        };
+        EXPECT_GT(contrast(lit), 0.5 * contrast(sprite));
+        // The red part stays red and the blue part blue, whatever the cast.
+        const auto red = rgb(lit.pixels[0]), blue = rgb(lit.pixels[1]);
+        EXPECT_GT(red[0], red[1] + 20);
+        EXPECT_GT(red[0], red[2] + 20);
+        EXPECT_GT(blue[2], blue[0] + 10);
+        // The pale yellow takes the cast of the light: bluer than it was in the cool room,
+        // yellower in the warm one.
+        const auto pale = rgb(lit.pixels[2]), own = rgb(sprite.pixels[2]);
+        const double ownRatio = own[2] / static_cast<double>(own[0]);
+        const double ratio = pale[2] / static_cast<double>(pale[0]);
+        if (room.cool) {
+            EXPECT_GT(ratio, ownRatio);
+        } else {
+            EXPECT_LT(ratio, ownRatio);
+        }
+    }
 }
 
 TEST(SceneLight, ThePlankUnderAThingIsToldFromTheWallBeyondItsEnd) {

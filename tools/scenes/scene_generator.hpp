@@ -74,7 +74,7 @@ constexpr double kPanelWide = 2 * (45 + 46);
 constexpr double kSmallestLongSide = 44;
 
 /// How much darker the lower part of every thing is drawn, objects and decoys alike.
-constexpr double kThingShade = 0.6;
+constexpr double kThingShade = 0.9;
 
 /// The codepoint of object `object` of `scene` in the art set.
 char32_t objectCodepoint(int scene, int object);

@@ -16,14 +16,23 @@ double lumOf(double r, double g, double b) {
 }
 
 // How far toward the local colour a thing is tinted, and how far its brightness follows the
-// local light, at strength 1.
-constexpr double kTint = 0.6;
-constexpr double kLightFollow = 0.6;
+// local light, at strength 1. The tint is a cast of the light, as a painter gives it: the hue
+// of the place over the thing's own colours, never enough to turn a red thing grey.
+constexpr double kTint = 0.2;
+constexpr double kLightFollow = 0.9;
+// The strongest cast one channel takes, as a factor on it (and its inverse).
+constexpr double kMostCast = 1.3;
 // The saturation of a thing is never cut to less than this share of its own.
 constexpr double kLeastSaturation = 0.3;
 // How much of a thing's own light-to-dark range is kept at strength 1: sprites are drawn with
-// more contrast than the painting around them.
-constexpr double kKeptRange = 0.55;
+// more contrast than the painting around them. More of it makes a thing stand out of the
+// painting (and its look-alikes stop passing for it).
+constexpr double kKeptRange = 0.62;
+// The point the range narrows about, as a share of the thing's mean luminance: below the
+// middle, so that a graded thing is a little darker in all and keeps its darks.
+constexpr double kRangePivot = 0.5;
+// How much of the light's cast the colour a grade takes out of a thing turns into.
+constexpr double kGreyCast = 0.5;
 // The scene's own colourfulness a thing is brought to, as a share of it.
 constexpr double kSceneChroma = 0.6;
 
@@ -114,9 +123,9 @@ LightGrade lightGradeOf(const ThingColours& own, const LocalLight& local, const 
     g.range = 1.0 - grade * (1.0 - kKeptRange);
     // The local colour with its brightness taken out, so it only shifts the hue.
     const double ll = std::max(local.luminance, 0.05);
-    g.tint[0] = std::clamp(local.r / ll, 0.6, 1.5);
-    g.tint[1] = std::clamp(local.g / ll, 0.6, 1.5);
-    g.tint[2] = std::clamp(local.b / ll, 0.6, 1.5);
+    g.tint[0] = std::clamp(local.r / ll, 1 / kMostCast, kMostCast);
+    g.tint[1] = std::clamp(local.g / ll, 1 / kMostCast, kMostCast);
+    g.tint[2] = std::clamp(local.b / ll, 1 / kMostCast, kMostCast);
     g.tintShare = kTint * strength;
     // Brightness: part of the way toward the light around it, and the scene's own light.
     g.brightness = std::pow(std::clamp(local.luminance / std::max(own.luminance, 0.05), 0.55, 1.3),
@@ -128,10 +137,17 @@ LightGrade lightGradeOf(const ThingColours& own, const LocalLight& local, const 
 void LightGrade::apply(double& r, double& g, double& b) const {
     if (identity) return;
     const double y = lumOf(r, g, b);
-    const double shift = (luminance + (y - luminance) * range) - y;
-    r = y + (r - y) * saturation + shift;
-    g = y + (g - y) * saturation + shift;
-    b = y + (b - y) * saturation + shift;
+    // The range narrows about a point below the thing's middle: its darks stay dark and its
+    // lights give way, as a solid thing's do out of the full light, instead of all of it
+    // going grey.
+    const double pivot = luminance * kRangePivot;
+    const double lit = pivot + (y - pivot) * range;
+    // The colour the grade takes out goes to the cast of the light, not to grey, in the share
+    // it takes out: what the thing keeps of its own hue outweighs the cast.
+    const double cast = tintShare > 0 ? kGreyCast * (1 - saturation) : 0;
+    r = lit * (1 + (tint[0] - 1) * cast) + (r - y) * saturation;
+    g = lit * (1 + (tint[1] - 1) * cast) + (g - y) * saturation;
+    b = lit * (1 + (tint[2] - 1) * cast) + (b - y) * saturation;
     const double k = tintShare;
     r = (r * (1 - k) + r * tint[0] * k) * brightness;
     g = (g * (1 - k) + g * tint[1] * k) * brightness;

@@ -37,8 +37,10 @@ struct ThingColours {
 ThingColours thingColoursOf(const Picture& sprite);
 
 /// What the scene's light and grade do to each colour of one thing: its saturation brought
-/// toward the scene's, its light-to-dark range toward the painting's, tinted toward the local
-/// colour and its brightness part of the way toward the local light. The same for a drawing's
+/// toward the scene's (the colour taken out going to the light's cast, not to grey), its
+/// light-to-dark range toward the painting's about a point below its middle (its darks stay
+/// dark, its lights give way: never lifted to a grey veil), tinted toward the local colour and
+/// its brightness most of the way toward the local light. The same for a drawing's
 /// own colours (the art set's vector source) and for a picture's pixels.
 struct LightGrade {
     bool identity = true;
