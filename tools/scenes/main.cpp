@@ -66,13 +66,14 @@ constexpr int kHideDecoysLost = 12;
 constexpr int kWantedAround = 3;
 constexpr double kAloneCost = 0.15;
 // About this share of a scene's objects is partly covered by another, or covers one: the
-// hiding pass tries tucking an object beside another on its support, its centre this far
-// from the other's (just outside the other's tap area, about 130 pixels square) ...
+// hiding pass tries tucking an object beside another on its support, their tap areas apart
+// (at least kObjectGap between centres) ...
 constexpr double kCoveredShare = 0.2;
-constexpr int kTuckApart = 68;
 constexpr int kTuckTries = 4;
 // ... and keeps it where it hides the scene's objects nearly as well as before.
 constexpr double kTuckSlack = 1.0;
+// Half a 7.6 mm finger at the 2x view on the densest screen, picture pixels.
+constexpr int kFingerZoomed = 44;
 // Scenes painted at most this many times by the pass, for the moves and for the tucks.
 constexpr int kMostMoveTries = 48;
 constexpr int kMostTuckTries = 16;
@@ -371,9 +372,13 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
             const ObjectSpot at = layout.spot(e.number, q);
             const Picture pq = objectSprite(e.number, q, at, under, atlas);
             const Picture po = objectSprite(e.number, o, at, under, atlas);
-            // On the same line as the other, resting at its depth, its centre just outside
-            // the other's tap area and the other's outside its own.
-            const int apart = std::max({kTuckApart, pq.width / 2 + 3, po.width / 2 + 3});
+            // On the same line as the other, resting at its depth, the tap areas (about 130
+            // pixels square, or the picture where it is larger) apart, and a finger's width
+            // zoomed in beyond the earlier one's, which takes the taps where two meet: only
+            // things larger than their tap area come near enough to cover one another.
+            const int earlier = o < q ? po.width : pq.width;
+            const int apart =
+                std::max(kObjectGap, std::max(earlier / 2, kHitAreaSide * 11 / 20) + kFingerZoomed);
             ObjectSpot want{at.x + (rng.chance(0.5) ? apart : -apart),
                             at.y - pq.height / 2 + po.height / 2};
             if (want.x < 480 || want.x > 2320 || want.y < kShownMinY || want.y > kShownMaxY)
