@@ -17,6 +17,7 @@
 #include "look_alike.hpp"
 #include "scene_catalog.hpp"
 #include "scene_generator.hpp"
+#include "task_pool.h"
 
 using namespace frostlark::scenes;
 
@@ -103,6 +104,65 @@ TEST(LookAlike, CountsThePlacesThatMatchAnObjectNearlyAsWellAsItsOwn) {
     paintBlock(lone, 400, 300, 60, 60, 0xD02020);
     EXPECT_EQ(lookAlikeCounts(lone, {object}, {{400, 300, 460, 360}}, 0, 1200, 800),
               std::vector<int>{0});
+}
+
+// A ring: the outline of a thing whose form is its hole.
+Picture ring(int side, std::uint32_t colour) {
+    Picture p = block(side, side, colour);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (std::hypot(x - side / 2.0, y - side / 2.0) < side * 0.3) {
+                p.pixels[static_cast<size_t>(y) * side + x] = 0;
+            }
+        }
+    }
+    return p;
+}
+
+TEST(LookAlike, OnlyAThingDrawnAsTheObjectIsComesNearItsPanelPicture) {
+    const Picture object = ring(60, 0xC0C0C8);
+    struct Case {
+        const char* what;
+        Picture thing;
+        bool tooNear;
+    };
+    const Case cases[] = {
+        {"the same picture", ring(60, 0xC0C0C8), true},
+        {"the same picture drawn a little smaller", ring(52, 0xC0C0C8), true},
+        {"the same form a shade darker", ring(60, 0xB8B8C0), true},
+        {"the same form in a clearly different colour", ring(60, 0xC03030), false},
+        {"the same colour in another form (no hole)", block(60, 60, 0xC0C0C8), false},
+        {"the same colour, half as wide", block(60, 60, 0xC0C0C8, 0.5), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(panelDistance(object, c.thing) < kLeastPanelDistance, c.tooNear)
+            << c.what << ": " << panelDistance(object, c.thing);
+    }
+    EXPECT_EQ(panelDistance(object, object), 0.0);
+    EXPECT_GE(panelDistance(object, Picture{}), kLeastPanelDistance);
+}
+
+// An object among things of about its size, one alone, and one half under a later object.
+TEST(HidingMeasure, CountsThingsOfAnObjectsSizeAroundItAndTheShareCoveredByLaterOnes) {
+    SceneResult r;
+    r.objectBoxes = {{100, 100, 160, 160}, {1000, 100, 1060, 160}, {1030, 100, 1090, 160}};
+    r.objects = {block(60, 60, 0xD02020), block(60, 60, 0x20D020), block(60, 60, 0x2020D0)};
+    const auto decoy = [](double cx, double cy, int side) {
+        return SceneResult::DecoyNote{U'🧸', Support::Floor, cx, cy, side, side};
+    };
+    r.decoyNotes = {
+        decoy(200, 130, 50),   // beside the first, of its size
+        decoy(130, 200, 100),  // below it, larger but within twice its size
+        decoy(60, 130, 20),    // beside it, but far smaller
+        decoy(300, 130, 60),   // of its size, but beyond one and a half of it
+        decoy(1200, 130, 60),  // of the second's and third's size, too far from either
+    };
+    EXPECT_EQ(amongThingsOf(r), (std::vector<int>{2, 1, 1}));
+    const std::vector<double> covered = coveredShares(r.objects, r.objectBoxes);
+    ASSERT_EQ(covered.size(), 3u);
+    EXPECT_DOUBLE_EQ(covered[0], 0.0);
+    EXPECT_DOUBLE_EQ(covered[1], 0.5);  // the third, drawn after it, covers its right half
+    EXPECT_DOUBLE_EQ(covered[2], 0.0);  // an earlier object never covers a later one
 }
 
 TEST(SceneCatalog, EveryScenesDressingIsOfItsOwnSettingInEnoughKinds) {
@@ -256,6 +316,40 @@ TEST_F(SceneDressing, TheWaterfrontScenesPutEveryThingOnAStandTheyPaint) {
             EXPECT_TRUE(onStand) << what << " stands on none of the composition's stands";
         }
     }
+}
+
+// Never a coin toss: no decoy of any scene, look-alikes recoloured toward their object
+// included, is drawn as one of the scene's objects (its panel picture) is.
+TEST_F(SceneDressing, NoDecoyIsDrawnAsAnObjectOfItsScene) {
+    std::vector<SceneResult> results(sceneCatalog().size());
+    std::vector<frostlark::tools::Task> tasks;
+    for (size_t i = 0; i < results.size(); ++i) {
+        tasks.push_back(
+            {"scene " + std::to_string(i + 1), [&, i](unsigned, std::string& error) {
+                 SceneJob job{
+                     &sceneCatalog()[i], &layout(), &supports(), &atlas(), "", false, false};
+                 return sceneGenerate(job, results[i], error);
+             }});
+    }
+    const std::vector<frostlark::tools::TaskFailure> failures =
+        frostlark::tools::runTasks(tasks, {4});
+    ASSERT_TRUE(failures.empty()) << failures.front().message();
+    int objects = 0;
+    for (const SceneResult& r : results) {
+        ASSERT_EQ(r.decoyPictures.size(), r.decoyNotes.size()) << "scene " << r.number;
+        ASSERT_GT(r.decoyPictures.size(), 0u) << "scene " << r.number;
+        for (size_t o = 0; o < r.objects.size(); ++o) {
+            ++objects;
+            for (size_t d = 0; d < r.decoyPictures.size(); ++d) {
+                EXPECT_GE(panelDistance(r.objects[o], r.decoyPictures[d]), kLeastPanelDistance)
+                    << "scene " << r.number << ": the decoy U+" << std::hex
+                    << static_cast<unsigned>(r.decoyNotes[d].codepoint) << std::dec << " at ("
+                    << r.decoyNotes[d].cx << ", " << r.decoyNotes[d].cy << ") is drawn as object "
+                    << o + 1 << " is";
+            }
+        }
+    }
+    EXPECT_EQ(objects, 675);
 }
 
 // Beside most objects stands a thing among the few most like it of the scene's dressing.

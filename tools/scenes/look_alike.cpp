@@ -46,6 +46,67 @@ double kindDistance(const KindLook& a, const KindLook& b) {
            kFillWeight * std::fabs(a.fill - b.fill);
 }
 
+namespace {
+
+// The cells of a picture on a grid of kPanelGrid x kPanelGrid over a square of `side` pixels
+// centred on it: each cell's cover (0-1) and the L*a*b* colour of what covers it.
+constexpr int kPanelGrid = 6;
+struct PanelCell {
+    double cover = 0;
+    std::array<double, 3> lab = {0, 0, 0};
+};
+std::vector<PanelCell> panelCells(const Picture& p, double side) {
+    std::vector<PanelCell> cells(kPanelGrid * kPanelGrid);
+    std::vector<std::array<double, 4>> sums(cells.size(), {0, 0, 0, 0});
+    std::vector<long> counts(cells.size(), 0);
+    const double x0 = (p.width - side) / 2, y0 = (p.height - side) / 2;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const int cx = static_cast<int>((x - x0) / side * kPanelGrid);
+            const int cy = static_cast<int>((y - y0) / side * kPanelGrid);
+            if (cx < 0 || cy < 0 || cx >= kPanelGrid || cy >= kPanelGrid) continue;
+            const size_t i = static_cast<size_t>(cy) * kPanelGrid + cx;
+            const std::uint32_t q = p.pixels[static_cast<size_t>(y) * p.width + x];
+            sums[i][0] += (q >> 24) / 255.0;
+            sums[i][1] += ((q >> 16) & 255) / 255.0;
+            sums[i][2] += ((q >> 8) & 255) / 255.0;
+            sums[i][3] += (q & 255) / 255.0;
+        }
+    }
+    // Pixels per cell of the square, whether or not the picture reaches over all of it.
+    const double area = side * side / (kPanelGrid * kPanelGrid);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const double a = sums[i][0];
+        cells[i].cover = std::min(1.0, a / area);
+        if (a > 0) {
+            cells[i].lab = labOf(std::min(sums[i][1] / a, 1.0), std::min(sums[i][2] / a, 1.0),
+                                 std::min(sums[i][3] / a, 1.0));
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+double panelDistance(const Picture& panel, const Picture& thing) {
+    if (panel.width == 0 || panel.height == 0 || thing.width == 0 || thing.height == 0) return 1e9;
+    // The thing scaled to the panel picture's size: its cells over a square in proportion.
+    const double panelSide = std::max(panel.width, panel.height);
+    const double thingSide = std::max(thing.width, thing.height);
+    const std::vector<PanelCell> a = panelCells(panel, panelSide), b = panelCells(thing, thingSide);
+    double sum = 0, weight = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double both = std::min(a[i].cover, b[i].cover);
+        const double either = std::max(a[i].cover, b[i].cover);
+        if (either < 0.05) continue;
+        const double colour = std::hypot(a[i].lab[0] - b[i].lab[0], a[i].lab[1] - b[i].lab[1],
+                                         a[i].lab[2] - b[i].lab[2]);
+        sum += both * colour + 100 * (either - both);
+        weight += either;
+    }
+    return weight > 0 ? sum / weight : 1e9;
+}
+
 std::vector<std::size_t> mostAlike(const KindLook& target,
                                    const std::vector<KindLook>& candidates) {
     std::vector<size_t> order(candidates.size());

@@ -24,6 +24,16 @@ KindLook kindLookOf(const Picture& picture);
 /// and more for a different colour and shape.
 double kindDistance(const KindLook& a, const KindLook& b);
 
+/// How unlike a thing's picture is an object's panel picture, each drawn as it is painted: both
+/// brought to one size (the panel picture's longer side), laid over a grid of cells, and the
+/// cells compared by how much of each they cover (100 for a cell full against an empty one)
+/// and by the colour of what they cover (Delta E). 0 for the same picture; a thing that differs
+/// clearly in colour or in form lies kLeastPanelDistance or more away.
+double panelDistance(const Picture& panel, const Picture& thing);
+
+/// Below this panelDistance a thing is drawn as the object is, and a tap on it a coin toss.
+constexpr double kLeastPanelDistance = 14.0;
+
 /// The indices of `candidates` sorted from the most like `target` to the least.
 std::vector<std::size_t> mostAlike(const KindLook& target, const std::vector<KindLook>& candidates);
 

@@ -11,8 +11,10 @@
 //                                           (moves objects floating outdoors onto the ground,
 //                                            rewriting both tables, and stops)
 //   frostlark_scenes --layout FILE --supports FILE --art DIR --hide [-j N] [--only 3,7]
-//                                           (moves objects that stand out most in their
-//                                            finished scene into the clutter on the floor,
+//                                           (moves objects that stand out most or stand
+//                                            alone in their finished scene into the clutter,
+//                                            takes objects that do not hang off their cords,
+//                                            tucks a few beside others to be partly covered,
 //                                            in every scene or the listed ones, rewriting
 //                                            both tables, and stops)
 #include <cairo.h>
@@ -58,6 +60,22 @@ constexpr double kHideGain = 0.1;
 constexpr double kHideShare = 0.5;
 // ... and the scene loses no more than this many decoys to the room the object takes.
 constexpr int kHideDecoysLost = 12;
+// An object with fewer things of about its size around it than this costs the scene as much
+// as standing out a little, for each thing it lacks.
+constexpr int kWantedAround = 3;
+constexpr double kAloneCost = 0.15;
+// About this share of a scene's objects is partly covered by another, or covers one: the
+// hiding pass tries tucking an object beside another on its support, their tap areas apart
+// (at least kObjectGap between centres) ...
+constexpr double kCoveredShare = 0.2;
+constexpr int kTuckTries = 4;
+// ... and keeps it where it hides the scene's objects nearly as well as before.
+constexpr double kTuckSlack = 1.0;
+// Half a 7.6 mm finger at the 2x view on the densest screen, picture pixels.
+constexpr int kFingerZoomed = 44;
+// Scenes painted at most this many times by the pass, for the moves and for the tucks.
+constexpr int kMostMoveTries = 48;
+constexpr int kMostTuckTries = 16;
 
 int usage() {
     std::fprintf(stderr,
@@ -136,41 +154,93 @@ bool hidingWrite(const std::vector<SceneResult>& results, const std::string& pat
     std::fprintf(f,
                  "scene,objects,median_saliency_over_mean,share_above_p90,decoys,"
                  "decoy_median_saliency_over_mean,decoy_share_above_p90,median_look_alikes,"
-                 "share_without_look_alike\n");
+                 "share_without_look_alike,median_among_things,share_alone,share_covered,"
+                 "nearest_decoy_to_a_panel\n");
     for (const SceneResult& r : results) {
         const LookAlikeFigures alike = lookAlikeFigures({r});
-        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f,%.2f,%.3f\n", r.number,
+        double margin = 1e9;
+        for (const double d : r.nearestDecoy) margin = std::min(margin, d);
+        std::fprintf(f, "%d,%zu,%.3f,%.3f,%zu,%.3f,%.3f,%.2f,%.3f,%.1f,%.3f,%.3f,%.1f\n", r.number,
                      r.saliency.objects.size(), r.saliency.medianRatio, r.saliency.shareAboveP90,
                      r.decoySaliency.objects.size(), r.decoySaliency.medianRatio,
-                     r.decoySaliency.shareAboveP90, alike.median, alike.shareWithout);
+                     r.decoySaliency.shareAboveP90, alike.median, alike.shareWithout,
+                     alike.amongMedian, alike.shareAlone, alike.shareCovered, margin);
     }
     const HidingFigures all = hidingOverall(results);
     const LookAlikeFigures alike = lookAlikeFigures(results);
-    std::fprintf(f, "all,%d,%.3f,%.3f,,,,%.2f,%.3f\n", all.objects, all.medianRatio,
-                 all.shareAboveP90, alike.median, alike.shareWithout);
-    return std::fclose(f) == 0;
+    std::fprintf(f, "all,%d,%.3f,%.3f,,,,%.2f,%.3f,%.1f,%.3f,%.3f,\n", all.objects, all.medianRatio,
+                 all.shareAboveP90, alike.median, alike.shareWithout, alike.amongMedian,
+                 alike.shareAlone, alike.shareCovered);
+    if (std::fclose(f) != 0) return false;
+    // The same figures object by object, beside hiding.csv.
+    const std::string each = path.substr(0, path.rfind('/') + 1) + "objects.csv";
+    std::FILE* g = std::fopen(each.c_str(), "w");
+    if (!g) return false;
+    std::fprintf(g,
+                 "scene,object,saliency_over_mean,percentile,look_alikes,nearest_decoy,"
+                 "among_things,covered\n");
+    for (const SceneResult& r : results) {
+        for (size_t o = 0; o < r.objects.size(); ++o) {
+            std::fprintf(g, "%d,%zu,%.3f,%.3f,%d,%.1f,%d,%.3f\n", r.number, o + 1,
+                         r.saliency.objects[o].ratio, r.saliency.objects[o].percentile,
+                         r.lookAlikes[o], r.nearestDecoy[o], r.amongThings[o], r.coveredShare[o]);
+        }
+    }
+    return std::fclose(g) == 0;
 }
 
 // How badly a scene hides its objects: the excess of every object's saliency over what the
 // scene's own things show, and the objects that stand out above nine tenths of its areas.
-double hidingCost(const SceneSaliency& s) {
+// Objects standing alone, without things of their size around them, cost as much too.
+double hidingCost(const SceneResult& r) {
     double cost = 0;
-    for (const ObjectSaliency& o : s.objects) {
+    for (const ObjectSaliency& o : r.saliency.objects) {
         cost += std::max(0.0, o.ratio - kHideTarget) + (o.percentile > 0.9 ? 0.5 : 0.0);
     }
+    for (const int n : r.amongThings) cost += kAloneCost * std::max(0, kWantedAround - n);
     return cost;
+}
+
+// Objects of the scene partly covered by a later one, or covering an earlier one, within what
+// the fairness floor allows; false when one is covered beyond it.
+bool coveringOf(const SceneResult& r, int& partly) {
+    partly = 0;
+    std::vector<bool> part(r.coveredShare.size(), false);
+    for (size_t o = 0; o < r.coveredShare.size(); ++o) {
+        const double c = r.coveredShare[o];
+        if (c > kMostCovering) return false;
+        if (c < kLeastCovering) continue;
+        part[o] = true;
+        // The one above it: the later object whose box meets its box most.
+        const SaliencyBox& a = r.objectBoxes[o];
+        for (size_t q = o + 1; q < r.objectBoxes.size(); ++q) {
+            const SaliencyBox& b = r.objectBoxes[q];
+            if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) part[q] = true;
+        }
+    }
+    for (const bool p : part) partly += p;
+    return true;
+}
+
+// Whether an object shows a thing that hangs where it hangs.
+bool hangsRightly(char32_t c, Support s) {
+    return s != Support::Hanging || emojiHangs(c);
 }
 
 // Moves, in scene `e`, the objects that stand out most among the scene's things: each tries a
 // few spots on the floor and, indoors, on the walls (the scene painted again each time, as its
 // supports and decoys follow the objects) and keeps the one that hides the scene's objects
-// best, if any does, while every object stays clearly visible and the scene keeps its decoys.
+// best, if any does, while every object stays clearly visible (at least three quarters of it
+// uncovered) and the scene keeps its decoys; an object hanging that does not hang always moves.
+// Then a few objects are tucked beside others until about a fifth are partly covered or cover.
 // Only this scene's rows of the tables change. Returns how many objects moved, or -1 with
 // `error` set.
 int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layout,
                 SupportTable& supports, std::string& error) {
+    int measured = 0;
     auto measure = [&](const LayoutTable& l, const SupportTable& s, SceneResult& r) {
         SceneJob job{&e, &l, &s, &atlas, "", false, false};
+        ++measured;
         return sceneGenerate(job, r, error);
     };
     // Where the composition paints what the objects rest on, a thing on a plank, sill or table
@@ -179,7 +249,7 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
     const bool ownSupports = scenePaintsOwnSupports(e.number);
     SceneResult now;
     if (!measure(layout, supports, now)) return -1;
-    double cost = hidingCost(now.saliency);
+    double cost = hidingCost(now);
     SceneFrame frame;
     const Picture picture = sceneComposition(e.number, frame);
     const GroundLook ground(picture);
@@ -201,24 +271,38 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
              !ground.at(picture, at.x + 25, rest));
         const bool stays = ownSupports && (raised || kind == Support::Hanging ||
                                            kind == Support::Water || kind == Support::Sky);
-        if (!layoutRowFixed(e.number, o) && !stays && ratio > kHideTarget) order.push_back(o);
+        const size_t k = static_cast<size_t>(o - 1);
+        const bool alone = now.amongThings[k] < kWantedAround;
+        // A thing that does not hang never stays on a cord.
+        const bool misHung = !hangsRightly(codepointsOf(e.objects)[k], kind);
+        if (misHung || (!layoutRowFixed(e.number, o) && !stays && (ratio > kHideTarget || alone))) {
+            order.push_back(o);
+        }
     }
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         return now.saliency.objects[static_cast<size_t>(a - 1)].ratio >
                now.saliency.objects[static_cast<size_t>(b - 1)].ratio;
     });
     for (int o : order) {
-        if (moved >= objectCountOf(e.number) * kHideShare) break;
+        const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
+        const bool misHung = !hangsRightly(c32, supports.at(e.number, o));
+        if ((moved >= objectCountOf(e.number) * kHideShare || measured > kMostMoveTries) &&
+            !misHung) {
+            break;
+        }
         LayoutTable bestLayout;
         SupportTable bestSupports;
         SceneResult best;
-        double bestCost = cost - kHideGain;
-        const char32_t c32 = emoji[static_cast<size_t>(o - 1)];
+        // One that hangs but does not hang takes the best place it finds.
+        double bestCost = misHung ? 1e18 : cost - kHideGain;
         for (int k = 0; k < kHideTries; ++k) {
             LayoutTable l = layout;
             SupportTable s = supports;
             bool placed = false;
-            if (ownSupports && supports.at(e.number, o) != Support::Floor) {
+            if (misHung) {
+                placed = placeOnFloor(e.number, o, c32, kObjectGap, onFloor, rng, l, s);
+            } else if (ownSupports && supports.at(e.number, o) != Support::Floor &&
+                       supports.at(e.number, o) != Support::Hanging) {
                 const ObjectSpot at = layout.spot(e.number, o);
                 const double rest =
                     kPictureHeight - at.y +
@@ -235,10 +319,12 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
                              ? placeIndoors(e.number, o, c32, kObjectGap, onFloor, rng, l, s)
                              : placeOnFloor(e.number, o, c32, kObjectGap, onFloor, rng, l, s);
             }
-            if (!placed) continue;
+            if (!placed || !hangsRightly(c32, s.at(e.number, o))) continue;
             SceneResult r;
             if (!measure(l, s, r)) return -1;
-            const double c = hidingCost(r.saliency);
+            const double c = hidingCost(r);
+            int partly = 0;
+            if (!coveringOf(r, partly)) continue;
             // The scene keeps its things: a move that leaves less room for the decoys is
             // no better hiding.
             if (c < bestCost && r.lowestContrast >= kFairDeltaE - 2 &&
@@ -249,11 +335,87 @@ int hideInScene(const SceneEntry& e, const EmojiAtlas& atlas, LayoutTable& layou
                 bestCost = c;
             }
         }
-        if (bestCost < cost - kHideGain) {
+        if (bestCost < (misHung ? 1e18 : cost - kHideGain)) {
             layout = bestLayout;
             supports = bestSupports;
             now = std::move(best);
             cost = bestCost;
+            ++moved;
+        }
+    }
+    // Then objects tucked beside others on their supports, partly covered or covering, until
+    // about a fifth of the scene's objects are.
+    const int count = objectCountOf(e.number);
+    int partly = 0;
+    coveringOf(now, partly);
+    const int tucksFrom = measured;
+    for (int o = 1;
+         o <= count && partly < count * kCoveredShare && measured - tucksFrom < kMostTuckTries;
+         ++o) {
+        if (layoutRowFixed(e.number, o) ||
+            (ownSupports && supports.at(e.number, o) != Support::Floor))
+            continue;
+        if (now.coveredShare[static_cast<size_t>(o - 1)] >= kLeastCovering) continue;
+        LayoutTable bestLayout;
+        SupportTable bestSupports;
+        SceneResult best;
+        double bestCost = cost + kTuckSlack;
+        int bestPartly = partly;
+        for (int k = 0; k < kTuckTries; ++k) {
+            const int q = rng.between(1, count);
+            const Support under = supports.at(e.number, q);
+            if (q == o || under == Support::Sky || under == Support::Hanging ||
+                under == Support::Water || layoutRowFixed(e.number, q)) {
+                continue;
+            }
+            const ObjectSpot at = layout.spot(e.number, q);
+            const Picture pq = objectSprite(e.number, q, at, under, atlas);
+            const Picture po = objectSprite(e.number, o, at, under, atlas);
+            // On the same line as the other, resting at its depth, the tap areas (about 130
+            // pixels square, or the picture where it is larger) apart, and a finger's width
+            // zoomed in beyond the earlier one's, which takes the taps where two meet: only
+            // things larger than their tap area come near enough to cover one another.
+            const int earlier = o < q ? po.width : pq.width;
+            const int apart =
+                std::max(kObjectGap, std::max(earlier / 2, kHitAreaSide * 11 / 20) + kFingerZoomed);
+            ObjectSpot want{at.x + (rng.chance(0.5) ? apart : -apart),
+                            at.y - pq.height / 2 + po.height / 2};
+            if (want.x < 480 || want.x > 2320 || want.y < kShownMinY || want.y > kShownMaxY)
+                continue;
+            bool clear = true;
+            for (int p = 1; p <= count && clear; ++p) {
+                if (p == o || p == q) continue;
+                const ObjectSpot& other = layout.spot(e.number, p);
+                clear =
+                    std::max(std::abs(other.x - want.x), std::abs(other.y - want.y)) >= kObjectGap;
+            }
+            if (!clear) continue;
+            LayoutTable l = layout;
+            SupportTable s = supports;
+            l.spot(e.number, o) = want;
+            s.at(e.number, o) = under;
+            if (!hangsRightly(emoji[static_cast<size_t>(o - 1)], under)) continue;
+            SceneResult r;
+            if (!measure(l, s, r)) return -1;
+            int p = 0;
+            const bool within = coveringOf(r, p);
+            if (!within || p <= bestPartly) continue;
+            const double c = hidingCost(r);
+            if (c < bestCost && r.lowestContrast >= kFairDeltaE - 2 &&
+                r.decoys >= now.decoys - kHideDecoysLost) {
+                bestLayout = l;
+                bestSupports = s;
+                best = std::move(r);
+                bestCost = c;
+                bestPartly = p;
+            }
+        }
+        if (bestPartly > partly) {
+            layout = bestLayout;
+            supports = bestSupports;
+            now = std::move(best);
+            cost = bestCost;
+            partly = bestPartly;
             ++moved;
         }
     }

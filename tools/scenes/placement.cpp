@@ -1,6 +1,6 @@
 // Placement: support kinds, the floor lines of the compositions, depth scaling and the
 // supports table file.
-// Depends on placement.hpp and the standard library.
+// Depends on placement.hpp, scene_catalog.hpp (the things that hang) and the standard library.
 #include "placement.hpp"
 
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "emoji_atlas.hpp"
+#include "scene_catalog.hpp"
+
 namespace frostlark::scenes {
 
 namespace {
@@ -16,14 +19,9 @@ namespace {
 constexpr const char* kSupportNames[] = {"floor",   "shelf", "table", "ledge",
                                          "hanging", "water", "sky"};
 
-// Emoji that fly or belong to the sky, and emoji that hang from a cord or hook.
+// Emoji that fly or belong to the sky.
 constexpr char32_t kFlyers[] = {0x1F426, 0x1F989, 0x1F986, 0x1F98B, 0x1F41E, 0x1F388,
                                 0x1FA81, 0x2604,  0x1FA90, 0x1F680, 0x1F319, 0x2B50};
-constexpr char32_t kHangers[] = {0x1F514, 0x1F3EE, 0x1F380, 0x2B50,  0x1F319, 0x1F9E6, 0x1FA85,
-                                 0x1F38A, 0x1F4A1, 0x1F578, 0x1F6A1, 0x2602,  0x1F5DD, 0x1F9E3,
-                                 0x1FAA2, 0x1F4EF, 0x1F570, 0x1F5BC, 0x1FA9E, 0x1F9E4, 0x1F3A9,
-                                 0x1F45C, 0x1F45B, 0x1F4FF, 0x1F397, 0x1FA9D};
-
 // The height of a table top above the floor line, pixels.
 constexpr double kTableHeight = 300;
 // Resting lines closer than this to the floor line count as on the floor.
@@ -147,7 +145,9 @@ bool emojiFlies(char32_t emoji) {
 }
 
 bool emojiHangs(char32_t emoji) {
-    return std::find(std::begin(kHangers), std::end(kHangers), emoji) != std::end(kHangers);
+    // One list for objects and decoys alike: only what hangs in such a place hangs.
+    static const std::vector<char32_t> hangers = codepointsOf(hangingThings());
+    return std::find(hangers.begin(), hangers.end(), emoji) != hangers.end();
 }
 
 Support supportGuess(int scene, char32_t emoji, double cx, double restY) {

@@ -51,7 +51,7 @@ Support supportGuess(int scene, char32_t emoji, double cx, double restY);
 
 /// Whether the emoji is a thing that flies or belongs to the sky (may rest on `Sky`).
 bool emojiFlies(char32_t emoji);
-/// Whether the emoji can hang from a cord or hook.
+/// Whether the emoji can hang from a cord or hook: one of hangingThings().
 bool emojiHangs(char32_t emoji);
 
 /// Longer side (pixels) of a thing resting at `restY` on `support`: smaller further back

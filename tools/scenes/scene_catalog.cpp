@@ -182,7 +182,10 @@ bool liesDown(char32_t codepoint) {
 }
 
 const std::string& hangingThings() {
-    static const std::string things = "🏮🔔⭐🎀🧦🎈🪅🧣🧤🗝🕰🖼🪞🌿🍃🧺🪝🔦🎄🌟🪢";
+    // Ornaments, lanterns, stockings, wreaths, clocks and pictures on the wall, and tools,
+    // hats, maps, arms and rings kept on a board, a hook or a rail.
+    static const std::string things =
+        "🏮🔔⭐🎀🧦🎈🪅🧣🧤🗝🕰🖼🪞🌿🍃🧺🪝🔦🎄🌟🪢🪓🎣🥄🗺🛡⚔🛟📿🎩🛷";
     return things;
 }
 

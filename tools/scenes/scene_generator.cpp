@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 #include "fairness.hpp"
@@ -104,6 +105,10 @@ constexpr double kRaisedShare = 1.6;
 // Places tried for each decoy a scene wants: most places are refused (no floor under them,
 // in front of a table, over an object's middle, on another decoy).
 constexpr int kDecoyTries = 20;
+// At most this share of a scene's decoys goes to the rows of its floor, and at least this
+// share to its surfaces in the upper half, where the composition has any there.
+constexpr double kMostFloorShare = 0.45;
+constexpr double kLeastUpperShare = 0.3;
 // How far a look-alike's colours move toward its object's mean colour.
 constexpr double kLookAlikeColour = 0.6;
 
@@ -365,10 +370,100 @@ LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results) {
         f.median = saliencyMedian(counts);
         f.shareWithout = static_cast<double>(without) / static_cast<double>(counts.size());
     }
+    std::vector<double> among;
+    long alone = 0, covered = 0;
+    for (const SceneResult& r : results) {
+        for (const int n : r.amongThings) {
+            among.push_back(n);
+            alone += n < kFewestAround;
+        }
+        for (const double c : r.coveredShare) covered += c >= kLeastCovering;
+    }
+    if (!among.empty()) {
+        f.amongMedian = saliencyMedian(among);
+        f.shareAlone = static_cast<double>(alone) / static_cast<double>(among.size());
+        f.shareCovered = static_cast<double>(covered) / static_cast<double>(among.size());
+    }
     return f;
 }
 
-bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
+std::vector<int> amongThingsOf(const SceneResult& result) {
+    struct Thing {
+        double cx, cy, side;
+    };
+    std::vector<Thing> things;
+    for (const SaliencyBox& b : result.objectBoxes) {
+        things.push_back(
+            {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, std::max(b.x1 - b.x0, b.y1 - b.y0)});
+    }
+    const size_t objects = things.size();
+    for (const SceneResult::DecoyNote& d : result.decoyNotes) {
+        things.push_back({d.cx, d.cy, static_cast<double>(std::max(d.width, d.height))});
+    }
+    std::vector<int> counts;
+    for (size_t o = 0; o < objects; ++o) {
+        const Thing& t = things[o];
+        int n = 0;
+        for (size_t k = 0; k < things.size(); ++k) {
+            const Thing& u = things[k];
+            if (k == o || u.side < t.side * 0.5 || u.side > t.side * 2) continue;
+            n += std::hypot(u.cx - t.cx, u.cy - t.cy) <= 1.5 * t.side;
+        }
+        counts.push_back(n);
+    }
+    return counts;
+}
+
+std::vector<double> coveredShares(const std::vector<Picture>& objects,
+                                  const std::vector<SaliencyBox>& boxes) {
+    auto solid = [&](size_t k, double x, double y) {
+        const int px = static_cast<int>(x - boxes[k].x0), py = static_cast<int>(y - boxes[k].y0);
+        const Picture& p = objects[k];
+        if (px < 0 || py < 0 || px >= p.width || py >= p.height) return false;
+        return (p.pixels[static_cast<size_t>(py) * p.width + px] >> 24) >= 128;
+    };
+    std::vector<double> shares;
+    for (size_t o = 0; o < objects.size(); ++o) {
+        long all = 0, under = 0;
+        for (int y = 0; y < objects[o].height; ++y) {
+            for (int x = 0; x < objects[o].width; ++x) {
+                const double px = boxes[o].x0 + x, py = boxes[o].y0 + y;
+                if (!solid(o, px, py)) continue;
+                ++all;
+                bool hidden = false;
+                for (size_t k = o + 1; k < objects.size() && !hidden; ++k) {
+                    hidden = boxes[k].x0 <= px && px < boxes[k].x1 && boxes[k].y0 <= py &&
+                             py < boxes[k].y1 && solid(k, px, py);
+                }
+                under += hidden;
+            }
+        }
+        shares.push_back(all ? static_cast<double>(under) / static_cast<double>(all) : 0.0);
+    }
+    return shares;
+}
+
+namespace {
+
+// What a scene's decoys may not be, learnt from the rounds before: kinds that came out drawn as
+// one of its objects is, and look-alikes that took too much of their object's colour.
+struct DecoyRules {
+    std::set<char32_t> refused;
+    std::map<size_t, double> colourShare;  // by decoy index, where less than kLookAlikeColour
+    double shareOf(size_t decoy) const {
+        const auto it = colourShare.find(decoy);
+        return it == colourShare.end() ? kLookAlikeColour : it->second;
+    }
+};
+
+// Rounds of painting a scene again until no decoy is drawn as one of its objects is.
+constexpr int kDecoyRounds = 6;
+
+// Returns false with `error` on a write failure; sets `again` (and changes `rules`) instead of
+// writing files when a decoy came out too like an object's panel picture.
+bool generateOnce(const SceneJob& job, SceneResult& result, std::string& error, DecoyRules& rules,
+                  bool lastRound, bool& again) {
+    again = false;
     const SceneEntry& entry = *job.entry;
     const int n = entry.number;
     const int count = objectCountOf(n);
@@ -426,7 +521,9 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     const std::vector<char32_t> floorThings = codepointsOf(floorThingsOf(n));
     const std::vector<char32_t> hangers = codepointsOf(hangingThings());
     std::map<char32_t, int> copies;
-    auto spare = [&](char32_t c) { return copies[c] < kMostCopiesOfAKind; };
+    auto spare = [&](char32_t c) {
+        return copies[c] < kMostCopiesOfAKind && !rules.refused.count(c);
+    };
     auto hangs = [&](char32_t c) {
         return std::find(hangers.begin(), hangers.end(), c) != hangers.end();
     };
@@ -444,8 +541,35 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // Things are spread over the scene's shelves, sills, tables and ledges more than over as
     // long a row of its floor, so that the upper half holds its share where the place has
     // things there.
-    auto share = [](const Surface& f) {
+    // Where the composition names surfaces in the upper half, the rows of the floor together
+    // take no more than kMostFloorShare of the things and those upper surfaces at least
+    // kLeastUpperShare, so that the things fill the scene over its height, not a heap along
+    // the floor.
+    auto rawShare = [](const Surface& f) {
         return (f.x1 - f.x0) * f.weight * (f.kind == Support::Floor ? 1.0 : kRaisedShare);
+    };
+    double floorRaw = 0, upperRaw = 0, otherRaw = 0;
+    for (const Surface& f : surfaces) {
+        if (f.kind == Support::Floor) {
+            floorRaw += rawShare(f);
+        } else if (f.y < kPictureHeight / 2.0) {
+            upperRaw += rawShare(f);
+        } else {
+            otherRaw += rawShare(f);
+        }
+    }
+    double floorScale = 1, upperScale = 1;
+    if (upperRaw > 0) {
+        upperScale = std::max(
+            1.0, kLeastUpperShare * (floorRaw + otherRaw) / ((1 - kLeastUpperShare) * upperRaw));
+        const double raised = upperRaw * upperScale + otherRaw;
+        floorScale = std::min(1.0, kMostFloorShare * raised / ((1 - kMostFloorShare) * floorRaw));
+    }
+    auto share = [&](const Surface& f) {
+        const double scale = f.kind == Support::Floor     ? floorScale
+                             : f.y < kPictureHeight / 2.0 ? upperScale
+                                                          : 1.0;
+        return rawShare(f) * scale;
     };
     for (const Surface& f : surfaces) totalWeight += share(f);
     // A decoy on `f` at x, or with `side` -1 or +1 just left or right of object `beside`,
@@ -466,7 +590,7 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         for (const char32_t c : *from) {
             if (spare(c) && (f.kind != Support::Hanging || hangs(c))) open.push_back(c);
         }
-        if (kind == 0 && open.empty()) return false;
+        if ((kind == 0 && open.empty()) || (kind != 0 && !spare(kind))) return false;
         const char32_t cp =
             kind != 0
                 ? kind
@@ -574,21 +698,23 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     // Back to front, so nearer things overlap farther ones.
     std::stable_sort(decoys.begin(), decoys.end(),
                      [](const Decoy& a, const Decoy& b) { return a.rest < b.rest; });
-    for (Decoy& d : decoys) {
+    for (size_t di = 0; di < decoys.size(); ++di) {
+        Decoy& d = decoys[di];
         const LocalLight local = lightAround(scene, d.cx, d.rest - d.sprite.height / 2.0, 110);
         const LightGrade grade = lightGradeOf(thingColoursOf(job.atlas->picture(d.codepoint)),
                                               local, tone, frame.ambient, 1.0, 1.0);
         ColourMap colours = gradeColours(grade);
-        if (d.like >= 0) {
+        const double toward = rules.shareOf(di);
+        if (d.like >= 0 && toward > 0) {
             // A look-alike takes on part of its object's colour in its own drawing, keeping its
             // own light and dark.
             const std::array<double, 3> own = meanColourOf(job.atlas->picture(d.codepoint));
             const std::array<double, 3> want =
                 meanColourOf(job.atlas->picture(placed[static_cast<size_t>(d.like)].codepoint));
-            colours = [grade, own, want](double& r, double& g, double& b) {
-                r = std::clamp(r + kLookAlikeColour * (want[0] - own[0]), 0.0, 1.0);
-                g = std::clamp(g + kLookAlikeColour * (want[1] - own[1]), 0.0, 1.0);
-                b = std::clamp(b + kLookAlikeColour * (want[2] - own[2]), 0.0, 1.0);
+            colours = [grade, own, want, toward](double& r, double& g, double& b) {
+                r = std::clamp(r + toward * (want[0] - own[0]), 0.0, 1.0);
+                g = std::clamp(g + toward * (want[1] - own[1]), 0.0, 1.0);
+                b = std::clamp(b + toward * (want[2] - own[2]), 0.0, 1.0);
                 grade.apply(r, g, b);
             };
         }
@@ -598,7 +724,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         if (d.kind == Support::Hanging)
             cordPaint(scene, d.cx, cy - d.sprite.height / 2.0 + 8, drng);
         spritePaint(scene, d.sprite, d.cx, cy);
-        result.decoyNotes.push_back({d.codepoint, d.kind, d.cx, cy});
+        result.decoyNotes.push_back(
+            {d.codepoint, d.kind, d.cx, cy, d.sprite.width, d.sprite.height});
     }
     result.decoys = static_cast<int>(decoys.size());
 
@@ -636,6 +763,36 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
         result.objects.push_back(std::move(lit));
     }
 
+    // No decoy is drawn as an object is: another of its kind, or a thing recoloured toward it,
+    // keeps a clear difference of colour or form from its panel picture. One that does not
+    // is drawn with less of the object's colour, or its kind is left out, and the scene is
+    // painted again.
+    result.nearestDecoy.assign(static_cast<size_t>(count), 1e9);
+    bool refusedAKind = false;
+    for (size_t di = 0; di < decoys.size(); ++di) {
+        const Decoy& d = decoys[di];
+        bool tooLike = false;
+        for (size_t o = 0; o < static_cast<size_t>(count); ++o) {
+            const double apart = panelDistance(result.objects[o], d.sprite);
+            result.nearestDecoy[o] = std::min(result.nearestDecoy[o], apart);
+            tooLike = tooLike || apart < kLeastPanelDistance;
+        }
+        if (!tooLike || lastRound) continue;
+        const double toward = rules.shareOf(di);
+        if (d.like >= 0 && toward > 0) {
+            rules.colourShare[di] = toward > kLookAlikeColour / 2 ? kLookAlikeColour / 2 : 0;
+        } else {
+            rules.refused.insert(d.codepoint);
+            refusedAKind = true;
+        }
+        again = true;
+    }
+    // Leaving out a kind moves the decoys after it: their colours start afresh.
+    if (refusedAKind) rules.colourShare.clear();
+    if (again) return true;
+    result.decoyPictures.clear();
+    for (const Decoy& d : decoys) result.decoyPictures.push_back(d.sprite);
+
     // 5. Files.
     if (job.writeFiles) {
         char name[64];
@@ -669,6 +826,8 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     for (const SaliencyBox& b : boxes) places.push_back({b.x0, b.y0, b.x1, b.y1});
     result.lookAlikes = lookAlikeCounts(scene, result.objects, places, kPanX0, kPanX1, kPanelLine);
     result.objectBoxes = boxes;
+    result.amongThings = amongThingsOf(result);
+    result.coveredShare = coveredShares(result.objects, boxes);
     // The same figures for the decoys, which a player should not tell from the objects.
     std::vector<SaliencyBox> decoyBoxes;
     for (const Decoy& d : decoys) {
@@ -680,6 +839,21 @@ bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error)
     }
     result.decoySaliency = saliencyMeasure(map, decoyBoxes, kPanX0, kPanX1);
     if (job.keepContact) result.composite = downscale(scene, 1400, 768);
+    return true;
+}
+
+}  // namespace
+
+bool sceneGenerate(const SceneJob& job, SceneResult& result, std::string& error) {
+    DecoyRules rules;
+    for (int round = 0; round < kDecoyRounds; ++round) {
+        bool again = false;
+        result = SceneResult{};
+        if (!generateOnce(job, result, error, rules, round + 1 == kDecoyRounds, again)) {
+            return false;
+        }
+        if (!again) return true;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
+#include "look_alike.hpp"
 #include "picture.hpp"
 #include "rng.hpp"
 #include "placement.hpp"
@@ -32,15 +33,24 @@ struct SceneResult {
     struct DecoyNote {
         char32_t codepoint;
         Support support;
-        double cx, cy;  ///< centre, cairo pixels
+        double cx, cy;              ///< centre, cairo pixels
+        int width = 0, height = 0;  ///< its picture's size, pixels
     };
-    std::vector<DecoyNote> decoyNotes;  ///< every decoy painted, back to front
+    std::vector<DecoyNote> decoyNotes;   ///< every decoy painted, back to front
+    std::vector<Picture> decoyPictures;  ///< each decoy as painted (in its light), in that order
     long jpegBytes = 0;
     std::vector<SaliencyBox> objectBoxes;  ///< each object's box on the picture, in order
     SceneSaliency saliency;                ///< how much each object draws the eye at the 1x view
     SceneSaliency decoySaliency;  ///< the same for the decoys inside the part every screen shows
     std::vector<int>
         lookAlikes;  ///< per object: places that match its panel picture nearly as well
+    /// Per object: how near the nearest decoy comes to its panel picture (panelDistance).
+    std::vector<double> nearestDecoy;
+    /// Per object: things of about its size (half to twice its longer side) whose centres lie
+    /// within one and a half of its longer side of its centre, decoys and other objects alike.
+    std::vector<int> amongThings;
+    /// Per object: the share of its solid pixels under later objects.
+    std::vector<double> coveredShare;
 };
 
 struct SceneJob {
@@ -65,6 +75,9 @@ HidingFigures hidingOverall(const std::vector<SceneResult>& results);
 struct LookAlikeFigures {
     double median = 0;        ///< places per object that match its panel picture nearly as well
     double shareWithout = 0;  ///< share of objects with no such place
+    double amongMedian = 0;   ///< things of about its size around an object
+    double shareAlone = 0;    ///< share of objects with fewer than two such things
+    double shareCovered = 0;  ///< share of objects partly (5 % or more) covered by later ones
 };
 LookAlikeFigures lookAlikeFigures(const std::vector<SceneResult>& results);
 
@@ -112,5 +125,21 @@ constexpr long kLeastSolidPixels = 4 * 330;
 /// Colour difference (mean Delta E) from the ground under it below which an object is drawn
 /// with less of the scene's light: every object must stay clearly visible.
 constexpr double kFairDeltaE = 16.0;
+
+/// An object with fewer things of about its size around it than this stands alone.
+constexpr int kFewestAround = 2;
+/// An object covered by later ones over at least this share of it counts as partly covered;
+/// no object is covered over more than kMostCovering of it.
+constexpr double kLeastCovering = 0.05;
+constexpr double kMostCovering = 0.25;
+
+/// The things of about each object's size around it (see SceneResult::amongThings), from the
+/// objects' boxes and the decoys painted.
+std::vector<int> amongThingsOf(const SceneResult& result);
+
+/// The share of each object's solid pixels under a later object, each placed at its box's
+/// top-left corner.
+std::vector<double> coveredShares(const std::vector<Picture>& objects,
+                                  const std::vector<SaliencyBox>& boxes);
 
 }  // namespace frostlark::scenes
