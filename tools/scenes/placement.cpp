@@ -122,12 +122,14 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 8:
         case 10:
         case 11:
         case 15:
         case 17:
         case 20:
         case 22:
+        case 26:
         case 29:
         case 33:
             return true;

@@ -24,6 +24,7 @@ struct SceneFrame {
     double decoyTop = 160;           ///< decoys are stamped below this line, cairo y pixels
     double decoyBottom = 1360;       ///< and above this one
     double ambient = 1.0;            ///< brightness of the scene's light, 1 = daylight
+    bool floorClutter = true;        ///< whether things are strewn over the floor's rows too
     std::vector<FrameStand> stands;  ///< its own supports that carry clutter
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scene_book.hpp"
+#include "scenes_rooms.hpp"
 
 namespace frostlark::scenes {
 
@@ -325,30 +326,6 @@ void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
     }
 }
 
-void roofSlopes(Painter& p, Rgb c) {
-    cairo_t* cr = p.cr();
-    const double W = p.width();
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 700, 0);
-    cairo_line_to(cr, 0, 900);
-    cairo_close_path(cr);
-    cairo_move_to(cr, W, 0);
-    cairo_line_to(cr, W - 700, 0);
-    cairo_line_to(cr, W, 900);
-    cairo_close_path(cr);
-    p.colour(shade(c, 0.6));
-    cairo_fill(cr);
-    p.colour(shade(c, 0.45));
-    cairo_set_line_width(cr, 30);
-    for (int i = 0; i < 6; ++i) {
-        cairo_move_to(cr, i * 140, 0);
-        cairo_line_to(cr, 0, i * 180);
-        cairo_move_to(cr, W - i * 140, 0);
-        cairo_line_to(cr, W, i * 180);
-    }
-    cairo_stroke(cr);
-}
-
 void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
     cairo_t* cr = p.cr();
     p.glow(cx, cy, r * 2.2, night ? hex(0x9BB8FF) : hex(0xFFFFFF), 0.35);
@@ -479,34 +456,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.85;
             break;
         }
-        case 8: {  // Attic.
-            p.wall(0, 1100, hex(0x9A7A5A), WallPattern::Planks, hex(0x5A3A22));
-            roofSlopes(p, hex(0x9A7A5A));
-            p.floor(1100, FloorKind::Planks, hex(0x8A6A4A), {});
-            roundWindow(p, 1400, 360, 190, false);
-            p.cabinet(200, 620, 420, 520, kDarkWood);
-            p.crate(700, 1200, 260, 220, kLightWood);
-            p.crate(900, 1300, 200, 180, kWood);
-            p.barrel(2300, 1250, 180, 240, kWood);
-            p.crate(1900, 1220, 300, 240, kLightWood);
-            p.frame(1700, 760, 260, 200, hex(0xB8A060));
-            p.frame(650, 780, 200, 160, hex(0xB8A060));
-            p.rug(1400, 1380, 600, 100, hex(0x6B3F8E), hex(0xD9A43A));
-            p.hangingLamp(1400, 0, 80, hex(0x5A5A66));
-            p.armchair(2450, 1380, 300, 340, hex(0x8A6A4A));
-            // Cobwebs in the corners.
-            p.colour({1, 1, 1}, 0.35);
-            cairo_set_line_width(p.cr(), 2);
-            for (int k = 0; k < 6; ++k) {
-                cairo_move_to(p.cr(), 700, 0);
-                cairo_line_to(p.cr(), 700 + std::cos(1.6 + k * 0.28) * 220,
-                              std::sin(1.6 + k * 0.28) * 220);
-            }
-            cairo_stroke(p.cr());
-            f.decoyTop = 300;
-            f.ambient = 0.9;
-            break;
-        }
+        case 8:
+            return paintAttic(p);
         case 9: {  // Bakery.
             p.wall(0, 1050, hex(0xC8704A), WallPattern::Brick, hex(0xA05030));
             p.floor(1120, FloorKind::Checker, hex(0xF0E4D0), hex(0x8A5A34));
@@ -930,24 +881,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.95;
             break;
         }
-        case 26: {  // Toy shop.
-            p.wall(0, 1060, hex(0xF2D478), WallPattern::Stripes, hex(0xE8A23A));
-            p.floor(1060, FloorKind::Planks, hex(0xA0683A), {});
-            p.window(1100, 160, 600, 460, hex(0xFFFFFF), hex(0x3A6FBF), false);
-            for (int s = 0; s < 3; ++s) {
-                p.shelf(40, 300 + s * 250, 900, hex(0xFFFFFF), true);
-                p.shelf(1860, 300 + s * 250, 900, hex(0xFFFFFF), true);
-            }
-            p.counter(800, 980, 1200, 300, hex(0x3A6FBF), hex(0xFFFFFF));
-            p.presents(150, 1440, 6);
-            p.presents(2200, 1440, 5);
-            p.christmasTree(1400, 950, 300);
-            for (double x = 500; x < 2500; x += 700) p.hangingLamp(x, 0, 80, hex(0xD23B3B));
-            p.garland(0, W, 20, 70);
-            p.crate(1950, 1300, 200, 180, kLightWood);
-            f.decoyTop = 140;
-            break;
-        }
+        case 26:
+            return paintToyShop(p);
         case 30: {  // Wrapping room.
             p.wall(0, 1060, hex(0x4A8A6A), WallPattern::Dots, hex(0xF4D478));
             p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});

@@ -1,0 +1,16 @@
+// The rooms of a house and the back rooms of a shop: the attic, the toy shop, and the rooms
+// after them, each composed in a function of its own. Depends on scene_book.hpp.
+#pragma once
+
+#include "scene_book.hpp"
+
+namespace frostlark::scenes {
+
+/// The attic under a sloping roof, seen from its corner: a shelf unit, a chest of drawers,
+/// a trunk open in front and the stair hatch.
+SceneFrame paintAttic(Painter& p);
+/// The toy shop from behind its counter: the bay window's display, two bays of shelves, the
+/// door and the till.
+SceneFrame paintToyShop(Painter& p);
+
+}  // namespace frostlark::scenes
