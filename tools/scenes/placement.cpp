@@ -122,6 +122,7 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 3:
         case 8:
         case 10:
         case 11:

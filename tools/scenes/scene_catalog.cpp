@@ -102,12 +102,14 @@ const char* kStation = "🧳🎒⏰🎫🗞☂🧣🧤🎩🔔🚂🏮🧸🎁�
 const char* kAttic = "📚📕📗📘📒🗃🪑💡🪔🏮🧵🪡🧷🎨🖌🗺📜🎒👜💼👢👒🧥🧣🧤🧦🎀🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕⏰🔔🎠";
 // A toy shop's stock besides what is on the list: more toys, sweets, instruments and books.
 const char* kToyShop = "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈⚾🎾👑📚📕🕯🪴🎄🧁";
+// A living room at Christmas: books, a lamp, fruit, games and the tea things.
+const char* kLivingRoom = "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰🍇🍐";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kWinterOut, kSweets},
+        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kLivingRoom}, {kWinterOut, kSweets},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation, kWinterOut}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kSea, kWinterOut, kQuay}, {kWinterOut, kHome, kWildlife},

@@ -374,26 +374,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
     SceneFrame f;
     const double W = p.width();
     switch (number) {
-        case 3: {  // Living room by the fire.
-            p.wall(0, 1080, hex(0xB8423E), WallPattern::Damask, hex(0xFFD9A0));
-            p.wainscot(760, 1080, hex(0x7A4A2A));
-            p.floor(1080, FloorKind::Planks, hex(0xA0683A), {});
-            p.rug(1300, 1330, 900, 150, hex(0x2E6B4E), hex(0xD9A43A));
-            p.fireplace(820, 1120, 760, 620, hex(0xB8A48E));
-            p.window(1900, 260, 420, 480, hex(0xF4EBD9), hex(0x2E6B4E), true);
-            p.christmasTree(2420, 1250, 900);
-            p.presents(2180, 1290, 5);
-            p.armchair(200, 1300, 420, 420, hex(0x3A6FBF));
-            p.frame(300, 220, 260, 200, hex(0xD9A43A));
-            p.clock(1200, 200, 90, kDarkWood);
-            p.shelf(120, 560, 460, kDarkWood, true);
-            p.garland(0, W, 40, 80);
-            p.candleDecor(900, 490, 70);
-            p.candleDecor(1500, 490, 70);
-            p.pottedPlant(1780, 1200, 240);
-            f.ambient = 0.95;
-            break;
-        }
+        case 3:
+            return paintLivingRoom(p);
         case 5: {  // Toy workshop.
             p.beams(140, kDarkWood, 6);
             p.wall(170, 1060, hex(0xC89A64), WallPattern::Planks, hex(0x6A4424));

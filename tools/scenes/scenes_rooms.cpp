@@ -1,5 +1,6 @@
 // The rooms of a house and the back rooms of a shop, each from a camera of its own: the attic
-// from its corner under the roof, the toy shop from behind its counter.
+// from its corner under the roof, the toy shop from behind its counter, the living room over
+// its low table.
 // Depends on scenes_rooms.hpp and cairo for the shapes only these rooms need.
 #include "scenes_rooms.hpp"
 
@@ -206,7 +207,9 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 
 // What the attic's boards carry: everything put away up here.
 const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕⏰🔔"
+    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕"
+    "⏰"
+    "🔔"
     "🪣"
     "🧺"
     "🐭";
@@ -313,13 +316,15 @@ namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
 const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈⚾🎾"
+    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈"
+    "⚾"
+    "🎾"
     "👑"
     "📚"
     "📕";
 
 /// The snowy street seen through a shop's bay window from x0 to x1, its sill at sillY.
-void shopWindow(Painter& p, double x0, double y0, double x1, double sillY) {
+void shopWindow(Painter& p, double x0, double y0, double x1, double sillY, bool lettering = true) {
     cairo_t* cr = p.cr();
     p.verticalGradient(x0, y0, x1 - x0, sillY - y0, hex(0x8FB8E8), hex(0xE4EEFA));
     cairo_save(cr);
@@ -346,6 +351,7 @@ void shopWindow(Painter& p, double x0, double y0, double x1, double sillY) {
     cairo_set_line_width(cr, 26);
     cairo_rectangle(cr, x0 - 13, y0 - 13, w + 26, sillY - y0 + 13);
     cairo_stroke(cr);
+    if (!lettering) return;
     // Lettering on the glass, seen from inside.
     p.colour(hex(0xD9A43A), 0.7);
     cairo_set_line_width(cr, 8);
@@ -355,9 +361,9 @@ void shopWindow(Painter& p, double x0, double y0, double x1, double sillY) {
 
 /// A bay of shelves from x0 to x1 standing on the floor, its boards at `boards`.
 void shelfBay(Painter& p, SceneFrame& f, double x0, double x1, double top, double floorY,
-              const std::vector<double>& boards, Rgb wood) {
+              const std::vector<double>& boards, Rgb wood, const char* things = kToyShelves) {
     p.verticalGradient(x0, top, x1 - x0, floorY - top, hex(0x7A4A3A), hex(0x5A3428));
-    for (const double y : boards) deepShelf(p, f, x0, x1, y, wood, kToyShelves);
+    for (const double y : boards) deepShelf(p, f, x0, x1, y, wood, things);
     p.verticalGradient(x0 - 30, top - 40, x1 - x0 + 60, 44, shade(wood, 1.15), shade(wood, 0.85));
     timber(p, x0 - 30, top, 30, floorY - top + 20, wood);
     timber(p, x1, top, 30, floorY - top + 20, wood);
@@ -458,6 +464,52 @@ SceneFrame paintToyShop(Painter& p) {
     timber(p, 0, 0, 140, p.height(), hex(0x2E4E8E));
     timber(p, 2660, 0, 140, p.height(), hex(0x2E4E8E));
     f.ambient = 1.0;
+    f.floorClutter = false;
+    return f;
+}
+
+namespace {
+
+// What stands about a living room at Christmas besides the things on the list.
+const char* kLivingThings =
+    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰"
+    "🍇"
+    "🍐";
+
+}  // namespace
+
+SceneFrame paintLivingRoom(Painter& p) {
+    SceneFrame f;
+    const double floorY = 1080;
+    p.wall(0, floorY, hex(0xB8423E), WallPattern::Damask, hex(0xFFD9A0));
+    p.wainscot(820, floorY, hex(0x7A4A2A));
+    p.floor(floorY, FloorKind::Planks, hex(0xA0683A), {});
+    p.rug(1250, 1330, 900, 150, hex(0x2E6B4E), hex(0xD9A43A));
+    // The bay on the left with its window seat, the street at dusk beyond.
+    p.verticalGradient(140, 150, 520, floorY - 150, hex(0x8E2F2E), hex(0x6E2422));
+    shopWindow(p, 200, 220, 600, 760, false);
+    deepShelf(p, f, 160, 640, 800, hex(0x2E6B4E), kLivingThings);
+    p.verticalGradient(160, 850, 480, floorY - 850, hex(0x244F3A), hex(0x1A3A2A));
+    // The fireplace, a deep mantel over it, a painting above.
+    p.frame(880, 250, 400, 230, hex(0xD9A43A));
+    p.fireplace(700, 1100, 760, 560, hex(0xB8A48E));
+    deepShelf(p, f, 640, 1520, 528, kDarkWood, kLivingThings);
+    // The bookcase on the right wall.
+    shelfBay(p, f, 1700, 2250, 200, floorY, {300, 500, 700, 900}, kDarkWood, kLivingThings);
+    // The tree in the corner, a curtain in front of it at the picture's edge.
+    p.christmasTree(2480, 1280, 980);
+    p.curtainDrape(2580, 0, 220, p.height(), hex(0x2E6B4E));
+    timber(p, 0, 0, 110, p.height(), hex(0x5A2A22));
+    // The low table in front, seen from just above its top.
+    cairo_t* cr = p.cr();
+    p.colour(kDarkWood);
+    for (const double x : {760.0, 1640.0}) {
+        cairo_rectangle(cr, x, 1180, 30, 260);
+    }
+    cairo_fill(cr);
+    deepShelf(p, f, 700, 1720, 1150, kWood, kLivingThings, Support::Table);
+    p.hangingLamp(1950, 0, 90, hex(0xD9A43A));
+    f.ambient = 0.95;
     f.floorClutter = false;
     return f;
 }

@@ -12,5 +12,8 @@ SceneFrame paintAttic(Painter& p);
 /// The toy shop from behind its counter: the bay window's display, two bays of shelves, the
 /// door and the till.
 SceneFrame paintToyShop(Painter& p);
+/// The living room over its low table: the window seat, the fireplace and its mantel, the
+/// bookcase and the tree behind a curtain.
+SceneFrame paintLivingRoom(Painter& p);
 
 }  // namespace frostlark::scenes
