@@ -126,6 +126,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 8:
         case 10:
         case 11:
+        case 13:
         case 15:
         case 17:
         case 20:

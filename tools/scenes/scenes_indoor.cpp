@@ -194,29 +194,6 @@ void staging(Painter& p, double x0, double x1, double y, double floorY) {
     cairo_stroke(cr);
 }
 
-void pigeonHoles(Painter& p, double x, double y, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.verticalGradient(x, y, w, h, kWood, kDarkWood);
-    const int cols = static_cast<int>(w / 110), rows = static_cast<int>(h / 90);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const double cx = x + 14 + c * (w - 14) / cols, cy = y + 14 + r * (h - 14) / rows;
-            const double cw = (w - 14) / cols - 14, ch = (h - 14) / rows - 14;
-            p.colour(hex(0x2A1A10));
-            cairo_rectangle(cr, cx, cy, cw, ch);
-            cairo_fill(cr);
-            if (p.rng().chance(0.6)) {
-                p.colour(hex(0xF4EBD9));
-                cairo_rectangle(cr, cx + 8, cy + ch * 0.35, cw - 16, ch * 0.6);
-                cairo_fill(cr);
-                p.colour(hex(0xD23B3B));
-                cairo_rectangle(cr, cx + cw - 30, cy + ch * 0.4, 14, 14);
-                cairo_fill(cr);
-            }
-        }
-    }
-}
-
 void sacks(Painter& p, double x, double baseY, int count) {
     cairo_t* cr = p.cr();
     for (int i = 0; i < count; ++i) {
@@ -577,23 +554,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.decoyTop = 170;
             break;
         }
-        case 13: {  // Post office.
-            p.wall(0, 1060, hex(0x5A7FB0), WallPattern::Diamonds, hex(0xF4EBD9));
-            p.wainscot(780, 1060, hex(0x5A3A22));
-            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
-            pigeonHoles(p, 1500, 160, 1150, 560);
-            p.window(300, 240, 420, 420, hex(0xF4EBD9), hex(0xC23A3A), false);
-            p.clock(1100, 260, 110, kDarkWood);
-            p.counter(200, 1000, 2400, 280, kWood, hex(0x3A5A3A));
-            sacks(p, 200, 1460, 3);
-            p.crate(2200, 1460, 220, 180, kLightWood);
-            p.crate(2420, 1460, 200, 160, kWood);
-            p.hangingLamp(900, 0, 120, hex(0x2E6B4E));
-            p.hangingLamp(2000, 0, 120, hex(0x2E6B4E));
-            p.garland(0, W, 30, 60);
-            f.decoyTop = 160;
-            break;
-        }
+        case 13:
+            return paintPostOffice(p);
         case 14: {  // Bedroom on Christmas Eve.
             p.wall(0, 1080, hex(0x3A4A8A), WallPattern::Dots, hex(0xFFE7A8));
             p.floor(1080, FloorKind::Carpet, hex(0x6A5AA0), hex(0xFFFFFF));

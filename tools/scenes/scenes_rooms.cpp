@@ -1,6 +1,6 @@
 // The rooms of a house and the back rooms of a shop, each from a camera of its own: the attic
 // from its corner under the roof, the toy shop from behind its counter, the living room over
-// its low table.
+// its low table, the post office over its counter.
 // Depends on scenes_rooms.hpp and cairo for the shapes only these rooms need.
 #include "scenes_rooms.hpp"
 
@@ -207,7 +207,8 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 
 // What the attic's boards carry: everything put away up here.
 const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕"
+    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖"
+    "☕"
     "⏰"
     "🔔"
     "🪣"
@@ -316,7 +317,8 @@ namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
 const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈"
+    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐"
+    "🏈"
     "⚾"
     "🎾"
     "👑"
@@ -387,7 +389,8 @@ void shopDoor(Painter& p, double x, double y, double w, double floorY) {
 }
 
 /// The shop counter across the front: its front panels, a till at one end, its top at topY.
-void shopCounter(Painter& p, SceneFrame& f, double x0, double x1, double topY) {
+void shopCounter(Painter& p, SceneFrame& f, double x0, double x1, double topY,
+                 const char* things = kToyShelves) {
     cairo_t* cr = p.cr();
     const Rgb wood = hex(0x3A6FBF);
     p.verticalGradient(x0, topY + 30, x1 - x0, p.height() - topY, shade(wood, 1.0),
@@ -402,8 +405,8 @@ void shopCounter(Painter& p, SceneFrame& f, double x0, double x1, double topY) {
         cairo_fill(cr);
     }
     board(p, x0 - 20, x1 + 20, topY, hex(0xE8D8B8), 34);
-    f.stands.push_back({x0, 2120, topY, Support::Table, kToyShelves});
-    f.stands.push_back({x0, 2120, topY + 22, Support::Table, kToyShelves});
+    f.stands.push_back({x0, 2120, topY, Support::Table, things});
+    f.stands.push_back({x0, 2120, topY + 22, Support::Table, things});
     // The till at the right end.
     const double tx = 2180;
     p.verticalGradient(tx, topY - 150, 260, 150, hex(0xC8A04A), hex(0x8A6A2A));
@@ -472,7 +475,8 @@ namespace {
 
 // What stands about a living room at Christmas besides the things on the list.
 const char* kLivingThings =
-    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰"
+    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭"
+    "🌰"
     "🍇"
     "🍐";
 
@@ -509,6 +513,83 @@ SceneFrame paintLivingRoom(Painter& p) {
     cairo_fill(cr);
     deepShelf(p, f, 700, 1720, 1150, kWood, kLivingThings, Support::Table);
     p.hangingLamp(1950, 0, 90, hex(0xD9A43A));
+    f.ambient = 0.95;
+    f.floorClutter = false;
+    return f;
+}
+
+namespace {
+
+// What a post office's rack, shelves and counter carry besides the things on the list.
+const char* kPostThings =
+    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊"
+    "🖍";
+
+/// The sorting rack behind the counter: pigeonholes of letters between rows of boards.
+void sortingRack(Painter& p, SceneFrame& f, double x0, double x1, double top,
+                 const std::vector<double>& rows) {
+    cairo_t* cr = p.cr();
+    p.verticalGradient(x0, top, x1 - x0, rows.back() + 60 - top, hex(0x3A2418), hex(0x2A1A10));
+    double above = top;
+    for (const double y : rows) {
+        p.colour(kWood);
+        for (double x = x0; x <= x1 + 1; x += (x1 - x0) / 6) {
+            cairo_rectangle(cr, x - 7, above, 14, y - above);
+        }
+        cairo_fill(cr);
+        // Letters standing at the back of each hole.
+        for (double x = x0 + 20; x < x1 - 40; x += (x1 - x0) / 6) {
+            for (int k = 0; k < 3; ++k) {
+                p.colour(k % 2 ? hex(0xF4EBD9) : hex(0xE8D8B8), 0.9);
+                cairo_rectangle(cr, x + k * 26, y - 70 + k * 6, 60, 70 - k * 6);
+                cairo_fill(cr);
+            }
+        }
+        deepShelf(p, f, x0 - 10, x1 + 10, y, kLightWood, kPostThings);
+        above = y + 34;
+    }
+    p.verticalGradient(x0 - 30, top - 40, x1 - x0 + 60, 44, kLightWood, kDarkWood);
+}
+
+/// The counter's brass grille along the top of the picture: bars and an arch over each window.
+void counterGrille(Painter& p, double x0, double x1, double bottom) {
+    cairo_t* cr = p.cr();
+    p.colour(hex(0xC8A04A));
+    for (double x = x0; x < x1; x += 46) cairo_rectangle(cr, x, 0, 8, bottom);
+    cairo_fill(cr);
+    p.verticalGradient(x0, bottom - 24, x1 - x0, 24, hex(0xE8C462), hex(0xA07A2A));
+    p.verticalGradient(x0, 0, x1 - x0, 20, hex(0xE8C462), hex(0xA07A2A));
+}
+
+}  // namespace
+
+SceneFrame paintPostOffice(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double floorY = 1060;
+    p.wall(0, floorY, hex(0x5A7FB0), WallPattern::Diamonds, hex(0xF4EBD9));
+    p.wainscot(900, floorY, hex(0x5A3A22));
+    p.floor(floorY, FloorKind::Planks, hex(0x9A6A44), {});
+    // Parcel shelves on the left wall, the clock over them.
+    p.clock(760, 230, 90, kDarkWood);
+    deepShelf(p, f, 440, 1120, 440, kWood, kPostThings);
+    deepShelf(p, f, 440, 1120, 720, kWood, kPostThings);
+    // The sorting rack behind the counter.
+    sortingRack(p, f, 1300, 2260, 190, {340, 510, 680, 850});
+    // A notice board by the door on the right.
+    p.verticalGradient(2340, 300, 300, 400, hex(0xC8A070), hex(0xA8804A));
+    for (int k = 0; k < 6; ++k) {
+        p.colour(k % 2 ? hex(0xF4EBD9) : hex(0xFFE7A8));
+        cairo_rectangle(cr, 2360 + (k % 3) * 90, 320 + (k / 3) * 180, 80, 120);
+        cairo_fill(cr);
+        p.colour(hex(0xD23B3B));
+        cairo_arc(cr, 2400 + (k % 3) * 90, 330 + (k / 3) * 180, 8, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    // The door jamb at the left edge, the counter and its grille across the front.
+    timber(p, 0, 0, 130, p.height(), hex(0x3A2418));
+    counterGrille(p, 130, p.width(), 110);
+    shopCounter(p, f, 280, 2520, 1130, kPostThings);
     f.ambient = 0.95;
     f.floorClutter = false;
     return f;

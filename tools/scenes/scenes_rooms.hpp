@@ -15,5 +15,7 @@ SceneFrame paintToyShop(Painter& p);
 /// The living room over its low table: the window seat, the fireplace and its mantel, the
 /// bookcase and the tree behind a curtain.
 SceneFrame paintLivingRoom(Painter& p);
+/// The post office over its counter: the grille, the sorting rack, the parcel shelves.
+SceneFrame paintPostOffice(Painter& p);
 
 }  // namespace frostlark::scenes
