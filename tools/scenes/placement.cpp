@@ -133,6 +133,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 22:
         case 26:
         case 29:
+        case 30:
         case 33:
             return true;
         default:

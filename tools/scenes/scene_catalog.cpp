@@ -89,7 +89,6 @@ const char* kSea = "⚓🛟🎣🐚🦀🐟🐠🐡🦈🐙🦞🦐🦑🧭🔦�
 const char* kMusic = "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🎼📻🕯🪴📚🖼🕰🌹🎀🪑💡";
 const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙🍓🍒🍋🍊🍎🎈🥜🍿🧃🥤🎁";
 const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
-const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
 const char* kIce = "⛸🏒🥌🧤🧣🥽☕🧊🏆🥇🥈🥉🎿🛷🏅🚩🎽🧢🕶📣🎫🏮🪵📦🐦🌲⛄";
 const char* kMuseum = "🏺🗿👑💎💍🪙🖼🗝🕰⌛🧭🔭📜🗺🪶🐚🦴🛡⚔🏆🥇🎻📯🔮🪞🏮🕯🪆🦕🌍🦖🪨📕🪴👓🎩📦☕🖋";
@@ -106,6 +105,8 @@ const char* kToyShop = "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴�
 const char* kLivingRoom = "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰🍇🍐";
 // A post office's counter and rack: boxes, files, stationery and the scales.
 const char* kPostOffice = "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊🖍";
+// A wrapping room's paper, files, sweets and the toys still to be wrapped.
+const char* kWrapping = "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺🪕🚂🤖🦆🚗🎯";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -118,7 +119,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
-        {kSea, kQuay, kWinterOut}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
+        {kSea, kQuay, kWinterOut}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
     return places;

@@ -827,36 +827,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
         }
         case 26:
             return paintToyShop(p);
-        case 30: {  // Wrapping room.
-            p.wall(0, 1060, hex(0x4A8A6A), WallPattern::Dots, hex(0xF4D478));
-            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
-            p.window(1150, 160, 500, 440, hex(0xF4EBD9), hex(0xC23A3A), true);
-            p.table(300, 960, 2200, 300, kLightWood, hex(0xF4EBD9), true);
-            for (int s = 0; s < 2; ++s) {
-                p.shelf(80, 360 + s * 260, 800, kDarkWood, true);
-                p.shelf(1920, 360 + s * 260, 800, kDarkWood, true);
-            }
-            p.presents(150, 1460, 8);
-            p.presents(1200, 1460, 6);
-            p.presents(2100, 1460, 5);
-            p.presents(500, 950, 4);
-            p.presents(1900, 950, 4);
-            // Ribbon rolls on a rail.
-            for (int i = 0; i < 8; ++i) {
-                const Rgb c[] = {hex(0xE84545), hex(0xF5C542), hex(0x3FA7E0), hex(0xB46BE0)};
-                p.colour(c[i % 4]);
-                cairo_arc(p.cr(), 900 + i * 130, 820, 45, 0, 2 * M_PI);
-                cairo_fill(p.cr());
-                p.colour(hex(0x5A3A22));
-                cairo_arc(p.cr(), 900 + i * 130, 820, 12, 0, 2 * M_PI);
-                cairo_fill(p.cr());
-            }
-            p.garland(0, W, 20, 80);
-            for (double x = 600; x < 2400; x += 800) p.hangingLamp(x, 0, 60, hex(0xC23A3A));
-            f.decoyTop = 140;
-            f.ambient = 0.95;
-            break;
-        }
+        case 30:
+            return paintWrappingRoom(p);
         case 31: {  // Sewing room.
             p.wall(0, 1060, hex(0xE8B8C8), WallPattern::Damask, hex(0xFFFFFF));
             p.wainscot(800, 1060, hex(0xF4EBD9));

@@ -1,6 +1,6 @@
 // The rooms of a house and the back rooms of a shop, each from a camera of its own: the attic
 // from its corner under the roof, the toy shop from behind its counter, the living room over
-// its low table, the post office over its counter.
+// its low table, the post office over its counter, the wrapping room over its worktable.
 // Depends on scenes_rooms.hpp and cairo for the shapes only these rooms need.
 #include "scenes_rooms.hpp"
 
@@ -207,7 +207,8 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 
 // What the attic's boards carry: everything put away up here.
 const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖"
+    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺"
+    "🫖"
     "☕"
     "⏰"
     "🔔"
@@ -317,7 +318,8 @@ namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
 const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐"
+    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏"
+    "🏐"
     "🏈"
     "⚾"
     "🎾"
@@ -475,7 +477,8 @@ namespace {
 
 // What stands about a living room at Christmas besides the things on the list.
 const char* kLivingThings =
-    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭"
+    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬"
+    "🍭"
     "🌰"
     "🍇"
     "🍐";
@@ -522,7 +525,8 @@ namespace {
 
 // What a post office's rack, shelves and counter carry besides the things on the list.
 const char* kPostThings =
-    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊"
+    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄"
+    "🖊"
     "🖍";
 
 /// The sorting rack behind the counter: pigeonholes of letters between rows of boards.
@@ -590,6 +594,71 @@ SceneFrame paintPostOffice(Painter& p) {
     timber(p, 0, 0, 130, p.height(), hex(0x3A2418));
     counterGrille(p, 130, p.width(), 110);
     shopCounter(p, f, 280, 2520, 1130, kPostThings);
+    f.ambient = 0.95;
+    f.floorClutter = false;
+    return f;
+}
+
+namespace {
+
+// What a wrapping room's shelves, sill and table carry besides the things on the list.
+const char* kWrapThings =
+    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺🪕🚂🤖"
+    "🦆🚗🎯";
+
+/// Rolls of wrapping paper standing in a rack from x0 to x1, their feet at baseY.
+void paperRolls(Painter& p, double x0, double x1, double baseY) {
+    cairo_t* cr = p.cr();
+    const Rgb paper[] = {hex(0xD23B3B), hex(0x2E7A45), hex(0xF5C542),
+                         hex(0x3FA7E0), hex(0xB46BE0), hex(0xF4EBD9)};
+    int k = 0;
+    for (double x = x0 + 10; x + 40 < x1; x += 50, ++k) {
+        const double h = 380 + (k * 37) % 120;
+        p.verticalGradient(x, baseY - h, 40, h, shade(paper[k % 6], 1.1), shade(paper[k % 6], 0.8));
+        p.colour(shade(paper[k % 6], 0.6));
+        cairo_save(cr);
+        cairo_translate(cr, x + 20, baseY - h);
+        cairo_scale(cr, 20, 7);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        p.colour(hex(0xFFFFFF), 0.35);
+        for (double y = baseY - h + 30; y < baseY; y += 60) {
+            cairo_arc(cr, x + 20, y, 6, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    p.verticalGradient(x0, baseY - 120, x1 - x0, 24, kLightWood, kWood);
+    p.verticalGradient(x0, baseY, x1 - x0, 30, kWood, kDarkWood);
+}
+
+}  // namespace
+
+SceneFrame paintWrappingRoom(Painter& p) {
+    SceneFrame f;
+    cairo_t* cr = p.cr();
+    const double floorY = 1060;
+    p.wall(0, floorY, hex(0x4A8A6A), WallPattern::Dots, hex(0xF4D478));
+    p.floor(floorY, FloorKind::Planks, hex(0x9A6A44), {});
+    // The window on the left, its sill deep enough for things, a rail of hooks over it.
+    shopWindow(p, 480, 230, 960, 700, false);
+    deepShelf(p, f, 440, 1010, 720, hex(0xF4EBD9), kWrapThings);
+    p.verticalGradient(420, 130, 700, 22, kLightWood, kDarkWood);
+    for (double x = 520; x < 1100; x += 170) p.hook(x, 196, hex(0x8A8A90));
+    // Two bays of shelves and the paper rolls in their rack.
+    shelfBay(p, f, 1080, 1560, 190, floorY, {300, 500, 700, 900}, kDarkWood, kWrapThings);
+    shelfBay(p, f, 1620, 2100, 190, floorY, {320, 520, 720, 920}, kDarkWood, kWrapThings);
+    paperRolls(p, 2160, 2560, 1000);
+    // The edge of a cupboard at the right, a beam across the top.
+    timber(p, 2620, 0, 180, p.height(), hex(0x2E5A3A));
+    timber(p, 0, 0, p.width(), 60, kDarkWood);
+    // The worktable in front, seen from low behind it, a bolt of ribbon at its end.
+    p.colour(kDarkWood);
+    for (const double x : {360.0, 1380.0, 2400.0}) cairo_rectangle(cr, x, 1150, 34, 400);
+    cairo_fill(cr);
+    p.verticalGradient(280, 1150, 2240, 60, shade(kLightWood, 0.8), shade(kLightWood, 0.6));
+    deepShelf(p, f, 280, 2520, 1120, kLightWood, kWrapThings, Support::Table);
+    timber(p, 0, 0, 110, p.height(), kDarkWood);
     f.ambient = 0.95;
     f.floorClutter = false;
     return f;

@@ -17,5 +17,7 @@ SceneFrame paintToyShop(Painter& p);
 SceneFrame paintLivingRoom(Painter& p);
 /// The post office over its counter: the grille, the sorting rack, the parcel shelves.
 SceneFrame paintPostOffice(Painter& p);
+/// The wrapping room over its worktable: the window and its hooks, shelves, the paper rolls.
+SceneFrame paintWrappingRoom(Painter& p);
 
 }  // namespace frostlark::scenes
