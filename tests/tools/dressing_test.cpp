@@ -15,6 +15,7 @@
 #include "emoji_atlas.hpp"
 #include "layout_table.hpp"
 #include "look_alike.hpp"
+#include "scene_book.hpp"
 #include "scene_catalog.hpp"
 #include "scene_generator.hpp"
 #include "task_pool.h"
@@ -379,6 +380,28 @@ TEST_F(SceneDressing, ThingsThatLookLikeAnObjectStandBesideIt) {
         }
         EXPECT_GE(withLookAlike, count * 2 / 3)
             << "scene " << scene << ": " << withLookAlike << " of " << count;
+    }
+}
+
+// A room that keeps its floor clear (the attic) has every thing on its shelves, its chest, its
+// trunk or its hooks, none on the boards of the floor; a room that does not still has some.
+TEST_F(SceneDressing, ARoomThatKeepsItsFloorClearHasNothingLyingOnIt) {
+    for (const int scene : {8, 3}) {
+        SceneFrame frame;
+        sceneComposition(scene, frame);
+        const SceneResult r = generate(scene);
+        int onFloor = 0;
+        for (const auto& d : r.decoyNotes) onFloor += d.support == Support::Floor;
+        if (frame.floorClutter) {
+            EXPECT_GT(onFloor, 0) << "scene " << scene;
+        } else {
+            EXPECT_EQ(onFloor, 0) << "scene " << scene;
+            EXPECT_GE(r.decoys, 40) << "scene " << scene << " has too few things left";
+            for (int o = 1; o <= objectCountOf(scene); ++o) {
+                EXPECT_NE(supports().at(scene, o), Support::Floor)
+                    << "scene " << scene << " object " << o;
+            }
+        }
     }
 }
 

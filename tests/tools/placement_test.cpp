@@ -203,21 +203,21 @@ TEST(Placement, NeighboursOnShelvesLineUpOnOnePlank) {
     SupportTable supports;
     // The others on the floor in a row of their own, well apart.
     for (int o = 1; o <= 15; ++o) {
-        layout.spot(3, o) = {480 + 160 * (o - 5), 400};
-        supports.at(3, o) = Support::Floor;
+        layout.spot(7, o) = {480 + 160 * (o - 5), 400};
+        supports.at(7, o) = Support::Floor;
     }
     // Three shelf objects side by side, resting at 900, 930 and 910 (y up, bottoms): they meet
     // at the middle one, 910. A fourth far above them stays where it is.
     const int heights[] = {0, 100, 80, 120, 100};
-    layout.spot(3, 1) = {800, 950};
-    layout.spot(3, 2) = {1000, 970};
-    layout.spot(3, 3) = {1200, 970};
-    layout.spot(3, 4) = {1000, 1250};
-    for (int o = 1; o <= 4; ++o) supports.at(3, o) = Support::Shelf;
+    layout.spot(7, 1) = {800, 950};
+    layout.spot(7, 2) = {1000, 970};
+    layout.spot(7, 3) = {1200, 970};
+    layout.spot(7, 4) = {1000, 1250};
+    for (int o = 1; o <= 4; ++o) supports.at(7, o) = Support::Shelf;
     auto heightOf = [&](int o) { return o <= 4 ? heights[o] : 100; };
-    alignRests(3, 134, heightOf, layout, supports);
-    for (int o = 1; o <= 3; ++o) EXPECT_EQ(layout.spot(3, o).y - heightOf(o) / 2, 910) << o;
-    EXPECT_EQ(layout.spot(3, 4).y, 1250);
+    alignRests(7, 134, heightOf, layout, supports);
+    for (int o = 1; o <= 3; ++o) EXPECT_EQ(layout.spot(7, o).y - heightOf(o) / 2, 910) << o;
+    EXPECT_EQ(layout.spot(7, 4).y, 1250);
     // Outdoors nothing is lined up.
     LayoutTable out;
     SupportTable outSupports;

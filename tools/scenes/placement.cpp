@@ -124,15 +124,20 @@ SceneGround sceneGroundOf(int scene) {
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
         case 2:
+        case 3:
+        case 8:
         case 10:
         case 11:
+        case 13:
         case 15:
         case 17:
         case 20:
         case 21:
         case 22:
         case 28:
+        case 26:
         case 29:
+        case 30:
         case 33:
             return true;
         default:

@@ -27,6 +27,7 @@ struct SceneFrame {
     /// How often decoys go to the rows of the floor, against the usual (0: only the stands
     /// carry things, none is put on the floor, the water or a line of the objects' own).
     double floorShare = 1.0;
+    bool floorClutter = true;        ///< whether things are strewn over the floor's rows too
     std::vector<FrameStand> stands;  ///< its own supports that carry clutter
 };
 

@@ -87,7 +87,6 @@ const char* kStudy = "📚📕📗📘📙📒📓📔📜🗞📰🖋✒✏📎
 const char* kMusic = "🎺🎷🎸🎻🪕🪗🥁🎹🎤📯🎧🪘🎼📻🕯🪴📚🖼🕰🌹🎀🪑💡";
 const char* kSweets = "🍭🍬🍫🍩🧁🍰🍪🎂🍮🍡🍦🍨🍯🎀🫙🍓🍒🍋🍊🍎🎈🥜🍿🧃🥤🎁";
 const char* kGarden = "🌷🌻🌵🍄🌹💐🌺🐞🦋🍋🍅🌶🥕🐌🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🧤🐝🍎🍒🧺";
-const char* kPost = "✉📦📮💌🏷📯🖋✏📎📌✂🗞🔖⏰🔍📬📪📫📕📒🧵🪴☕🎁🪑📜🗂📁🖇📐📏";
 const char* kSewing = "🧵🪡🧶🧷✂📏📐🪢👗👔👕🧥🧣🧤🧦🎩👒🧢👜👛🎀🪞👚👖📦🧺📚🪴🌷🖼🐈🧸";
 // A frozen lake's shore and jetty: the ice-fisher's gear and catch, a picnic, the birds.
 const char* kLake = "🐟🐠🐡🪝🧰🪣🧺🪵🪨🐦🪶🍂🍁🌰🫖🍵🥤🧃🥛🕯🏮🔔🧥🎒👜🪓🔨🪚🧶🧦🪢🧭🗺📷🔭🥫🍎🥐🐿🐇";
@@ -106,19 +105,29 @@ const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰�
 const char* kHarbour = "📦🪵🪨🐠🦞🐈🦐🦑🦪🪸🧰🪜🔧🔨🧹🛢🗺🧥🐕⛵🍋🧂🫙🥫⌚📯🪔🕰📜📕🔑⛓🔩🧶🎄🎁🕊🦢👢🧢👒🧦🍵🫖🥛🍞🥖🍎🥔🪴💡✂🧅🍺";
 // A lighthouse's point: the boathouse and its workbench, the keeper's hut, the jetty and the shore.
 const char* kLighthouse = "🪨🪵🪣🐦📦🐙🦞🧺🦐🦑🦪🪸🐠🐡🕊🧰🔧🔨🪛🪚🔩⛓🧲🪔🫙🥫🧶🧵🥾👢🧥🧢👒🧦🫖☕🥛🍵🕯🪴🎄🎁🍎🥔🧅🧹🛢🪜🗺📜📕🕰⌚📯🔭🐈🐕";
+// What is put away under a roof: old books, clothes, toys and instruments out of use.
+const char* kAttic = "📚📕📗📘📒🗃🪑💡🪔🏮🧵🪡🧷🎨🖌🗺📜🎒👜💼👢👒🧥🧣🧤🧦🎀🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕⏰🔔🎠";
+// A toy shop's stock besides what is on the list: more toys, sweets, instruments and books.
+const char* kToyShop = "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈⚾🎾👑📚📕🕯🪴🎄🧁";
+// A living room at Christmas: books, a lamp, fruit, games and the tea things.
+const char* kLivingRoom = "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰🍇🍐";
+// A post office's counter and rack: boxes, files, stationery and the scales.
+const char* kPostOffice = "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊🖍";
+// A wrapping room's paper, files, sweets and the toys still to be wrapped.
+const char* kWrapping = "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺🪕🚂🤖🦆🚗🎯";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kLake}, {kHome, kToys}, {kWinterOut, kSweets},
-        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
+        {kWinterOut, kHome}, {kLake}, {kLivingRoom}, {kWinterOut, kSweets},
+        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
-        {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
+        {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
         {kRink}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
-        {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
-        {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
+        {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
+        {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
     };
     return places;

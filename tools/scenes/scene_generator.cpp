@@ -497,6 +497,10 @@ bool generateOnce(const SceneJob& job, SceneResult& result, std::string& error, 
     Rng srng(static_cast<std::uint64_t>(n) * 4099u);
     std::vector<Surface> surfaces;
     supportsPaint(scene, n, placed, !scenePaintsOwnSupports(n), frame.floorShare, srng, surfaces);
+    // A room kept tidy has its things on its furniture only.
+    if (!frame.floorClutter) {
+        std::erase_if(surfaces, [](const Surface& f) { return f.kind == Support::Floor; });
+    }
     // The composition's own boards, rims and spars, filled with the things that belong there.
     for (const FrameStand& st : frame.stands) {
         surfaces.push_back(

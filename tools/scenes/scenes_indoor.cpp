@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scene_book.hpp"
+#include "scenes_rooms.hpp"
 
 namespace frostlark::scenes {
 
@@ -193,29 +194,6 @@ void staging(Painter& p, double x0, double x1, double y, double floorY) {
     cairo_stroke(cr);
 }
 
-void pigeonHoles(Painter& p, double x, double y, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.verticalGradient(x, y, w, h, kWood, kDarkWood);
-    const int cols = static_cast<int>(w / 110), rows = static_cast<int>(h / 90);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const double cx = x + 14 + c * (w - 14) / cols, cy = y + 14 + r * (h - 14) / rows;
-            const double cw = (w - 14) / cols - 14, ch = (h - 14) / rows - 14;
-            p.colour(hex(0x2A1A10));
-            cairo_rectangle(cr, cx, cy, cw, ch);
-            cairo_fill(cr);
-            if (p.rng().chance(0.6)) {
-                p.colour(hex(0xF4EBD9));
-                cairo_rectangle(cr, cx + 8, cy + ch * 0.35, cw - 16, ch * 0.6);
-                cairo_fill(cr);
-                p.colour(hex(0xD23B3B));
-                cairo_rectangle(cr, cx + cw - 30, cy + ch * 0.4, 14, 14);
-                cairo_fill(cr);
-            }
-        }
-    }
-}
-
 void sacks(Painter& p, double x, double baseY, int count) {
     cairo_t* cr = p.cr();
     for (int i = 0; i < count; ++i) {
@@ -325,30 +303,6 @@ void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
     }
 }
 
-void roofSlopes(Painter& p, Rgb c) {
-    cairo_t* cr = p.cr();
-    const double W = p.width();
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 700, 0);
-    cairo_line_to(cr, 0, 900);
-    cairo_close_path(cr);
-    cairo_move_to(cr, W, 0);
-    cairo_line_to(cr, W - 700, 0);
-    cairo_line_to(cr, W, 900);
-    cairo_close_path(cr);
-    p.colour(shade(c, 0.6));
-    cairo_fill(cr);
-    p.colour(shade(c, 0.45));
-    cairo_set_line_width(cr, 30);
-    for (int i = 0; i < 6; ++i) {
-        cairo_move_to(cr, i * 140, 0);
-        cairo_line_to(cr, 0, i * 180);
-        cairo_move_to(cr, W - i * 140, 0);
-        cairo_line_to(cr, W, i * 180);
-    }
-    cairo_stroke(cr);
-}
-
 void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
     cairo_t* cr = p.cr();
     p.glow(cx, cy, r * 2.2, night ? hex(0x9BB8FF) : hex(0xFFFFFF), 0.35);
@@ -397,26 +351,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
     SceneFrame f;
     const double W = p.width();
     switch (number) {
-        case 3: {  // Living room by the fire.
-            p.wall(0, 1080, hex(0xB8423E), WallPattern::Damask, hex(0xFFD9A0));
-            p.wainscot(760, 1080, hex(0x7A4A2A));
-            p.floor(1080, FloorKind::Planks, hex(0xA0683A), {});
-            p.rug(1300, 1330, 900, 150, hex(0x2E6B4E), hex(0xD9A43A));
-            p.fireplace(820, 1120, 760, 620, hex(0xB8A48E));
-            p.window(1900, 260, 420, 480, hex(0xF4EBD9), hex(0x2E6B4E), true);
-            p.christmasTree(2420, 1250, 900);
-            p.presents(2180, 1290, 5);
-            p.armchair(200, 1300, 420, 420, hex(0x3A6FBF));
-            p.frame(300, 220, 260, 200, hex(0xD9A43A));
-            p.clock(1200, 200, 90, kDarkWood);
-            p.shelf(120, 560, 460, kDarkWood, true);
-            p.garland(0, W, 40, 80);
-            p.candleDecor(900, 490, 70);
-            p.candleDecor(1500, 490, 70);
-            p.pottedPlant(1780, 1200, 240);
-            f.ambient = 0.95;
-            break;
-        }
+        case 3:
+            return paintLivingRoom(p);
         case 5: {  // Toy workshop.
             p.beams(140, kDarkWood, 6);
             p.wall(170, 1060, hex(0xC89A64), WallPattern::Planks, hex(0x6A4424));
@@ -479,34 +415,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.85;
             break;
         }
-        case 8: {  // Attic.
-            p.wall(0, 1100, hex(0x9A7A5A), WallPattern::Planks, hex(0x5A3A22));
-            roofSlopes(p, hex(0x9A7A5A));
-            p.floor(1100, FloorKind::Planks, hex(0x8A6A4A), {});
-            roundWindow(p, 1400, 360, 190, false);
-            p.cabinet(200, 620, 420, 520, kDarkWood);
-            p.crate(700, 1200, 260, 220, kLightWood);
-            p.crate(900, 1300, 200, 180, kWood);
-            p.barrel(2300, 1250, 180, 240, kWood);
-            p.crate(1900, 1220, 300, 240, kLightWood);
-            p.frame(1700, 760, 260, 200, hex(0xB8A060));
-            p.frame(650, 780, 200, 160, hex(0xB8A060));
-            p.rug(1400, 1380, 600, 100, hex(0x6B3F8E), hex(0xD9A43A));
-            p.hangingLamp(1400, 0, 80, hex(0x5A5A66));
-            p.armchair(2450, 1380, 300, 340, hex(0x8A6A4A));
-            // Cobwebs in the corners.
-            p.colour({1, 1, 1}, 0.35);
-            cairo_set_line_width(p.cr(), 2);
-            for (int k = 0; k < 6; ++k) {
-                cairo_move_to(p.cr(), 700, 0);
-                cairo_line_to(p.cr(), 700 + std::cos(1.6 + k * 0.28) * 220,
-                              std::sin(1.6 + k * 0.28) * 220);
-            }
-            cairo_stroke(p.cr());
-            f.decoyTop = 300;
-            f.ambient = 0.9;
-            break;
-        }
+        case 8:
+            return paintAttic(p);
         case 9: {  // Bakery.
             p.wall(0, 1050, hex(0xC8704A), WallPattern::Brick, hex(0xA05030));
             p.floor(1120, FloorKind::Checker, hex(0xF0E4D0), hex(0x8A5A34));
@@ -644,23 +554,8 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.decoyTop = 170;
             break;
         }
-        case 13: {  // Post office.
-            p.wall(0, 1060, hex(0x5A7FB0), WallPattern::Diamonds, hex(0xF4EBD9));
-            p.wainscot(780, 1060, hex(0x5A3A22));
-            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
-            pigeonHoles(p, 1500, 160, 1150, 560);
-            p.window(300, 240, 420, 420, hex(0xF4EBD9), hex(0xC23A3A), false);
-            p.clock(1100, 260, 110, kDarkWood);
-            p.counter(200, 1000, 2400, 280, kWood, hex(0x3A5A3A));
-            sacks(p, 200, 1460, 3);
-            p.crate(2200, 1460, 220, 180, kLightWood);
-            p.crate(2420, 1460, 200, 160, kWood);
-            p.hangingLamp(900, 0, 120, hex(0x2E6B4E));
-            p.hangingLamp(2000, 0, 120, hex(0x2E6B4E));
-            p.garland(0, W, 30, 60);
-            f.decoyTop = 160;
-            break;
-        }
+        case 13:
+            return paintPostOffice(p);
         case 14: {  // Bedroom on Christmas Eve.
             p.wall(0, 1080, hex(0x3A4A8A), WallPattern::Dots, hex(0xFFE7A8));
             p.floor(1080, FloorKind::Carpet, hex(0x6A5AA0), hex(0xFFFFFF));
@@ -930,54 +825,10 @@ SceneFrame scenePaintIndoor(int number, Painter& p) {
             f.ambient = 0.95;
             break;
         }
-        case 26: {  // Toy shop.
-            p.wall(0, 1060, hex(0xF2D478), WallPattern::Stripes, hex(0xE8A23A));
-            p.floor(1060, FloorKind::Planks, hex(0xA0683A), {});
-            p.window(1100, 160, 600, 460, hex(0xFFFFFF), hex(0x3A6FBF), false);
-            for (int s = 0; s < 3; ++s) {
-                p.shelf(40, 300 + s * 250, 900, hex(0xFFFFFF), true);
-                p.shelf(1860, 300 + s * 250, 900, hex(0xFFFFFF), true);
-            }
-            p.counter(800, 980, 1200, 300, hex(0x3A6FBF), hex(0xFFFFFF));
-            p.presents(150, 1440, 6);
-            p.presents(2200, 1440, 5);
-            p.christmasTree(1400, 950, 300);
-            for (double x = 500; x < 2500; x += 700) p.hangingLamp(x, 0, 80, hex(0xD23B3B));
-            p.garland(0, W, 20, 70);
-            p.crate(1950, 1300, 200, 180, kLightWood);
-            f.decoyTop = 140;
-            break;
-        }
-        case 30: {  // Wrapping room.
-            p.wall(0, 1060, hex(0x4A8A6A), WallPattern::Dots, hex(0xF4D478));
-            p.floor(1060, FloorKind::Planks, hex(0x9A6A44), {});
-            p.window(1150, 160, 500, 440, hex(0xF4EBD9), hex(0xC23A3A), true);
-            p.table(300, 960, 2200, 300, kLightWood, hex(0xF4EBD9), true);
-            for (int s = 0; s < 2; ++s) {
-                p.shelf(80, 360 + s * 260, 800, kDarkWood, true);
-                p.shelf(1920, 360 + s * 260, 800, kDarkWood, true);
-            }
-            p.presents(150, 1460, 8);
-            p.presents(1200, 1460, 6);
-            p.presents(2100, 1460, 5);
-            p.presents(500, 950, 4);
-            p.presents(1900, 950, 4);
-            // Ribbon rolls on a rail.
-            for (int i = 0; i < 8; ++i) {
-                const Rgb c[] = {hex(0xE84545), hex(0xF5C542), hex(0x3FA7E0), hex(0xB46BE0)};
-                p.colour(c[i % 4]);
-                cairo_arc(p.cr(), 900 + i * 130, 820, 45, 0, 2 * M_PI);
-                cairo_fill(p.cr());
-                p.colour(hex(0x5A3A22));
-                cairo_arc(p.cr(), 900 + i * 130, 820, 12, 0, 2 * M_PI);
-                cairo_fill(p.cr());
-            }
-            p.garland(0, W, 20, 80);
-            for (double x = 600; x < 2400; x += 800) p.hangingLamp(x, 0, 60, hex(0xC23A3A));
-            f.decoyTop = 140;
-            f.ambient = 0.95;
-            break;
-        }
+        case 26:
+            return paintToyShop(p);
+        case 30:
+            return paintWrappingRoom(p);
         case 31: {  // Sewing room.
             p.wall(0, 1060, hex(0xE8B8C8), WallPattern::Damask, hex(0xFFFFFF));
             p.wainscot(800, 1060, hex(0xF4EBD9));
