@@ -126,10 +126,13 @@ bool scenePaintsOwnSupports(int scene) {
         case 11:
         case 15:
         case 17:
+        case 19:
         case 20:
         case 22:
+        case 23:
         case 29:
         case 33:
+        case 35:
             return true;
         default:
             return false;

@@ -100,6 +100,12 @@ const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰�
 const char* kHarbour = "📦🪵🪨🐠🦞🐈🦐🦑🦪🪸🧰🪜🔧🔨🧹🛢🗺🧥🐕⛵🍋🧂🫙🥫⌚📯🪔🕰📜📕🔑⛓🔩🧶🎄🎁🕊🦢👢🧢👒🧦🍵🫖🥛🍞🥖🍎🥔🪴💡✂🧅🍺";
 // A lighthouse's point: the boathouse and its workbench, the keeper's hut, the jetty and the shore.
 const char* kLighthouse = "🪨🪵🪣🐦📦🐙🦞🧺🦐🦑🦪🪸🐠🐡🕊🧰🔧🔨🪛🪚🔩⛓🧲🪔🫙🥫🧶🧵🥾👢🧥🧢👒🧦🫖☕🥛🍵🕯🪴🎄🎁🍎🥔🧅🧹🛢🪜🗺📜📕🕰⌚📯🔭🐈🐕";
+// A music room's own things: scores and books, the small instruments, flowers and lights.
+const char* kMusicRoom = "🪈🪇🎙🛎🎫📜📒📓📕📗📘📙🗞📚🕰🪴🌹💐🎀🕯☕🫖🧸🧣🔑🥂👓🖼🪑💡🎩🧤🪞🏮🎭";
+// What a feast hall's sideboard, mantel and gallery hold beside its food.
+const char* kFeastHall = "🏮🎺🥁🪕🎀🪴🫕🍯🥛🫙🕯";
+// A ballroom's own things: the musicians', the buffet's, the gift table's and the flowers.
+const char* kBallroom = "🕯🏮🪴🎀💐🌷🎈🪭🧣🍫🍬🫖🥀🎼🪈🪇🎙📯🥁🍎🍊🥖🍓🍮🍩🍪🥮🧃🍋🍐🧸🪆🪅🎊🖼";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -109,11 +115,11 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
-        {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
-        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kWinterOut, kMusic},
+        {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
         {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
-        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
+        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kBallroom, kFeast},
     };
     return places;
 }
