@@ -131,14 +131,17 @@ bool scenePaintsOwnSupports(int scene) {
         case 13:
         case 15:
         case 17:
+        case 19:
         case 20:
         case 21:
         case 22:
-        case 28:
+        case 23:
         case 26:
+        case 28:
         case 29:
         case 30:
         case 33:
+        case 35:
             return true;
         default:
             return false;

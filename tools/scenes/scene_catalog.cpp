@@ -115,6 +115,12 @@ const char* kLivingRoom = "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛�
 const char* kPostOffice = "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊🖍";
 // A wrapping room's paper, files, sweets and the toys still to be wrapped.
 const char* kWrapping = "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺🪕🚂🤖🦆🚗🎯";
+// A music room's own things: scores and books, the small instruments, flowers and lights.
+const char* kMusicRoom = "🪈🪇🎙🛎🎫📜📒📓📕📗📘📙🗞📚🕰🪴🌹💐🎀🕯☕🫖🧸🧣🔑🥂👓🖼🪑💡🎩🧤🪞🏮🎭";
+// What a feast hall's sideboard, mantel and gallery hold beside its food.
+const char* kFeastHall = "🏮🎺🥁🪕🎀🪴🫕🍯🥛🫙🕯";
+// A ballroom's own things: the musicians', the buffet's, the gift table's and the flowers.
+const char* kBallroom = "🕯🏮🪴🎀💐🌷🎈🪭🧣🍫🍬🫖🥀🎼🪈🪇🎙📯🥁🍎🍊🥖🍓🍮🍩🍪🥮🧃🍋🍐🧸🪆🪅🎊🖼";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -124,11 +130,11 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
-        {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
-        {kRink}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kWinterOut, kMusic},
+        {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
         {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
-        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kFeast, kMuseum},
+        {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kBallroom, kFeast},
     };
     return places;
 }
