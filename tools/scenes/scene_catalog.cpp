@@ -100,6 +100,9 @@ const char* kStation = "📦💼👜🧰🛍📰📕📗📘🗺🎟✉🖋🕰�
 const char* kHarbour = "📦🪵🪨🐠🦞🐈🦐🦑🦪🪸🧰🪜🔧🔨🧹🛢🗺🧥🐕⛵🍋🧂🫙🥫⌚📯🪔🕰📜📕🔑⛓🔩🧶🎄🎁🕊🦢👢🧢👒🧦🍵🫖🥛🍞🥖🍎🥔🪴💡✂🧅🍺";
 // A lighthouse's point: the boathouse and its workbench, the keeper's hut, the jetty and the shore.
 const char* kLighthouse = "🪨🪵🪣🐦📦🐙🦞🧺🦐🦑🦪🪸🐠🐡🕊🧰🔧🔨🪛🪚🔩⛓🧲🪔🫙🥫🧶🧵🥾👢🧥🧢👒🧦🫖☕🥛🍵🕯🪴🎄🎁🍎🥔🧅🧹🛢🪜🗺📜📕🕰⌚📯🔭🐈🐕";
+// A church square at night: the church steps, the shop windows, the market stall's wares
+// and the band stand's instruments.
+const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟🧁🍯🥨🍬🪆🧸🎷🥁🎻🪗🎼🪕🎸📻📚⌛⏰📕☕🧶👜🥾📦🛍🕊🦉💡🎊🧦🍷";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -109,7 +112,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
-        {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kWinterOut, kMusic},
+        {kBarn, kForest}, {kForest, kHome}, {kMusic, kHome}, {kChurchSquare},
         {kIce, kWinterOut}, {kKitchen, kHome}, {kFeast, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToys, kSweets, kHome}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kIce, kWinterOut, kPark, kWildlife},
         {kHarbour}, {kToys, kPost}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},

@@ -258,6 +258,32 @@ void musicStand(Painter& p, double x, double baseY) {
     cairo_stroke(cr);
 }
 
+// A band stand: a raised wooden deck from x0 to x1 whose top is at deckY, a skirt of boards to
+// the cobbles, a rail at the back and posts at the corners.
+void bandStand(Painter& p, double x0, double x1, double deckY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x7A4A2A);
+    p.shadow((x0 + x1) / 2, deckY + 80, (x1 - x0) * 0.6, 26, 0.4);
+    p.colour(shade(wood, 0.7));
+    for (double x : {x0 + 10, x1 - 26, (x0 + x1) / 2 - 8})
+        cairo_rectangle(cr, x, deckY - 210, 16, 210);
+    cairo_fill(cr);
+    p.verticalGradient(x0, deckY - 200, x1 - x0, 14, shade(wood, 1.1), shade(wood, 0.8));
+    p.colour(shade(wood, 0.8));
+    for (double x = x0 + 30; x < x1 - 20; x += 46) cairo_rectangle(cr, x, deckY - 190, 8, 190);
+    cairo_fill(cr);
+    p.verticalGradient(x0 - 16, deckY, x1 - x0 + 32, 22, shade(wood, 1.25), shade(wood, 0.9));
+    p.verticalGradient(x0 - 6, deckY + 22, x1 - x0 + 12, 70, shade(wood, 0.85), shade(wood, 0.55));
+    p.colour(shade(wood, 0.45), 0.7);
+    cairo_set_line_width(cr, 3);
+    for (double x = x0 + 40; x < x1; x += 60) {
+        cairo_move_to(cr, x, deckY + 22);
+        cairo_line_to(cr, x, deckY + 92);
+    }
+    cairo_stroke(cr);
+    p.bunting(x0 - 10, deckY - 206, x1 + 10, deckY - 206, 40, 12);
+}
+
 void gazebo(Painter& p, double x, double baseY, double w, double h) {
     cairo_t* cr = p.cr();
     p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.35);
@@ -345,29 +371,41 @@ SceneFrame paintChurchSquare(Painter& p) {
         cairo_restore(cr);
         cairo_fill(cr);
     }
-    // The market stall in front of the right houses, its counter under the hiding
-    // place and lanterns under its awning.
+    // The market stall in front of the right houses: its counter board carries the wares.
     p.stall(1700, 1330, 760, 440, hex(0xD23B3B), kWood);
     p.verticalGradient(1690, 1121, 780, 24, hex(0xC28A52), hex(0x7A4A2A));
-    p.goods(1720, 1121, 60, Goods::Jars);
-    p.goods(1960, 1121, 200, Goods::Candles);
-    p.goods(2340, 1121, 100, Goods::Boxes);
     p.hook(2284, 985, hex(0x2B2F45));
-    // The brass band's corner: music stands on the cobbles.
-    musicStand(p, 780, 1240);
-    musicStand(p, 1460, 1230);
-    musicStand(p, 1060, 1260);
+    f.stands.push_back(
+        {1720, 2440, 1121, Support::Table, "🔑🍪🫙🌟🧁🍯🥨🍬🪆🧸"});
+    // The band stand on the left: a raised deck with a rail, its music stands and the
+    // band's instruments set down between the tunes.
+    bandStand(p, 500, 1130, 1190);
+    musicStand(p, 640, 1190);
+    musicStand(p, 1010, 1190);
+    f.stands.push_back({530, 1100, 1190, Support::Table, "🎷🥁🎻🪗🎼🪕🎸📻"});
+    // The church steps, the shop windows' sills and the cornice.
+    f.stands.push_back({1150, 1560, 872, Support::Ledge, "🪔💐🌲🪴📖🌹🫖🧺"});
+    f.stands.push_back({1710, 1880, 872, Support::Ledge, "🪔💐🌲🪴🌹"});
+    f.stands.push_back({620, 780, 749, Support::Ledge, "🪴🌲🧸📚🪆", 1.2});
+    f.stands.push_back({1870, 2030, 359, Support::Ledge, "🌟🪆🪴", 1.2});
+    f.stands.push_back({2215, 2375, 668, Support::Ledge, "⌛🪴📚🧸⏰", 1.2});
+    f.stands.push_back({1440, 1840, 470, Support::Ledge, "🕊🦉", 0.6});
     p.christmasTree(300, 1330, 620);
     p.presents(420, 1380, 3);
+    // The framing lamp posts, a bench and a sled with things set on them in front.
     for (double x : {120.0, 2700.0}) p.lampPost(x, 1400, 560);
     p.stringLights(0, 270, 1180, 250, 80, 16);
     p.stringLights(1850, 330, W, 300, 90, 14);
     p.hook(1003, 250, hex(0x2B2F45));
     p.bench(2400, 1460, 280, hex(0x5A3A2A));
+    f.stands.push_back({2410, 2670, 1358, Support::Ledge, "📕☕🧶👜🥾"});
     p.sledDecor(1150, 1440, 260, hex(0xD23B3B));
-    p.presents(1120, 1380, 3);
-    p.snowman(1750, 1470, 300);
+    f.stands.push_back({1165, 1400, 1362, Support::Ledge, "📦🧺🛍🧸"});
+    // The hot drinks table in the middle of the square.
+    p.table(1380, 1180, 340, 250, hex(0x6A4A2E), hex(0xF4EBD9), true);
+    f.stands.push_back({1390, 1710, 1180, Support::Table, "☕🍷🫖🥨🍪🧁🫙", 3.0});
     p.snowPiles(1490, 8, 0, W);
+    f.floorShare = 0;
     f.decoyTop = 200;
     f.ambient = 0.8;
     return f;
