@@ -414,20 +414,41 @@ SceneFrame paintChurchSquare(Painter& p) {
 SceneFrame paintChristmasMarket(Painter& p) {
     SceneFrame f;
     const double W = p.width();
+    // The far ground: the night sky and the gabled houses round the market place, the town's
+    // lit tree between them.
     p.sky(hex(0x101A44), hex(0x3A3E88), 820);
     p.stars(160, 700);
     p.moon(420, 200, 70);
     houseRow(p, 820, 0.75, true, 2, 620, 860);
     p.christmasTree(1400, 900, 640);
     p.snowGround(880, hex(0xC8D2EE));
+    // The stalls, each with its own wares on its counter: the baker's, the sweet stall, the
+    // gift stall and the mulled wine and fruit stall; what hangs hangs from hooks under the
+    // awnings.
     const Rgb awnings[] = {hex(0xD23B3B), hex(0x2E8B4E), hex(0xD23B3B), hex(0x3A6FBF)};
-    for (int i = 0; i < 4; ++i) p.stall(130 + i * 680, 1250, 520, 520, awnings[i], kWood);
+    const char* wares[] = {"🍞🥖🥯🍪🧇🥧🧀🌰", "🍩🍪🍫🍰🎂🍡🍮🥜",
+                           "🧸🪔🧦🎄⭐🧶🛍🌟", "🫖☕🍵🍊🍐🥂🍒🧀"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 130 + i * 680;
+        p.stall(x, 1250, 520, 520, awnings[i], kWood);
+        p.verticalGradient(x - 14, 1076, 548, 22, hex(0xC28A52), hex(0x7A4A2A));
+        f.stands.push_back({x + 10, x + 510, 1078, Support::Table, wares[i], 3.0});
+        f.stands.push_back({x + 30, x + 490, 880, Support::Shelf, wares[i], 1.4});
+    }
+    for (double x : {540.0, 1120.0, 1650.0, 1950.0}) p.hook(x, 830, hex(0x2B2F45));
     for (int i = 0; i < 5; ++i) p.stringLights(i * 600, 380, (i + 1) * 600, 380, 140, 14);
-    for (double x = 80; x < W; x += 680) p.lampPost(x, 1330, 480);
-    p.snowPiles(1450, 10, 0, W);
     p.bunting(0, 300, W, 300, 120, 28);
+    // The framing lamp posts between the stalls, and in front a handcart of greenery and a
+    // bench for the shoppers.
+    for (double x = 80; x < W; x += 680) p.lampPost(x, 1330, 480);
+    p.table(300, 1330, 320, 110, hex(0x6A4A2E), hex(0xF4EBD9), false);
+    f.stands.push_back({310, 610, 1330, Support::Table, "🌲🎄📦🧺🪵", 1.6});
+    p.bench(2250, 1440, 300, hex(0x5A3A2A));
+    f.stands.push_back({2260, 2540, 1338, Support::Ledge, "🛍🧺🧶☕", 1.6});
+    p.snowPiles(1450, 10, 0, W);
     f.decoyTop = 480;
     f.ambient = 0.85;
+    f.floorShare = 0;
     return f;
 }
 
