@@ -122,6 +122,7 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 1:
         case 4:
         case 10:
         case 11:

@@ -105,12 +105,14 @@ const char* kLighthouse = "🪨🪵🪣🐦📦🐙🦞🧺🦐🦑🦪🪸🐠�
 const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟🧁🍯🥨🍬🪆🧸🎷🥁🎻🪗🎼🪕🎸📻📚⌛⏰📕☕🧶👜🥾📦🛍🕊🦉💡🎊🧦🍷";
 // A Christmas market: the baker's, the sweet stall, the gift stall and the mulled wine stall.
 const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮🥜🧸🪔🧦🎄⭐🧶🛍🌟🫖☕🍵🍊🍐🥂🍒🌲📦🧺🪵🧤🎈🍪🥛🫙🧈";
+// A village street's shops: the toy and hat shop, the café and the draper's, their rooms above.
+const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kMarket},
+        {kVillageShops}, {kWinterOut, kIce, kPark, kWildlife}, {kHome, kToys}, {kMarket},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kHome, kStudy},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPost, kStudy, kHome}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},

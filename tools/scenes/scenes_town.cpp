@@ -220,6 +220,55 @@ void litWindow(Painter& p, double cx, double sillY, double w, double h, Rgb wall
     }
 }
 
+// A shop front from x0 to x1 standing on baseY with its wall up to topY under a gabled roof:
+// a lit display window from wx0 to wx1 whose board's top is at boardY, and the door beside.
+void shopFront(Painter& p, double x0, double x1, double baseY, double topY, Rgb wall, Rgb roof,
+               double boardY, double wx0, double wx1) {
+    cairo_t* cr = p.cr();
+    const double w = x1 - x0;
+    p.shadow((x0 + x1) / 2, baseY, w * 0.6, 26, 0.35);
+    p.verticalGradient(x0, topY, w, baseY - topY, shade(wall, 1.05), shade(wall, 0.8));
+    cairo_move_to(cr, x0 - 40, topY + 10);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.32);
+    cairo_line_to(cr, x1 + 40, topY + 10);
+    cairo_close_path(cr);
+    p.colour(roof);
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 40, topY + 10);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.32);
+    cairo_line_to(cr, x1 + 40, topY + 10);
+    cairo_line_to(cr, x1 + 40, topY - 12);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.32 - 22);
+    cairo_line_to(cr, x0 - 40, topY - 12);
+    cairo_close_path(cr);
+    p.colour(hex(0xF4F8FF));
+    cairo_fill(cr);
+    // The display window: its frame, the lit room behind the glass, the board it stands on.
+    const double wy = boardY - 300;
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, wx0 - 14, wy - 14, wx1 - wx0 + 28, boardY - wy + 14);
+    cairo_fill(cr);
+    p.glow((wx0 + wx1) / 2, boardY - 150, (wx1 - wx0) * 0.7, hex(0xFFD27A), 0.45);
+    p.verticalGradient(wx0, wy, wx1 - wx0, boardY - wy, hex(0xD8B880), hex(0x9A6A40));
+    // A shelf across the window halfway up.
+    p.verticalGradient(wx0, boardY - 160, wx1 - wx0, 14, hex(0xB07A48), hex(0x6A4428));
+    p.colour(shade(wall, 0.45), 0.8);
+    for (double x = wx0 + (wx1 - wx0) / 3; x < wx1 - 10; x += (wx1 - wx0) / 3) {
+        cairo_rectangle(cr, x - 3, wy, 6, boardY - wy);
+    }
+    cairo_fill(cr);
+    p.verticalGradient(wx0 - 24, boardY, wx1 - wx0 + 48, 26, hex(0xC28A52), hex(0x7A4A2A));
+    p.verticalGradient(wx0 - 14, boardY + 26, wx1 - wx0 + 28, baseY - boardY - 26, shade(wall, 0.7),
+                       shade(wall, 0.55));
+    // The door, on whichever side has room.
+    const double dx = wx0 - x0 > x1 - wx1 ? x0 + (wx0 - x0) / 2 - 60 : wx1 + (x1 - wx1) / 2 - 60;
+    p.verticalGradient(dx, baseY - 260, 120, 260, hex(0x6B3A22), hex(0x4A2816));
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 12);
+    cairo_arc(cr, dx + 60, baseY - 190, 28, 0, 2 * M_PI);
+    cairo_stroke(cr);
+}
+
 // A wrought-iron sign bracket from a wall at x, hook tip at (x + reach, y).
 void signBracket(Painter& p, double x, double y, double reach, Rgb signColour) {
     cairo_t* cr = p.cr();
@@ -455,6 +504,7 @@ SceneFrame paintChristmasMarket(Painter& p) {
 SceneFrame paintVillageStreet(Painter& p) {
     SceneFrame f;
     const double W = p.width();
+    // The far ground: the dusk sky, the mountains and the upper village up the hill.
     p.sky(hex(0x28336E), hex(0xF2A7A0), 900);
     p.stars(90, 500);
     p.moon(2250, 230, 80);
@@ -462,19 +512,47 @@ SceneFrame paintVillageStreet(Painter& p) {
     p.hills(880, 40, hex(0xCCD6F0), 3);
     houseRow(p, 880, 0.7, true, 3, 640, 860);
     p.snowGround(900, hex(0xD8E2F6));
-    houseRow(p, 1120, 1.0, true, 0);
-    for (double x = 300; x < W; x += 620) p.stringLights(x, 720, x + 620, 720, 110, 12);
+    // The shops along the street: the toy and hat shop, the café and the draper's, each with a
+    // lit display window and its board, the rooms above with their sills and window boxes.
+    const char* hats = "🧸🪆🎈🧶🪀🪁🧩";
+    shopFront(p, 150, 960, 1120, 470, hex(0xE0574F), hex(0x3D4A6B), 1000, 300, 850);
+    f.stands.push_back({310, 840, 1000, Support::Ledge, hats, 3.0});
+    f.stands.push_back({300, 850, 840, Support::Shelf, hats, 2.6});
+    litWindow(p, 420, 700, 130, 150, hex(0xE0574F), true);
+    f.stands.push_back({345, 495, 700, Support::Ledge, "🪴🌲🎈", 1.2});
+    litWindow(p, 700, 700, 130, 150, hex(0xE0574F), true);
+    f.stands.push_back({625, 775, 700, Support::Ledge, "🪴🧸🪆", 1.2});
+    signBracket(p, 330, 650, 138, hex(0xE8C462));
+    shopFront(p, 990, 1820, 1120, 440, hex(0xF2C14E), hex(0x7A3B2E), 1003, 1240, 1760);
+    f.stands.push_back({1262, 1750, 1003, Support::Ledge, "🥐🧁🍪🫖🥨🍰🫙", 3.0});
+    f.stands.push_back({1240, 1760, 843, Support::Shelf, "🫙🍰🥨🍪🥛", 2.6});
+    litWindow(p, 1634, 776, 150, 170, hex(0xF2C14E), true);
+    litWindow(p, 1300, 776, 150, 170, hex(0xF2C14E), true);
+    f.stands.push_back({1555, 1715, 776, Support::Ledge, "🪴🫖🍵", 1.2});
+    f.stands.push_back({1220, 1380, 776, Support::Ledge, "🪴🌟🪆", 1.2});
+    signBracket(p, 1703, 550, 138, hex(0x2E6B4E));
+    shopFront(p, 1850, 2660, 1120, 480, hex(0x5FA8D3), hex(0x4E3B5A), 987, 1900, 2420);
+    f.stands.push_back({1910, 2410, 987, Support::Ledge, "👛🧶👒🧢👜🧵🪡", 3.0});
+    f.stands.push_back({1900, 2420, 827, Support::Shelf, "🧶👒🧢🧵👜", 2.6});
+    litWindow(p, 2460, 720, 130, 150, hex(0x5FA8D3), true);
+    f.stands.push_back({2385, 2535, 720, Support::Ledge, "🪴🕰📚", 1.2});
+    litWindow(p, 2150, 720, 130, 150, hex(0x5FA8D3), true);
+    f.stands.push_back({2075, 2225, 720, Support::Ledge, "🪴🧸🌲", 1.2});
+    for (double x = 300; x < W; x += 620) p.stringLights(x, 520, x + 620, 520, 90, 12);
     p.snowGround(1120, hex(0xDDE6F8));
-    for (double x = 180; x < W; x += 700) p.lampPost(x, 1300, 520);
+    // In front: the framing lamp posts and pines, a fence, a bench and a sled.
+    for (double x : {180.0, 2620.0}) p.lampPost(x, 1300, 520);
     p.fence(900, 1500, 1380, 90, hex(0x8A5A34));
     p.bench(1700, 1330, 260, hex(0x7A4A2A));
-    p.snowman(2350, 1400, 360);
+    f.stands.push_back({1710, 1950, 1228, Support::Ledge, "📦🧺📰🧶", 1.6});
     p.pine(120, 1240, 520, kPine);
     p.pine(2680, 1260, 560, kPine);
     p.snowPiles(1460, 10, 0, W);
     p.sledDecor(560, 1420, 200, hex(0xD23B3B));
+    f.stands.push_back({570, 760, 1342, Support::Ledge, "📦🧺🪵", 1.6});
     f.decoyTop = 520;
     f.ambient = 0.9;
+    f.floorShare = 0;
     return f;
 }
 
