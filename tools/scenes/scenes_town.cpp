@@ -482,7 +482,7 @@ SceneFrame paintChristmasMarket(Painter& p) {
         p.stall(x, 1250, 520, 520, awnings[i], kWood);
         p.verticalGradient(x - 14, 1076, 548, 22, hex(0xC28A52), hex(0x7A4A2A));
         f.stands.push_back({x + 10, x + 510, 1078, Support::Table, wares[i], 3.0});
-        f.stands.push_back({x + 30, x + 490, 880, Support::Shelf, wares[i], 1.4});
+        f.stands.push_back({x + 30, x + 490, 1010, Support::Shelf, wares[i], 1.4});
     }
     for (double x : {540.0, 1120.0, 1650.0, 1950.0}) p.hook(x, 830, hex(0x2B2F45));
     for (int i = 0; i < 5; ++i) p.stringLights(i * 600, 380, (i + 1) * 600, 380, 140, 14);
