@@ -294,10 +294,12 @@ TEST_F(SceneDressing, AKindIsPaintedAFewTimesAtMostAndOnlyHangingThingsHang) {
     }
 }
 
-// The station, the harbour and the lighthouse put their things on the boards, sills, decks
-// and shelves they paint, never in a scatter over the floor's rows or on a cord.
-TEST_F(SceneDressing, TheWaterfrontScenesPutEveryThingOnAStandTheyPaint) {
-    for (const int scene : {11, 15, 29}) {
+// The station, the harbour, the lighthouse, the street, the market and the church square put
+// their things on the boards, sills, counters, decks and shelves they paint, never in a scatter
+// over the floor's rows or on a cord.
+TEST_F(SceneDressing, ScenesWithStandsOfTheirOwnPutEveryThingOnOne) {
+    const std::string& hanging = hangingThings();
+    for (const int scene : {1, 4, 11, 15, 20, 29}) {
         SceneFrame frame;
         sceneComposition(scene, frame);
         const SceneResult r = generate(scene);
@@ -308,7 +310,14 @@ TEST_F(SceneDressing, TheWaterfrontScenesPutEveryThingOnAStandTheyPaint) {
                << std::dec << " at " << static_cast<int>(d.cx) << "," << static_cast<int>(d.cy);
             const std::string what = at.str();
             EXPECT_NE(d.support, Support::Floor) << what << " lies on the floor";
-            EXPECT_NE(d.support, Support::Hanging) << what << " hangs";
+            if (d.support == Support::Hanging) {
+                // Only the street, the market and the church square have cords, for the
+                // objects hanging from their signs and awnings, and what hangs beside them
+                // is a thing that hangs.
+                EXPECT_TRUE(scene == 1 || scene == 4 || scene == 20) << what << " hangs";
+                EXPECT_NE(hanging.find(utf8Of({d.codepoint})), std::string::npos) << what;
+                continue;
+            }
             bool onStand = false;
             for (const FrameStand& st : frame.stands) {
                 onStand = onStand || (st.kind == d.support && d.cx > st.x0 - 150 &&

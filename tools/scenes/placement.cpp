@@ -123,6 +123,8 @@ SceneGround sceneGroundOf(int scene) {
 
 bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
+        case 1:
+        case 4:
         case 2:
         case 3:
         case 8:

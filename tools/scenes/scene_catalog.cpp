@@ -121,16 +121,23 @@ const char* kMusicRoom = "🪈🪇🎙🛎🎫📜📒📓📕📗📘📙🗞�
 const char* kFeastHall = "🏮🎺🥁🪕🎀🪴🫕🍯🥛🫙🕯";
 // A ballroom's own things: the musicians', the buffet's, the gift table's and the flowers.
 const char* kBallroom = "🕯🏮🪴🎀💐🌷🎈🪭🧣🍫🍬🫖🥀🎼🪈🪇🎙📯🥁🍎🍊🥖🍓🍮🍩🍪🥮🧃🍋🍐🧸🪆🪅🎊🖼";
+// A church square at night: the church steps, the shop windows, the market stall's wares
+// and the band stand's instruments.
+const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟🧁🍯🥨🍬🪆🧸🎷🥁🎻🪗🎼🪕🎸📻📚⌛⏰📕☕🧶👜🥾📦🛍🕊🦉💡🎊🧦🍷";
+// A Christmas market: the baker's, the sweet stall, the gift stall and the mulled wine stall.
+const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮🥜🧸🪔🧦🎄⭐🧶🛍🌟🫖☕🍵🍊🍐🥂🍒🌲📦🧺🪵🧤🎈🍪🥛🫙🧈";
+// A village street's shops: the toy and hat shop, the café and the draper's, their rooms above.
+const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
-        {kWinterOut, kHome}, {kLake}, {kLivingRoom}, {kWinterOut, kSweets},
+        {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
-        {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kWinterOut, kMusic},
+        {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
         {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
         {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},

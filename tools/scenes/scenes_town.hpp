@@ -1,0 +1,24 @@
+// The town and country scenes, each a composition of its own whose frame lists the counters,
+// sills, benches and rails its things rest on.
+// Depends on scene_book.hpp.
+#pragma once
+
+#include "scene_book.hpp"
+
+namespace frostlark::scenes {
+
+/// The church square at night: the church and its steps, the townhouses with their shop
+/// windows, a market stall and the band's corner.
+SceneFrame paintChurchSquare(Painter& p);
+/// The Christmas market at night: the stalls and their counters round the town's tree.
+SceneFrame paintChristmasMarket(Painter& p);
+/// The village street at dusk: the shop fronts, their sills and window boxes.
+SceneFrame paintVillageStreet(Painter& p);
+/// The snowman park on a sunny day: the band stand, the benches and the path.
+SceneFrame paintSnowmanPark(Painter& p);
+/// The mountain chalet: its balcony, porch and woodshed under the peaks.
+SceneFrame paintMountainChalet(Painter& p);
+/// The cabin in the woods under the northern lights: its porch, the woodpile and the sled.
+SceneFrame paintForestCabin(Painter& p);
+
+}  // namespace frostlark::scenes
