@@ -4,7 +4,9 @@
 // has filled every pixel by then). Prints the canvas size and the frame's median and 90th
 // percentile over FRAMES frames. Measured and printed only; nothing fails on a figure.
 //
-//   node bench/web/fill.mjs SITE_DIR [CPU_SLOWDOWN] [FRAMES]   (SITE_DIR: a tests' site)
+//   node bench/web/fill.mjs SITE_DIR [CPU_SLOWDOWN] [FRAMES] [CHROMIUM_SWITCH...]
+//   (SITE_DIR: a tests' site; e.g. --in-process-gpu runs the GPU side, SwiftShader's fill,
+//   in the page's browser process)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -15,13 +17,14 @@ const { serveSite, launchPhone, until, tree, find, centre, tap, frames } = harne
 const site = process.argv[2];
 const slowdown = Number(process.argv[3] || 6);
 const count = Number(process.argv[4] || 240);
+const switches = process.argv.slice(5);
 if (!site) {
   console.error("usage: node bench/web/fill.mjs SITE_DIR [CPU_SLOWDOWN] [FRAMES]");
   process.exit(2);
 }
 
 const served = await serveSite(site);
-const phone = await launchPhone({ shape: { width: 844, height: 390, deviceScaleFactor: 3 } });
+const phone = await launchPhone({ shape: { width: 844, height: 390, deviceScaleFactor: 3 }, args: switches });
 const node = async (pred) => find(await tree(phone), pred);
 const waitNode = (what, pred) => until(what, () => node(pred), 60000);
 try {
@@ -53,7 +56,7 @@ try {
       }
     });
   })`);
-  console.log(`${path.basename(site)} canvas ${result.canvas}, CPU ${slowdown}x slower: play-screen frame with its fill ` +
+  console.log(`${path.basename(site)} ${switches.join(" ")} canvas ${result.canvas}, CPU ${slowdown}x slower: play-screen frame with its fill ` +
     `median ${result.median.toFixed(2)} ms, 90th percentile ${result.p90.toFixed(2)} ms (${count} frames)`);
 } finally {
   await phone.close();
