@@ -5,6 +5,8 @@
 // after the first frame, a scene when its level is chosen, the next one ahead). A player who
 // waits for a scene sees a small progress note (#packNote), or the reason with a retry button
 // and Back (the game stops waiting and the screen behind it takes input again).
+// A pack's WebP pictures (the scenes') are decoded by the browser as it is unpacked; the game
+// reads their pixels under the pictures' own names.
 // Once a level has been completed the scenes of the next few levels fill the service
 // worker's cache in idle time, unless the browser asks to save data or the line is metered.
 //
@@ -29,8 +31,10 @@ function frostlarkPackLoader(options) {
   const noteBack = document.getElementById("packBack");
 
   // Each pack: { id, url, sha256, size, files, state: "idle" | "loading" | "ready" |
-  // "failed", received, error, tries, failedAt, quiet (nobody has waited for it), data
-  // (checked bytes, core only, until the file system exists) }.
+  // "failed" | "kept" (its decoded pictures dropped, see KEEP_DECODED), received, error,
+  // tries, failedAt, quiet (nobody has waited for it), data (checked bytes, core only, until
+  // the file system exists), kept (checked bytes of a pack with decoded pictures), askedAt
+  // (when the game last asked for it) }.
   const packs = {};
   const packOfFile = {};
   for (const id of Object.keys((manifest && manifest.packs) || {})) {
@@ -138,11 +142,35 @@ function frostlarkPackLoader(options) {
     showProgress(pack);
   }
 
+  // Decoded pixels are large (a scene picture's 17 MB against its WebP's 0.4): only the packs
+  // of the KEEP_DECODED scenes the game asked for last keep theirs in the file system. An
+  // older one's decoded pictures are removed and its checked bytes kept ("kept"): asked for
+  // again, it is decoded afresh, with no network.
+  const KEEP_DECODED = 2;
+  const decodedPacks = [];
+  function dropOldDecoded() {
+    while (decodedPacks.length > KEEP_DECODED) {
+      decodedPacks.sort((a, b) => a.askedAt - b.askedAt);
+      const pack = decodedPacks.shift();
+      for (const name of pack.decodedNames) {
+        try {
+          Module.FS.unlink(ROOT + name);
+        } catch (e) {
+          // already gone
+        }
+      }
+      pack.state = "kept";
+      record.push(["dropped", pack.id, performance.now() - startedAt]);
+    }
+  }
+
   // Writes a checked pack's files into the game's file system; a pack with WebP pictures
   // is written once the browser has decoded them (a promise; the pack is "loading" till then).
   function unpack(pack, bytes) {
     const entries = files(pack, bytes);
     if (!entries.some(([, data]) => isWebp(data))) return write(pack, entries);
+    pack.kept = bytes;
+    pack.decodedNames = entries.filter(([, data]) => isWebp(data)).map(([name]) => name);
     const decodeStart = performance.now();
     return Promise.all(entries.map(async ([name, data]) => {
       if (!isWebp(data)) return [name, data];
@@ -157,6 +185,9 @@ function frostlarkPackLoader(options) {
     })).then((decoded) => {
       record.push(["decoded", pack.id, performance.now() - decodeStart]);
       write(pack, decoded);
+      // Only scenes' (the core's, the play screen's and a promotion picture's are always at hand).
+      if (/^scene-/.test(pack.id) && !decodedPacks.includes(pack)) decodedPacks.push(pack);
+      dropOldDecoded();
     });
   }
 
@@ -207,6 +238,15 @@ function frostlarkPackLoader(options) {
   }
 
   function start(pack, waiting) {
+    if (pack.state === "kept") {
+      // Its pictures decoded again from the bytes kept.
+      pack.state = "loading";
+      if (waiting) pack.quiet = false;
+      record.push(["decodeAgain", pack.id, performance.now() - startedAt]);
+      pack.done = unpack(pack, pack.kept).then(pumpQuiet);
+      showProgress(pack);
+      return;
+    }
     if (waiting) {
       pack.quiet = false;
       if (pack.state !== "ready") pauseFill();
@@ -241,6 +281,7 @@ function frostlarkPackLoader(options) {
   function request(names, waiting) {
     let ready = true;
     for (const pack of packsOf(names)) {
+      pack.askedAt = performance.now();
       if (waiting) pack.abandoned = false;  // asked for again: the player waits afresh
       if (pack.state === "ready") continue;
       ready = false;
@@ -265,7 +306,7 @@ function frostlarkPackLoader(options) {
   function giveUp() {
     const pack = noteFor;
     if (!pack || pack.state === "ready") return false;
-    for (const p of Object.values(packs)) if (!p.quiet && p.state !== "ready" && p.id !== "core") {
+    for (const p of Object.values(packs)) if (!p.quiet && !["ready", "kept"].includes(p.state) && p.id !== "core") {
       p.abandoned = true;
       p.quiet = true;
       if (p.state === "failed") { p.state = "idle"; p.tries = 0; p.error = ""; }

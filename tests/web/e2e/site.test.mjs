@@ -278,6 +278,26 @@ describe("a scene picture the browser decodes", () => {
     }
   });
 
+  it("keeps the decoded pixels of the last two scenes asked for; an older one is decoded again from its bytes, with no fetch", async () => {
+    // Scenes 1 and 17 are in from the test above; a third one drops the older's pixels.
+    const decodedFile = (n) => phone.probe(`(() => {
+      try { return String.fromCharCode(...Module.FS.readFile("/assets/PA_LvlBG_${n}.jpg").subarray(0, 4)); }
+      catch (e) { return "none"; }
+    })()`);
+    const state = (n) => phone.probe(`Module.frostlarkPacks.packs["scene-${n}"].state`);
+    await scene(5);
+    assert.deepEqual([await decodedFile(1), await decodedFile(17), await decodedFile(5)], ["none", "FLPX", "FLPX"]);
+    assert.equal(await state(1), "kept");
+    // The objects' PNGs of the dropped scene stay.
+    assert.equal(await phone.probe(`Module.FS.analyzePath("/assets/Level1_obj_1.png").exists`), true);
+    const fetches = (id) => phone.probe(`Module.frostlarkPacks.record.filter(([e, p]) => e === "fetch" && p === "${id}").length`);
+    const before = await fetches("scene-1");
+    await scene(1);
+    assert.equal(await decodedFile(1), "FLPX");
+    assert.equal(await fetches("scene-1"), before, "decoded again, not fetched");
+    assert.equal(await state(17), "kept", "now scene 17's are the oldest");
+  });
+
   it("one the browser cannot decode is named by the game with its reason", async () => {
     const p = await launchPhone();
     try {
