@@ -5,8 +5,9 @@
 // any picture of the game has is refused, since the decoder would reserve memory for all of
 // them whatever the file really holds (a 118-byte file can announce 10000 x 10000).
 //
-// A PNG whose chunks are all whole (each checksum right, up to its end chunk) is decoded
-// only when its pixels are first needed (its first draw): the pictures of popups that are
+// A PNG whose chunks are all whole (each checksum right, up to its end chunk), or a file of
+// pixels decoded already whose pixels fill its size, is decoded only when its pixels are
+// first needed (its first draw): the pictures of popups that are
 // never opened cost neither the decode nor the memory. A large JPEG (a scene picture), once
 // read and found whole, is decoded on a thread of its own from the moment it is asked for,
 // so its decode runs while the screen that asked is still building its other nodes; the
@@ -94,7 +95,7 @@ std::shared_ptr<Texture> Assets::texture(const std::string& picture) {
         why = "announces " + std::to_string(size->width) + " x " + std::to_string(size->height) +
               " pixels, more than a picture may have (" + std::to_string(kMaxPictureSide) +
               " a side, " + std::to_string(kMaxPicturePixels) + " in all)";
-    } else if (size && size->width > 0 && size->height > 0 && pngFileIntact(resolve(picture))) {
+    } else if (size && size->width > 0 && size->height > 0 && pictureFileIntact(resolve(picture))) {
         // Decoded on first use; should the data still fail, the same line is logged then.
         auto tex = std::make_shared<Texture>(
             static_cast<int>(size->width), static_cast<int>(size->height),

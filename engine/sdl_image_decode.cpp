@@ -60,6 +60,21 @@ bool isPng(const std::string& bytes) {
            bytes.compare(1, 3, "PNG") == 0;
 }
 
+bool isDecodedPixels(const std::string& bytes) {
+    return bytes.size() >= 4 && bytes.compare(0, 4, "FLPX") == 0;
+}
+
+bool isWebp(const std::string& bytes) {
+    return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 &&
+           bytes.compare(8, 4, "WEBP") == 0;
+}
+
+constexpr size_t kDecodedPixelsHead = 12;  // "FLPX", width, height
+
+uint32_t littleEndian32(const unsigned char* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
 bool isJpeg(const std::string& bytes) {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
            static_cast<unsigned char>(bytes[1]) == 0xD8;
@@ -82,6 +97,10 @@ std::optional<PictureSize> announcedPictureSize(const std::filesystem::path& fil
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 24> head{};
     if (!in.read(reinterpret_cast<char*>(head.data()), 4)) return std::nullopt;
+    if (head[0] == 'F' && head[1] == 'L' && head[2] == 'P' && head[3] == 'X') {
+        if (!in.read(reinterpret_cast<char*>(head.data()) + 4, 8)) return std::nullopt;
+        return PictureSize{littleEndian32(&head[4]), littleEndian32(&head[8])};
+    }
     if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') {
         // Signature (8 bytes), then the IHDR chunk: length, type, width, height.
         if (!in.read(reinterpret_cast<char*>(head.data()) + 4, 20)) return std::nullopt;
@@ -134,6 +153,18 @@ bool pngIntact(const std::string& bytes) {
 bool pngFileIntact(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = readWhole(file);
     return bytes && pngIntact(*bytes);
+}
+
+bool decodedPixelsIntact(const std::string& bytes) {
+    if (!isDecodedPixels(bytes) || bytes.size() < kDecodedPixelsHead) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint64_t pixels = uint64_t{littleEndian32(p + 4)} * littleEndian32(p + 8);
+    return pixels > 0 && bytes.size() - kDecodedPixelsHead == pixels * 4;
+}
+
+bool pictureFileIntact(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = readWhole(file);
+    return bytes && (pngIntact(*bytes) || decodedPixelsIntact(*bytes));
 }
 
 bool startsAsJpeg(const std::string& bytes) {
@@ -450,6 +481,8 @@ std::string pictureBytesProblem(const std::string& bytes) {
         return "damaged or cut short (its chunks do not run whole to the end chunk)";
     if (isJpeg(bytes) && !jpegComplete(bytes))
         return "damaged or cut short (no end marker after its image data)";
+    if (isDecodedPixels(bytes) && !decodedPixelsIntact(bytes))
+        return "damaged or cut short (its pixels do not fill the size it announces)";
     return {};
 }
 
@@ -462,8 +495,23 @@ std::optional<Image> decodeImageBytes(const std::string& bytes, std::string* err
             return std::nullopt;
         }
     }
-    const bool jpeg = isJpeg(bytes);
+    if (isWebp(bytes)) {
+        // The web page decodes these as it unpacks them; one left as it came is one the
+        // browser could not decode.
+        if (error)
+            *error = "cannot decode: a WebP picture, which this build does not decode itself";
+        return std::nullopt;
+    }
     Image img;
+    if (isDecodedPixels(bytes)) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        img.width = static_cast<int>(littleEndian32(p + 4));
+        img.height = static_cast<int>(littleEndian32(p + 8));
+        img.rgba.assign(p + kDecodedPixelsHead, p + bytes.size());
+        if (half) *half = halveImage(img);
+        return img;
+    }
+    const bool jpeg = isJpeg(bytes);
     bool decoded = false;
 #if FROSTLARK_HAVE_LIBJPEG
     if (jpeg && route == JpegRoute::Direct) {

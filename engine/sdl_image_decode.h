@@ -8,6 +8,12 @@
 // image data. The decoders themselves print their complaints to the standard error stream
 // or, for a JPEG cut short, quietly fill the missing rows with grey; checked first, a damaged
 // picture is refused with one reason that the caller reports.
+//
+// Besides PNG and JPEG a file may hold pixels already decoded: "FLPX", width and height
+// (u32 little-endian each), then width x height straight-alpha RGBA pixels, row by row from
+// the top. The web build's page writes its pictures so when the browser has decoded them
+// (the site ships them as WebP, which this decoder does not read); such a file is whole when
+// its pixels fill the size it announces.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +30,8 @@ struct PictureSize {
     uint32_t width = 0, height = 0;
 };
 
-/// The size a PNG or JPEG header announces; empty for other files or a header cut short.
+/// The size a PNG, JPEG or decoded-pixels header announces; empty for other files or a header
+/// cut short.
 std::optional<PictureSize> announcedPictureSize(const std::filesystem::path& file);
 
 /// True when the bytes are a PNG whose chunks run whole, each with its right checksum, from
@@ -32,6 +39,12 @@ std::optional<PictureSize> announcedPictureSize(const std::filesystem::path& fil
 bool pngIntact(const std::string& bytes);
 /// pngIntact of a file's bytes (false when it cannot be read).
 bool pngFileIntact(const std::filesystem::path& file);
+
+/// True when the bytes are a decoded-pixels file whose pixels fill the size it announces.
+bool decodedPixelsIntact(const std::string& bytes);
+/// True when the file can wait to be decoded until its first draw: a whole PNG (pngIntact)
+/// or a whole decoded-pixels file.
+bool pictureFileIntact(const std::filesystem::path& file);
 
 /// True when the bytes begin as a JPEG's do (its start-of-image marker).
 bool startsAsJpeg(const std::string& bytes);

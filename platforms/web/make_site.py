@@ -14,7 +14,8 @@ the site a browser loads:
   sw.js                        the service worker (sw.js) with this version's files and
                                each one's SHA-256 and size
   manifest.webmanifest, icon-192.png, icon-512.png, icon-maskable-192.png,
-  icon-maskable-512.png, screenshot-menu.png   what a phone needs to install the game
+  icon-maskable-512.png, screenshot-phone.png, screenshot-menu.png
+                               what a phone needs to install the game
   *.br, *.gz                   precompressed copies of the page, script, wasm and worker
 
 The version is a digest of everything served, so a change anywhere gives a new service-worker
@@ -22,11 +23,14 @@ cache. Packs are named by their own SHA-256 (also in the manifest, checked by th
 the worker before use); the worker also knows the digest and size of every file it
 precaches. Pack format: "FLPK", file count (u32 LE), then per file its name
 length (u16 LE), name (UTF-8) and size (u32 LE), then the files' bytes in the same order.
-The packs' PNGs are recompressed losslessly with optipng (the same pixels in fewer bytes; the
-asset tree keeps its own), each kept in --png-cache under the SHA-256 of its original.
+The packs' pictures are made smaller (the asset tree keeps its own): the JPEGs become WebP at
+quality 82, which the page decodes in the browser as it unpacks a pack and hands to the game
+as pixels under the picture's own name (--webp); the PNGs are recompressed losslessly with
+optipng (the same pixels in fewer bytes). Each is kept in --picture-cache under the SHA-256
+of its original and the way it was made; entries no longer used are pruned.
 
   make_site.py --assets DIR --site DIR --shell shell.html --worker sw.js [--scripts DIR]
-               [--png-cache DIR]
+               [--picture-cache DIR] [--webp jpeg|png|jpeg,png|none]
 
 A "/*{{{ INLINE name.js }}}*/" in the shell is replaced by that file of --scripts (by default
 the folder of this program, platforms/web).
@@ -42,6 +46,7 @@ import struct
 import subprocess
 import sys
 import threading
+import time
 import zlib
 
 SCENE_FILE = re.compile(r"^(?:PA_LvlBG_(\d+)\.jpg|Level(\d+)_obj_\d+\.png)$")
@@ -101,36 +106,162 @@ def asset_files(root):
     return sorted(out)
 
 
-def recompressed_png(path, cache):
-    """The PNG at path recompressed losslessly (optipng: the same pixels in fewer bytes),
-    kept in cache under the SHA-256 of the original so a later site build reuses it."""
-    with open(path, "rb") as f:
-        original = f.read()
-    kept = os.path.join(cache, hashlib.sha256(original).hexdigest() + ".png")
-    if not os.path.exists(kept):
-        work = f"{kept}.{os.getpid()}.{threading.get_ident()}.tmp.png"
-        with open(work, "wb") as f:
-            f.write(original)
-        done = subprocess.run(["optipng", "-quiet", "-o2", work],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        if done.returncode != 0:
-            os.remove(work)
-            fail(f"optipng could not recompress {path}: {done.stderr.strip()}")
-        os.replace(work, kept)
-    with open(kept, "rb") as f:
-        smaller = f.read()
-    return smaller if len(smaller) < len(original) else original
+# The packs' pictures in fewer bytes: a PNG recompressed losslessly (optipng: the same
+# pixels), or made a WebP that the page decodes in the browser as it unpacks the pack (a
+# scene's JPEG at WEBP_QUALITY, a PNG losslessly); the asset tree keeps its own. Each result
+# is kept in the picture cache under the SHA-256 of the original and the way it was made,
+# so a later site build reuses it; the entries this build did not use are pruned.
+WEBP_QUALITY = 82
+CACHE_ENTRY = re.compile(r"^[0-9a-f]{64}\.[a-z0-9-]+\.(?:png|webp)$")
 
 
-def pack_sources(root, names, cache):
-    """Each name's bytes for the packs: the PNGs recompressed (in parallel, through the cache),
-    the rest as the asset tree has them."""
-    if shutil.which("optipng") is None:
-        fail("optipng is missing (Debian package optipng)")
-    os.makedirs(cache, exist_ok=True)
-    pngs = [n for n in names if n.lower().endswith(".png")]
+class PictureCache:
+    def __init__(self, folder):
+        self.folder = folder
+        self.used = set()
+        self.lock = threading.Lock()
+        os.makedirs(folder, exist_ok=True)
+
+    def made(self, original, way, ext, make):
+        """The bytes make(source, target) writes for original, through the cache; None when
+        make fails (its reason printed)."""
+        name = f"{hashlib.sha256(original).hexdigest()}.{way}.{ext}"
+        kept = os.path.join(self.folder, name)
+        with self.lock:
+            self.used.add(name)
+        for _ in range(2):
+            if not os.path.exists(kept):
+                work = f"{kept}.{os.getpid()}.{threading.get_ident()}.tmp"
+                source = work + ".in"
+                with open(source, "wb") as f:
+                    f.write(original)
+                try:
+                    if not make(source, work + "." + ext):
+                        return None
+                    if not os.path.exists(work + "." + ext):  # nothing smaller made: the original
+                        os.replace(source, work + "." + ext)
+                    os.replace(work + "." + ext, kept)
+                finally:
+                    for f in (source, work + "." + ext):
+                        if os.path.exists(f):
+                            os.remove(f)
+            try:
+                with open(kept, "rb") as f:
+                    return f.read()
+            except FileNotFoundError:
+                continue  # pruned meanwhile by another site's build: made again
+        return None
+
+    def prune(self):
+        """Removes the entries this build did not use, and leftovers of a build cut short an
+        hour ago or more (a site built beside this one may be making its own); the count
+        removed."""
+        removed = 0
+        for name in os.listdir(self.folder):
+            path = os.path.join(self.folder, name)
+            if ".tmp" in name:
+                try:
+                    if time.time() - os.path.getmtime(path) < 3600:
+                        continue
+                except FileNotFoundError:
+                    continue
+            elif name in self.used or not CACHE_ENTRY.match(name):
+                continue
+            try:
+                os.remove(path)
+                removed += 1
+            except FileNotFoundError:
+                pass
+        return removed
+
+
+def run_tool(args, what):
+    done = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        print(f"make_site: {what}: {done.stderr.strip() or 'exit ' + str(done.returncode)}", file=sys.stderr)
+    return done.returncode == 0
+
+
+def jpeg_whole(data):
+    """True when the JPEG reaches its end marker after an image scan (the game's own check:
+    a JPEG cut short is refused by name there, so it is never converted into a whole-looking
+    WebP here)."""
+    if data[:2] != b"\xff\xd8":
+        return False
+    at, scanned = 2, False
+    while at + 1 < len(data):
+        if data[at] != 0xFF:
+            if not scanned:
+                return False
+            at = data.find(b"\xff", at)
+            if at < 0:
+                return False
+            continue
+        m = at + 1
+        while m < len(data) and data[m] == 0xFF:
+            m += 1
+        if m >= len(data):
+            return False
+        marker = data[m]
+        if marker == 0x00 or 0xD0 <= marker <= 0xD7 or marker == 0x01:
+            at = m + 1
+            continue
+        if marker == 0xD9:
+            return scanned
+        if m + 2 >= len(data):
+            return False
+        length = (data[m + 1] << 8) | data[m + 2]
+        if length < 2 or m + 1 + length > len(data):
+            return False
+        scanned = scanned or marker == 0xDA
+        at = m + 1 + length
+    return False
+
+
+def site_picture(path, original, cache, webp):
+    """The bytes the pack holds for the picture at path (a PNG or a JPEG)."""
+    png = path.lower().endswith(".png")
+    if not png and "jpeg" in webp and not jpeg_whole(original):
+        print(f"make_site: {path} is not a whole JPEG: packed as it is (the game names it)", file=sys.stderr)
+        return original
+    if png and "png" in webp:
+        way, args = "lossless", ["-lossless", "-exact", "-z", "6"]
+    elif not png and "jpeg" in webp:
+        way, args = f"q{WEBP_QUALITY}", ["-q", str(WEBP_QUALITY)]
+    else:
+        way = None
+    if way:
+        made = cache.made(original, f"webp-{way}", "webp", lambda src, dst: run_tool(
+            ["cwebp", "-quiet", "-metadata", "none", *args, src, "-o", dst], f"cwebp could not convert {path}"))
+        if made is not None:
+            return made if len(made) < len(original) else original
+        # Left as it is: the game reports a picture cwebp cannot read as it does today.
+        print(f"make_site: {path} is packed as it is", file=sys.stderr)
+        return original
+    if not png:
+        return original
+    made = cache.made(original, "optipng", "png", lambda src, dst: run_tool(
+        ["optipng", "-quiet", "-o2", "-out", dst, src], f"optipng could not recompress {path}"))
+    if made is None:
+        fail(f"optipng could not recompress {path}")
+    return made if len(made) < len(original) else original
+
+
+def pack_sources(root, names, cache, webp):
+    """Each name's bytes for the packs: the pictures made smaller (in parallel, through the
+    cache), the rest as the asset tree has them."""
+    tools = ["optipng"] + (["cwebp"] if webp else [])
+    for tool in tools:
+        if shutil.which(tool) is None:
+            fail(f"{tool} is missing (Debian package {'webp' if tool == 'cwebp' else tool})")
+    pictures = [n for n in names if n.lower().endswith((".png", ".jpg", ".jpeg"))]
+
+    def one(name):
+        path = os.path.join(root, name)
+        with open(path, "rb") as f:
+            return site_picture(path, f.read(), cache, webp)
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
-        out = dict(zip(pngs, pool.map(lambda n: recompressed_png(os.path.join(root, n), cache), pngs)))
+        out = dict(zip(pictures, pool.map(one, pictures)))
     for name in names:
         if name not in out:
             with open(os.path.join(root, name), "rb") as f:
@@ -301,12 +432,22 @@ def main():
                     help="the folder of the page's scripts (default: this program's)")
     ap.add_argument("--screenshot", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                          "..", "..", "docs", "main-menu.png"),
-                    help="a picture of the game for the install sheet (default: docs/main-menu.png; '' for none)")
-    ap.add_argument("--png-cache", help="where the recompressed PNGs are kept, by the SHA-256 of each "
-                    "original (default: png-cache beside the site)")
+                    help="a wide picture of the game for the install sheet (default: docs/main-menu.png; '' for none)")
+    ap.add_argument("--phone-screenshot", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                               "screenshot-phone.png"),
+                    help="the install sheet's picture of the game on a phone held sideways (default: "
+                    "screenshot-phone.png beside this program; '' for none)")
+    ap.add_argument("--picture-cache", help="where the recompressed and converted pictures are kept, by "
+                    "the SHA-256 of each original (default: picture-cache beside the site)")
+    ap.add_argument("--webp", default="jpeg",
+                    help="the pictures shipped as WebP, decoded by the browser: 'jpeg' (lossy), 'png' "
+                    "(lossless), both ('jpeg,png') or 'none' (default: %(default)s)")
     args = ap.parse_args()
-    if not args.png_cache:
-        args.png_cache = os.path.join(os.path.dirname(os.path.abspath(args.site)), "png-cache")
+    if not args.picture_cache:
+        args.picture_cache = os.path.join(os.path.dirname(os.path.abspath(args.site)), "picture-cache")
+    webp = {w for w in args.webp.split(",") if w and w != "none"}
+    if webp - {"jpeg", "png"}:
+        fail(f"--webp {args.webp}: give jpeg, png, jpeg,png or none")
     root, site = args.assets, args.site
     for f in ("index.js", "index.wasm"):
         if not os.path.isfile(os.path.join(site, f)):
@@ -321,7 +462,9 @@ def main():
     os.makedirs(packs_dir, exist_ok=True)
     manifest_packs = {}
     keep = set()
-    sources = pack_sources(root, [n for names in groups.values() for n in names], args.png_cache)
+    cache = PictureCache(args.picture_cache)
+    sources = pack_sources(root, [n for names in groups.values() for n in names], cache, webp)
+    pruned = cache.prune()
     for pack_id in sorted(groups, key=lambda p: (p != "core", p != "music", p != "play", len(p), p)):
         body, sizes = build_pack(sources, groups[pack_id])
         digest = hashlib.sha256(body).hexdigest()
@@ -365,18 +508,27 @@ def main():
             icon(root, size, sky, os.path.join(site, name), fill)
             icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose})
     screenshots = []
-    if args.screenshot:
+    # The install sheet's pictures: a phone's (form factor "narrow", the phone held
+    # sideways, made by the runner: frostlark-sim --frame 1688x780) and a wide one.
+    for given, file, form, label in (
+            (args.phone_screenshot, "screenshot-phone.png", "narrow", "The main menu on a phone held sideways"),
+            (args.screenshot, "screenshot-menu.png", "wide", "The main menu on its snowy sky")):
+        if not given:
+            continue
         try:
-            with open(args.screenshot, "rb") as f:
+            with open(given, "rb") as f:
                 head = f.read(24)
         except OSError as e:
-            fail(f"cannot read the screenshot {args.screenshot}: {e.strerror}")
+            fail(f"cannot read the screenshot {given}: {e.strerror}")
         if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
-            fail(f"the screenshot {args.screenshot} is not a PNG")
+            fail(f"the screenshot {given} is not a PNG")
         shot_w, shot_h = struct.unpack(">II", head[16:24])
-        shutil.copyfile(args.screenshot, os.path.join(site, "screenshot-menu.png"))
-        screenshots.append({"src": "screenshot-menu.png", "sizes": f"{shot_w}x{shot_h}", "type": "image/png",
-                            "form_factor": "wide", "label": "The main menu on its snowy sky"})
+        if min(shot_w, shot_h) < 320 or max(shot_w, shot_h) > 3840 or max(shot_w, shot_h) > 2.3 * min(shot_w, shot_h):
+            fail(f"the screenshot {given} is {shot_w} x {shot_h}: an install sheet takes 320 to 3840 pixels "
+                 "a side, the long side at most 2.3 times the short")
+        shutil.copyfile(given, os.path.join(site, file))
+        screenshots.append({"src": file, "sizes": f"{shot_w}x{shot_h}", "type": "image/png",
+                            "form_factor": form, "label": label})
     app_manifest = {
         "id": "./",
         "name": "Frostlark",
@@ -437,7 +589,8 @@ def main():
           f"{total.get('music', 0) // 1024} KiB, play {total.get('play', 0) // 1024} KiB, "
           f"{sum(p.startswith('scene-') for p in total)} scene packs {scenes // 1024} KiB, "
           f"{sum(p.startswith('promo-') for p in total)} promotion pictures {promos // 1024} KiB, "
-          f"index.wasm.br {os.path.getsize(os.path.join(site, 'index.wasm.br')) // 1024} KiB")
+          f"index.wasm.br {os.path.getsize(os.path.join(site, 'index.wasm.br')) // 1024} KiB, "
+          f"{len(cache.used)} pictures in the cache ({pruned} unused pruned)")
 
 
 if __name__ == "__main__":

@@ -5,13 +5,15 @@
 // after the first frame, a scene when its level is chosen, the next one ahead). A player who
 // waits for a scene sees a small progress note (#packNote), or the reason with a retry button
 // and Back (the game stops waiting and the screen behind it takes input again).
+// A pack's WebP pictures (the scenes') are decoded by the browser as it is unpacked; the game
+// reads their pixels under the pictures' own names.
 // Once a level has been completed the scenes of the next few levels fill the service
 // worker's cache in idle time, unless the browser asks to save data or the line is metered.
 //
 // options: manifest (the site's { version, packs }), sha256 (bytes -> hex digest), root (the
 // folder the packs unpack into), progress(fraction, text) (the core's bar on the loading
 // cover), megabytes(bytes) (a size as the player reads it), startedAt (performance.now() when
-// the page began). What it returns is described at its end.
+// the page began), fetchedPastWorker(url) (a pack arrived that no service worker saw). What it returns is described at its end.
 function frostlarkPackLoader(options) {
   "use strict";
   const { manifest, sha256, root: ROOT, progress, megabytes, startedAt } = options;
@@ -29,8 +31,10 @@ function frostlarkPackLoader(options) {
   const noteBack = document.getElementById("packBack");
 
   // Each pack: { id, url, sha256, size, files, state: "idle" | "loading" | "ready" |
-  // "failed", received, error, tries, failedAt, quiet (nobody has waited for it), data
-  // (checked bytes, core only, until the file system exists) }.
+  // "failed" | "kept" (its decoded pictures dropped, see KEEP_DECODED), received, error,
+  // tries, failedAt, quiet (nobody has waited for it), data (checked bytes, core only, until
+  // the file system exists), kept (checked bytes of a pack with decoded pictures), askedAt
+  // (when the game last asked for it) }.
   const packs = {};
   const packOfFile = {};
   for (const id of Object.keys((manifest && manifest.packs) || {})) {
@@ -45,6 +49,9 @@ function frostlarkPackLoader(options) {
   const quietQueue = [];
 
   async function download(pack) {
+    // Fetched past the service worker (none controls the page yet): the worker is told once
+    // the pack is here, so that it keeps a copy too.
+    pack.pastWorker = !(navigator.serviceWorker && navigator.serviceWorker.controller);
     // The core pack's first try takes up the fetch its preload link began in the head.
     const response = await fetch(pack.url, pack.id === "core" ? { priority: "high" } : {});
     if (!response.ok) throw new Error("the server answered " + response.status);
@@ -93,16 +100,95 @@ function frostlarkPackLoader(options) {
     return entries.map(([name, size]) => { const f = [name, bytes.subarray(at, at + size)]; at += size; return f; });
   }
 
-  function unpack(pack, bytes) {
+  // A WebP picture (the site ships the scenes' JPEGs so) is decoded by the browser as its
+  // pack is unpacked, and the game gets its pixels under the picture's own name, as the
+  // engine's decoded-pixels file: "FLPX", width and height (u32 LE), then the RGBA rows from
+  // the top. One the browser cannot decode is written as it came, and the game names it so.
+  const isWebp = (d) => d.length >= 12 && d[0] === 0x52 && d[1] === 0x49 && d[2] === 0x46 &&
+    d[3] === 0x46 && d[8] === 0x57 && d[9] === 0x45 && d[10] === 0x42 && d[11] === 0x50;
+  async function decodedPixels(data) {
+    const bitmap = await createImageBitmap(new Blob([data], { type: "image/webp" }),
+                                           { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+    try {
+      const { width, height } = bitmap;
+      const canvas = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(width, height)
+        : Object.assign(document.createElement("canvas"), { width, height });
+      const context = canvas.getContext("2d", { willReadFrequently: true, alpha: true });
+      context.drawImage(bitmap, 0, 0);
+      const pixels = context.getImageData(0, 0, width, height).data;
+      const out = new Uint8Array(12 + pixels.length);
+      const head = new DataView(out.buffer);
+      out.set([0x46, 0x4c, 0x50, 0x58]);  // "FLPX"
+      head.setUint32(4, width, true);
+      head.setUint32(8, height, true);
+      out.set(pixels, 12);
+      return out;
+    } finally {
+      bitmap.close();
+    }
+  }
+
+  function write(pack, entries) {
     const FS = Module.FS;
-    for (const [name, data] of files(pack, bytes)) {
+    for (const [name, data] of entries) {
       const slash = name.lastIndexOf("/");
       if (slash > 0) FS.mkdirTree(ROOT + name.slice(0, slash));
-      FS.writeFile(ROOT + name, data);
+      // Decoded pixels are the file's own (no copy); a view into the pack is copied out.
+      FS.writeFile(ROOT + name, data, { canOwn: data.byteLength === data.buffer.byteLength });
     }
     pack.state = "ready";
     record.push(["ready", pack.id, performance.now() - startedAt]);
+    if (pack.pastWorker && options.fetchedPastWorker) options.fetchedPastWorker(pack.url);
     showProgress(pack);
+  }
+
+  // Decoded pixels are large (a scene picture's 17 MB against its WebP's 0.4): only the packs
+  // of the KEEP_DECODED scenes the game asked for last keep theirs in the file system. An
+  // older one's decoded pictures are removed and its checked bytes kept ("kept"): asked for
+  // again, it is decoded afresh, with no network.
+  const KEEP_DECODED = 2;
+  const decodedPacks = [];
+  function dropOldDecoded() {
+    while (decodedPacks.length > KEEP_DECODED) {
+      decodedPacks.sort((a, b) => a.askedAt - b.askedAt);
+      const pack = decodedPacks.shift();
+      for (const name of pack.decodedNames) {
+        try {
+          Module.FS.unlink(ROOT + name);
+        } catch (e) {
+          // already gone
+        }
+      }
+      pack.state = "kept";
+      record.push(["dropped", pack.id, performance.now() - startedAt]);
+    }
+  }
+
+  // Writes a checked pack's files into the game's file system; a pack with WebP pictures
+  // is written once the browser has decoded them (a promise; the pack is "loading" till then).
+  function unpack(pack, bytes) {
+    const entries = files(pack, bytes);
+    if (!entries.some(([, data]) => isWebp(data))) return write(pack, entries);
+    pack.kept = bytes;
+    pack.decodedNames = entries.filter(([, data]) => isWebp(data)).map(([name]) => name);
+    const decodeStart = performance.now();
+    return Promise.all(entries.map(async ([name, data]) => {
+      if (!isWebp(data)) return [name, data];
+      try {
+        return [name, await decodedPixels(data)];
+      } catch (e) {
+        const why = (e && e.message) || String(e);
+        record.push(["undecoded", name, why]);
+        console.warn("frostlark: the browser could not decode the picture " + name + ": " + why);
+        return [name, data];
+      }
+    })).then((decoded) => {
+      record.push(["decoded", pack.id, performance.now() - decodeStart]);
+      write(pack, decoded);
+      // Only scenes' (the core's, the play screen's and a promotion picture's are always at hand).
+      if (/^scene-/.test(pack.id) && !decodedPacks.includes(pack)) decodedPacks.push(pack);
+      dropOldDecoded();
+    });
   }
 
   async function load(pack) {
@@ -113,7 +199,7 @@ function frostlarkPackLoader(options) {
       record.push(["fetch", pack.id, pack.tries]);
       try {
         const bytes = await download(pack);
-        if (fsReady) unpack(pack, bytes);
+        if (fsReady) await unpack(pack, bytes);
         else pack.data = bytes;
         return;
       } catch (e) {
@@ -152,6 +238,15 @@ function frostlarkPackLoader(options) {
   }
 
   function start(pack, waiting) {
+    if (pack.state === "kept") {
+      // Its pictures decoded again from the bytes kept.
+      pack.state = "loading";
+      if (waiting) pack.quiet = false;
+      record.push(["decodeAgain", pack.id, performance.now() - startedAt]);
+      pack.done = unpack(pack, pack.kept).then(pumpQuiet);
+      showProgress(pack);
+      return;
+    }
     if (waiting) {
       pack.quiet = false;
       if (pack.state !== "ready") pauseFill();
@@ -186,6 +281,7 @@ function frostlarkPackLoader(options) {
   function request(names, waiting) {
     let ready = true;
     for (const pack of packsOf(names)) {
+      pack.askedAt = performance.now();
       if (waiting) pack.abandoned = false;  // asked for again: the player waits afresh
       if (pack.state === "ready") continue;
       ready = false;
@@ -210,7 +306,7 @@ function frostlarkPackLoader(options) {
   function giveUp() {
     const pack = noteFor;
     if (!pack || pack.state === "ready") return false;
-    for (const p of Object.values(packs)) if (!p.quiet && p.state !== "ready" && p.id !== "core") {
+    for (const p of Object.values(packs)) if (!p.quiet && !["ready", "kept"].includes(p.state) && p.id !== "core") {
       p.abandoned = true;
       p.quiet = true;
       if (p.state === "failed") { p.state = "idle"; p.tries = 0; p.error = ""; }
@@ -385,13 +481,16 @@ function frostlarkPackLoader(options) {
     fileSystemReady() {
       fsReady = true;
     },
-    /** Unpacks the core's checked bytes held since before the file system existed. */
+    /** Unpacks the core's checked bytes held since before the file system existed; a
+     * promise when its pictures are being decoded. */
     unpackHeldCore() {
       const core = packs.core;
       if (core && core.data) {
-        unpack(core, core.data);
+        const bytes = core.data;
         delete core.data;
+        return unpack(core, bytes);
       }
+      return undefined;
     },
     /** The first frame is on screen: the quiet packs may come, the play screen's first. */
     firstFrame() {

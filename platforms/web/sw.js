@@ -1,7 +1,8 @@
 // sw.js: the service worker of the web version (platforms/web/make_site.py writes this
 // version's name, its files and each file's digest and size in). Every file of one version
 // lives in one cache, "frostlark-<version>": the page, script, wasm, manifest, icons, the
-// core, music and play packs at install, each scene pack when it is first fetched. Nothing
+// core, music and play packs at install, each scene pack when it is first fetched (one the
+// page fetched before the worker controlled it when the page says so). Nothing
 // is kept that does not match its digest and size (an altered or cut-short copy never is),
 // and a copy in the cache is checked again each time it is served: one found damaged there
 // is dropped and fetched afresh from the network (only a fresh copy that is wrong too reaches
@@ -67,8 +68,25 @@ self.addEventListener("install", (event) => {
   })());
 });
 
+// The packs the page fetched before this worker controlled it (on a first visit, the
+// likely level's scene, which comes right after the first frame): kept as if they had come
+// through here, each checked first; those kept already or precached are passed over.
+async function keepFetched(paths) {
+  const cache = await caches.open(CACHE);
+  for (const path of paths) {
+    const url = urlOf(path);
+    if (!expectedOf[url] || precached.has(url) || (await cache.match(url))) continue;
+    try {
+      await keep(cache, url, await fetch(url));
+    } catch (e) {
+      // Offline now: the page fetches it through here when it is next needed.
+    }
+  }
+}
+
 self.addEventListener("message", (event) => {
   if (event.data === "activate") self.skipWaiting();
+  else if (event.data && Array.isArray(event.data.keep)) event.waitUntil(keepFetched(event.data.keep));
 });
 
 self.addEventListener("activate", (event) => {

@@ -46,8 +46,12 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
+    auto* loop = static_cast<WebLoop*>(user);
+    // In the background the game takes no key: neither a press nor the release of one
+    // pressed before (the back key acts on its release).
+    if (loop->inBackground()) return EM_TRUE;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->repeat) return EM_TRUE;
-    static_cast<WebLoop*>(user)->backKey(type == EMSCRIPTEN_EVENT_KEYDOWN);
+    loop->backKey(type == EMSCRIPTEN_EVENT_KEYDOWN);
     return EM_TRUE;
 }
 
@@ -66,6 +70,7 @@ EM_BOOL onResize(int, const EmscriptenUiEvent* e, void* user) {
 // let go (resumed; a context the browser still holds for a first touch stays suspended).
 EM_JS(void, web_hold_audio, (int hold), {
     Module.frostlarkAudioHeld = hold !== 0;
+    Module.frostlarkInBackground = hold !== 0;  // the page's back gesture waits meanwhile
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (!audio) return;
     audio.onstatechange = () => {
@@ -113,6 +118,10 @@ void WebLoop::listen() {
 
 void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY) {
     const engine::Vec2 at = platform_.cssToPixels(cssX, cssY);
+    // In the background no touch begins or moves; one that began before ends cancelled
+    // (it taps nothing).
+    if (background_ && (phase == TouchPhase::Began || phase == TouchPhase::Moved)) return;
+    if (background_) phase = TouchPhase::Cancelled;
     const int id = fingers_.idFor(identifier, phase == TouchPhase::Began);
     if (id < 0) return;
     engine::EventDispatcher& events = engine_.events();
@@ -137,6 +146,14 @@ void WebLoop::touch(TouchPhase phase, long identifier, double cssX, double cssY)
 void WebLoop::mouse(TouchPhase phase, double cssX, double cssY) {
     const engine::Vec2 at = platform_.cssToPixels(cssX, cssY);
     engine::EventDispatcher& events = engine_.events();
+    if (background_) {
+        // As a touch: nothing begins or moves; a press from before ends cancelled.
+        if (phase == TouchPhase::Ended && mouseDown_) {
+            mouseDown_ = false;
+            events.touchCancel(kMouseTouch, at);
+        }
+        return;
+    }
     if (phase == TouchPhase::Began && !mouseDown_) {
         mouseDown_ = true;
         events.touchDown(kMouseTouch, at);

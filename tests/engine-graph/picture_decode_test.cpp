@@ -2,7 +2,9 @@
 // give the same picture (odd sizes, partial blocks at the edges), opaque; a JPEG the decoder
 // refuses comes back empty with the decoder's reason, whichever way it is decoded; pixel
 // memory of every size, large blocks on their own or from the heap, holds what is written;
-// the half-size picture a decode makes along the way is the picture halved.
+// the half-size picture a decode makes along the way is the picture halved; a file of pixels
+// decoded already (the web page's) gives its pixels, its size from its header, and one cut
+// short or a WebP left undecoded is refused with its reason.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -154,6 +156,65 @@ TEST_F(PictureDecode, AJpegTheDecoderRefusesIsEmptyWithItsReasonOnEitherRoute) {
         EXPECT_FALSE(engine::decodeImageFile(bad, &error, route).has_value());
         EXPECT_EQ(error.rfind("cannot decode: ", 0), 0u) << error;
         EXPECT_GT(error.size(), std::string("cannot decode: ").size()) << "with a reason";
+    }
+}
+
+/// A decoded-pixels file's bytes: "FLPX", width, height (u32 LE), then the RGBA pixels.
+std::string decodedPixels(uint32_t w, uint32_t h, const std::string& rgba) {
+    std::string out = "FLPX";
+    for (const uint32_t v : {w, h})
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out + rgba;
+}
+
+TEST_F(PictureDecode, DecodedPixelsGiveTheirPixelsAndACutOrForeignFileItsReason) {
+    // 3 x 2, odd so the half-size copy has a column of its own; straight alpha kept as it is
+    // (a transparent pixel keeps its colour).
+    std::string rgba;
+    for (int i = 0; i < 6; ++i)
+        rgba += std::string{char(10 * i), char(200 - i), char(7), char(i == 4 ? 0 : 40 * i)};
+    const std::string whole = decodedPixels(3, 2, rgba);
+    const fs::path file = dir_ / "scene.jpg";  // the name the game asks for, whatever it holds
+    std::ofstream(file, std::ios::binary) << whole;
+    const std::optional<engine::PictureSize> size = engine::announcedPictureSize(file);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 3u);
+    EXPECT_EQ(size->height, 2u);
+    EXPECT_TRUE(engine::pictureFileIntact(file));
+    std::string error;
+    engine::Image half;
+    const std::optional<engine::Image> img =
+        engine::decodeImageFile(file, &error, JpegRoute::Direct, &half);
+    ASSERT_TRUE(img.has_value()) << error;
+    EXPECT_EQ(img->width, 3);
+    EXPECT_EQ(img->height, 2);
+    EXPECT_EQ(std::string(img->rgba.begin(), img->rgba.end()), rgba);
+    const engine::Image halved = engine::halveImage(*img);
+    EXPECT_EQ(half.width, 2);
+    EXPECT_EQ(half.rgba, halved.rgba);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pixel short", whole.substr(0, whole.size() - 4),
+         "damaged or cut short (its pixels do not fill"},
+        {"a pixel more", whole + "abcd", "damaged or cut short (its pixels do not fill"},
+        {"no pixels at all", decodedPixels(0, 5, ""),
+         "damaged or cut short (its pixels do not fill"},
+        {"a header cut short", "FLPX\x03\x00", "damaged or cut short (its pixels do not fill"},
+        {"a WebP left as it came", std::string("RIFF\x10\x00\x00\x00WEBPVP8L", 16),
+         "cannot decode: a WebP picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_FALSE(engine::pictureFileIntact(file));
+        error.clear();
+        EXPECT_FALSE(engine::decodeImageFile(file, &error).has_value());
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
     }
 }
 

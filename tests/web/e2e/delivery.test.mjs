@@ -227,9 +227,10 @@ describe("a first visit on a phone's line, then a second one offline", () => {
   it("a second visit opens with the network cut off and the fill then stays quiet", async () => {
     const cached = Object.values(await cachedPaths(phone))[0];
     // The scenes fetched once the worker held the page, waited for and filled: levels 2 to
-    // 4's, and 30's (level 1's came ahead, before the worker took the page over).
+    // 4's, and 30's; and level 1's, which came ahead, before the worker took the page over
+    // (the page asked the worker to keep it then).
     const scenePacks = cached.map((p) => /^\/packs\/(scene-\d+)\./.exec(p)?.[1]).filter(Boolean).sort();
-    assert.deepEqual(scenePacks, ["scene-2", "scene-3", "scene-30", "scene-4"], `cached: ${cached}`);
+    assert.deepEqual(scenePacks, ["scene-1", "scene-2", "scene-3", "scene-30", "scene-4"], `cached: ${cached}`);
     for (const p of ["/", "/index.js", "/index.wasm", "/manifest.webmanifest"]) assert.ok(cached.includes(p), `${p} cached`);
 
     // Cut off twice over: the browser offline and the server gone.
@@ -368,8 +369,9 @@ describe("copies damaged in the service worker's cache or on the way", () => {
   before(async () => ({ site, phone } = await servePhone({ route: false })));
   after(() => closeAll(phone, site));
 
+  // A pack's fetches, errors and arrival (its pictures' decode in the browser left out).
   const packRecord = async (id) =>
-    (await loaderRecord(phone)).filter(([, p]) => p === id).map(([e, , d]) => (e === "fetch" ? `fetch ${d}` : e));
+    (await loaderRecord(phone)).filter(([e, p]) => p === id && e !== "decoded").map(([e, , d]) => (e === "fetch" ? `fetch ${d}` : e));
   // What the worker's cache holds for a pack: "whole", "missing", or how it differs.
   const cachedCopy = (id) =>
     phone.probe(`(async () => {
@@ -622,9 +624,13 @@ describe("the site as a phone installs it", () => {
     assert.ok(m.screenshots.length >= 1);
     const shots = await phone.probe(`Promise.all(${JSON.stringify(m.screenshots)}.map(async (shot) => {
       const bitmap = await createImageBitmap(await (await fetch(shot.src)).blob());
-      return { sizes: shot.sizes, drawn: bitmap.width + "x" + bitmap.height, wide: shot.form_factor === "wide" };
+      return { sizes: shot.sizes, drawn: bitmap.width + "x" + bitmap.height };
     }))`);
-    for (const shot of shots) assert.deepEqual(shot, { sizes: shot.drawn, drawn: shot.drawn, wide: true });
+    // A phone's, held sideways, and a wide one, each of the size it says.
+    for (const shot of shots) assert.equal(shot.sizes, shot.drawn);
+    assert.deepEqual(m.screenshots.map((s) => s.form_factor), ["narrow", "wide"]);
+    const [phoneW, phoneH] = shots[0].drawn.split("x").map(Number);
+    assert.ok(phoneW > phoneH && phoneW <= 2.3 * phoneH, `a landscape phone screenshot: ${shots[0].drawn}`);
     assert.match(await phone.probe(`document.querySelector('meta[name="description"]').content`), /hidden objects/);
   });
 

@@ -52,11 +52,11 @@ export async function serveSite(root = SITE) {
 }
 
 /**
- * Chromium with a fresh user-data dir and a phone context. The page is read through `probe`,
+ * Chromium with a fresh user-data dir and a phone context (args: more of Chromium's switches). The page is read through `probe`,
  * which evaluates without a user gesture (playwright's own evaluate counts as one, and the
  * game must be seen to wait for the player's first touch before it makes a sound).
  */
-export async function launchPhone({ route = true, shape = PHONE, serviceWorkers = "allow" } = {}) {
+export async function launchPhone({ route = true, shape = PHONE, serviceWorkers = "allow", args = [] } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), "frostlark-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -72,6 +72,7 @@ export async function launchPhone({ route = true, shape = PHONE, serviceWorkers 
       "--no-sandbox",
       "--use-angle=swiftshader",
       "--enable-unsafe-swiftshader",
+      ...args,
     ],
     viewport: { width: shape.width, height: shape.height },
     deviceScaleFactor: shape.deviceScaleFactor,

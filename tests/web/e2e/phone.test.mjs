@@ -1,8 +1,9 @@
 // phone.test.mjs: the web version as a phone app, on both phone shapes: held upright it
 // shows our "turn your phone sideways" cover with the game in the background (no frames, the
 // audio context suspended) and turned back it goes on as it was; a hidden tab runs nothing
-// and holds the audio; the phone's back gesture is the game's back key on each screen (on
-// the main menu the reminder request and leaving, an installed app closing); a scene that
+// and holds the audio, and neither takes the back key nor the back gesture; the phone's back
+// gesture is the game's back key on each screen (on the main menu the reminder request and
+// leaving, an installed app closing); a scene that
 // cannot load keeps the level select behind the note, whose Back returns to it; the scene fill
 // stays off when the browser asks to save data or the line is metered.
 import { describe, it, before, after } from "node:test";
@@ -102,14 +103,15 @@ for (const shape of PHONES) {
       await screenshot(phone, `phone-${name}-sideways-again`);
     });
 
+    const setHidden = (hidden) =>
+      phone.probe(`(() => {
+        const h = ${hidden};
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+      })()`);
+
     it("a hidden tab runs no frame and suspends the audio context; shown again both come back", async () => {
-      const setHidden = (hidden) =>
-        phone.probe(`(() => {
-          const h = ${hidden};
-          Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
-          Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
-          document.dispatchEvent(new Event("visibilitychange"));
-        })()`);
       assert.equal(await audioState(phone), "running");
       await setHidden(true);
       await until("the audio to be suspended", async () => (await audioState(phone)) === "suspended");
@@ -161,6 +163,29 @@ for (const shape of PHONES) {
       assert.equal(await phone.probe("window.frostlarkTest.backEntry()"), true);
       const reminders = () => phone.probe(`JSON.parse(localStorage.getItem("frostlark.reminders") || "[]").length`);
       const before = await reminders();
+      // In the background the main menu's back key leaves nothing: neither Escape nor the
+      // gesture held upright, nor Escape in a hidden tab; the installed app stays open.
+      await phone.page.setViewportSize({ width: shape.height, height: shape.width });
+      await until("the turn cover", async () => (await turnCover(phone)) === "flex");
+      await phone.page.keyboard.press("Escape");
+      await backGesture(phone);
+      await frames(phone, 10);
+      assert.equal(await phone.probe("window.frostlarkEnded === true"), false, "the game goes on upright");
+      assert.equal(await phone.probe("window.testClosed"), 0, "the app stays open");
+      assert.equal(await phone.probe("window.frostlarkTest.backEntry()"), true, "the entry is back");
+      await phone.page.setViewportSize({ width: shape.width, height: shape.height });
+      await until("the cover to go", async () => (await turnCover(phone)) === "none");
+      await frames(phone, 20);
+      assert.equal(await phone.probe("window.frostlarkEnded === true"), false, "sideways again, the game goes on");
+      await setHidden(true);
+      await until("the audio to be suspended", async () => (await audioState(phone)) === "suspended");
+      await phone.page.keyboard.press("Escape");
+      await frames(phone, 10);
+      await setHidden(false);
+      await frames(phone, 20);
+      assert.equal(await phone.probe("window.frostlarkEnded === true"), false, "the game goes on after the hidden tab");
+      assert.ok(find(await tree(phone), mainMenu), "the main menu as it was");
+      assert.equal(await reminders(), before, "no reminder request made in the background");
       await backGesture(phone);
       await until("the game to end", () => phone.probe("window.frostlarkEnded === true"));
       assert.equal(await reminders(), before + 1, "the reminder request made on leaving");

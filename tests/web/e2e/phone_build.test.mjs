@@ -8,12 +8,14 @@
 // same task, that too), and their sum, the build and the first draw with its pictures'
 // decodes and uploads, which is what the player waits for behind the fade; and the time from
 // the tap until the picture was seen. Printed, not asserted: a shared machine's timings vary.
-// The checks are of what the runs stand on: level 1's scene shown and a long task seen.
+// The checks are of what the runs stand on: level 1's scene shown and a long task seen in one
+// run at least (a build under the 50 ms long-task floor leaves none; counted as 50).
 import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { serveSite, launchPhone, until, tree, find, centre, tap, frames, closeAll } from "./harness.mjs";
 
 const RUNS = 5;
+const LONG_TASK_MS = 50;  // the browser reports tasks this long or longer
 const SLOWDOWN = 4;
 
 const shown = (pred) => (n) => n.shown && pred(n);
@@ -47,6 +49,7 @@ describe(`the play screen's build on a phone slowed ${SLOWDOWN} times`, () => {
 
   it(`builds level 1's play screen ${RUNS} times, each on a fresh page`, async () => {
     const first = [];
+    let longTaskRuns = 0;
     const sums = [];
     const seen = [];
     for (let run = 1; run <= RUNS; ++run) {
@@ -86,15 +89,18 @@ describe(`the play screen's build on a phone slowed ${SLOWDOWN} times`, () => {
         ([at, ms]) => at >= tapAt && at + ms <= seenAt,
       );
       assert.equal(picture.picture, "PA_LvlBG_1.jpg");
-      assert.ok(tasks.length > 0, "a long task between the tap and the scene picture");
-      const build = Math.round(tasks[0][1]);
-      const sum = Math.round(tasks.reduce((total, [, ms]) => total + ms, 0));
+      // A build under the browser's long-task floor (50 ms) leaves no long task: counted as
+      // the floor.
+      longTaskRuns += tasks.length > 0 ? 1 : 0;
+      const build = tasks.length > 0 ? Math.round(tasks[0][1]) : LONG_TASK_MS;
+      const sum = Math.max(LONG_TASK_MS, Math.round(tasks.reduce((total, [, ms]) => total + ms, 0)));
       first.push(build);
       sums.push(sum);
       seen.push(tookMs);
-      const all = tasks.map(([, ms]) => Math.round(ms)).join(", ");
-      console.log(`# run ${run}: long tasks ${all} ms (build ${build}, in all ${sum}); tap to the scene picture seen ${tookMs} ms`);
+      const all = tasks.length > 0 ? tasks.map(([, ms]) => Math.round(ms)).join(", ") + " ms" : `none (under ${LONG_TASK_MS} ms)`;
+      console.log(`# run ${run}: long tasks ${all} (build ${build}, in all ${sum}); tap to the scene picture seen ${tookMs} ms`);
     }
+    assert.ok(longTaskRuns > 0, "a long task between the tap and the scene picture in one run at least (the observer sees the build)");
     await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     console.log(`# phone shape, CPU slowed ${SLOWDOWN}x, ${RUNS} fresh pages: play screen build (first long task) ${spread(first)}; long tasks in all ${spread(sums)}; tap to the scene picture seen ${spread(seen)}`);
   });

@@ -2,14 +2,16 @@
 // file in exactly one pack, each pack whole and matching its digest, the core free of scene
 // files, each scene's pack holding its picture and all its objects, the page and the service
 // worker naming the same version; a PNG recompressed for the site decodes to the pixels of
-// the asset tree's own.
-import { describe, it, before } from "node:test";
+// the asset tree's own; a scene's JPEG, shipped as WebP, reaches the game from the page as
+// pixels close to the JPEG's (the tolerance below), and one the browser cannot decode is
+// named by the game with its reason.
+import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { inflateSync } from "node:zlib";
-import { SITE } from "./harness.mjs";
+import { SITE, serveSite, launchPhone, until, closeAll, tree, find, centre, tap, frames } from "./harness.mjs";
 
 const ASSETS = process.env.FROSTLARK_WEB_ASSETS;
 
@@ -159,6 +161,10 @@ describe("the built site's packs", () => {
           const [got, want] = [decodePng(data, `${id}'s ${name}`), decodePng(original, name)];
           assert.deepEqual([got.width, got.height], [want.width, want.height], `${name}'s size in ${id}`);
           assert.ok(got.rgba.equals(want.rgba), `${name}'s pixels in ${id}`);
+        } else if (name.endsWith(".jpg")) {
+          // Shipped as WebP, smaller; its pixels are held to the JPEG's in the browser below.
+          assert.equal(data.subarray(0, 4).toString() + data.subarray(8, 12).toString(), "RIFFWEBP", `${name} in ${id} is a WebP`);
+          assert.ok(data.length < original.length, `${name} in ${id} smaller than the tree's JPEG`);
         } else {
           assert.ok(data.equals(original), `${name} whole in ${id}`);
         }
@@ -205,6 +211,115 @@ describe("the built site's packs", () => {
     for (const name of precache) {
       const bytes = await readFile(path.join(SITE, name === "./" ? "index.html" : name));
       assert.deepEqual(digests[name], { sha256: createHash("sha256").update(bytes).digest("hex"), size: bytes.length }, name);
+    }
+  });
+});
+
+// What lossy WebP at the site's quality may change of a scene picture, against the asset
+// tree's JPEG as the browser decodes it: on average at most 3 levels of 255 a channel (about
+// 2 at quality 82), at most 1 channel value in 1000 off by more than 24 (edges of small
+// things; about 1 in 4000 at quality 82), the size and the opaque alpha exactly.
+const LOSSY = { meanAtMost: 3, farOff: 24, farShareAtMost: 1 / 1000 };
+
+describe("a scene picture the browser decodes", () => {
+  let site;
+  let phone;
+  before(async () => {
+    site = await serveSite();
+    phone = await launchPhone();
+  });
+  after(() => closeAll(phone, site));
+
+  const open = async () => {
+    await phone.page.goto(`${site.url}?e2e`);
+    await until("the game to start", () => phone.probe("window.frostlarkReady === true"), 60000);
+  };
+  const scene = (n) => until(`scene ${n}'s pack`, () => phone.probe(`Module.frostlarkPacks.request(["PA_LvlBG_${n}.jpg"], false)`), 60000);
+
+  it(`reaches the game as pixels within the lossy tolerance of the tree's JPEG (${JSON.stringify(LOSSY)})`, async () => {
+    await open();
+    for (const n of [1, 17]) {
+      await scene(n);
+      const jpeg = (await readFile(path.join(ASSETS, `PA_LvlBG_${n}.jpg`))).toString("base64");
+      const got = await phone.probe(`(async () => {
+        const file = Module.FS.readFile("/assets/PA_LvlBG_${n}.jpg");
+        const head = new DataView(file.buffer, file.byteOffset, 12);
+        const magic = String.fromCharCode(...file.subarray(0, 4));
+        const [w, h] = [head.getUint32(4, true), head.getUint32(8, true)];
+        const bytes = Uint8Array.from(atob("${jpeg}"), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d", { willReadFrequently: true });
+        context.drawImage(bitmap, 0, 0);
+        const want = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        const pixels = file.subarray(12);
+        let sum = 0, far = 0, opaque = true;
+        if (pixels.length === want.length)
+          for (let i = 0; i < want.length; i += 4) {
+            for (let c = 0; c < 3; ++c) {
+              const d = Math.abs(pixels[i + c] - want[i + c]);
+              sum += d;
+              if (d > ${LOSSY.farOff}) far += 1;
+            }
+            if (pixels[i + 3] !== 255) opaque = false;
+          }
+        const values = (want.length / 4) * 3;
+        return { magic, size: w + "x" + h, want: bitmap.width + "x" + bitmap.height, length: pixels.length,
+                 mean: sum / values, farShare: far / values, opaque };
+      })()`);
+      console.log(`# scene ${n}: ${got.size}, mean difference ${got.mean.toFixed(3)}, ${(got.farShare * 100).toFixed(4)} % of the values off by more than ${LOSSY.farOff}`);
+      assert.equal(got.magic, "FLPX", `scene ${n} reaches the game decoded`);
+      assert.equal(got.size, got.want, `scene ${n}'s size`);
+      const [w, h] = got.size.split("x").map(Number);
+      assert.equal(got.length, w * h * 4, `scene ${n}: its pixels fill its size`);
+      assert.ok(got.opaque, `scene ${n} opaque`);
+      assert.ok(got.mean <= LOSSY.meanAtMost, `scene ${n}: mean difference ${got.mean}`);
+      assert.ok(got.farShare <= LOSSY.farShareAtMost, `scene ${n}: ${got.farShare} of the values far off`);
+    }
+  });
+
+  it("keeps the decoded pixels of the last two scenes asked for; an older one is decoded again from its bytes, with no fetch", async () => {
+    // Scenes 1 and 17 are in from the test above; a third one drops the older's pixels.
+    const decodedFile = (n) => phone.probe(`(() => {
+      try { return String.fromCharCode(...Module.FS.readFile("/assets/PA_LvlBG_${n}.jpg").subarray(0, 4)); }
+      catch (e) { return "none"; }
+    })()`);
+    const state = (n) => phone.probe(`Module.frostlarkPacks.packs["scene-${n}"].state`);
+    await scene(5);
+    assert.deepEqual([await decodedFile(1), await decodedFile(17), await decodedFile(5)], ["none", "FLPX", "FLPX"]);
+    assert.equal(await state(1), "kept");
+    // The objects' PNGs of the dropped scene stay.
+    assert.equal(await phone.probe(`Module.FS.analyzePath("/assets/Level1_obj_1.png").exists`), true);
+    const fetches = (id) => phone.probe(`Module.frostlarkPacks.record.filter(([e, p]) => e === "fetch" && p === "${id}").length`);
+    const before = await fetches("scene-1");
+    await scene(1);
+    assert.equal(await decodedFile(1), "FLPX");
+    assert.equal(await fetches("scene-1"), before, "decoded again, not fetched");
+    assert.equal(await state(17), "kept", "now scene 17's are the oldest");
+  });
+
+  it("one the browser cannot decode is named by the game with its reason", async () => {
+    const p = await launchPhone();
+    try {
+      await p.context.addInitScript(() => {
+        window.createImageBitmap = () => Promise.reject(new Error("no decoder here"));
+      });
+      await p.page.goto(`${site.url}?e2e`);
+      await until("the game to start", () => p.probe("window.frostlarkReady === true"), 60000);
+      const node = async (pred) => find(await tree(p), pred);
+      await tap(p, centre(await until("the play button", () => node((n) => n.shown && n.picture === "MS_Play.png"))));
+      const tile = await until("tile 1", () => node((n) => n.shown && n.name === "tile" && n.tag === 1));
+      await until("scene 1's pack", () => p.probe(`Module.frostlarkPacks.request(["PA_LvlBG_1.jpg"], false)`), 60000);
+      const record = await p.probe("Module.frostlarkPacks.record");
+      assert.ok(record.some(([e, name, why]) => e === "undecoded" && name === "PA_LvlBG_1.jpg" && /no decoder here/.test(why)),
+        "the page says which picture it could not decode, and why");
+      await frames(p, 40);
+      await tap(p, centre(tile));
+      const line = await until("the game to name the picture", () =>
+        p.logs.find((l) => /picture \/assets\/PA_LvlBG_1\.jpg: cannot decode: a WebP picture/.test(l)), 30000);
+      assert.ok(line);
+    } finally {
+      await p.close();
     }
   });
 });
