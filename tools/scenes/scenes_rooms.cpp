@@ -206,18 +206,9 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 }  // namespace
 
 // What the attic's boards carry: everything put away up here.
-const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛"
-    "🧭"
-    "🔦"
-    "🏺"
-    "🫖"
-    "☕"
-    "⏰"
-    "🔔"
-    "🪣"
-    "🧺"
-    "🐭";
+// clang-format off
+const char* kAtticShelves = "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛🧭🔦🏺🫖☕⏰🔔🪣🧺🐭";
+// clang-format on
 // What lies in drawers and trunks: clothes and sewing.
 const char* kAtticLinen = "🧣🧤🧦🧥🧵🪡🧷🎀📜👒👜📕🧺🎁";
 
@@ -320,18 +311,9 @@ SceneFrame paintAttic(Painter& p) {
 namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
-const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵"
-    "🚲"
-    "🛹"
-    "🥏"
-    "🏐"
-    "🏈"
-    "⚾"
-    "🎾"
-    "👑"
-    "📚"
-    "📕";
+// clang-format off
+const char* kToyShelves = "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵🚲🛹🥏🏐🏈⚾🎾👑📚📕";
+// clang-format on
 
 /// The snowy street seen through a shop's bay window from x0 to x1, its sill at sillY.
 void shopWindow(Painter& p, double x0, double y0, double x1, double sillY, bool lettering = true) {
@@ -482,15 +464,9 @@ SceneFrame paintToyShop(Painter& p) {
 namespace {
 
 // What stands about a living room at Christmas besides the things on the list.
-const char* kLivingThings =
-    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻"
-    "🎺"
-    "🥨"
-    "🍬"
-    "🍭"
-    "🌰"
-    "🍇"
-    "🍐";
+// clang-format off
+const char* kLivingThings = "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻🎺🥨🍬🍭🌰🍇🍐";
+// clang-format on
 
 }  // namespace
 
@@ -533,13 +509,9 @@ SceneFrame paintLivingRoom(Painter& p) {
 namespace {
 
 // What a post office's rack, shelves and counter carry besides the things on the list.
-const char* kPostThings =
-    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙"
-    "⚖"
-    "🧺"
-    "🗄"
-    "🖊"
-    "🖍";
+// clang-format off
+const char* kPostThings = "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙⚖🧺🗄🖊🖍";
+// clang-format on
 
 /// The sorting rack behind the counter: pigeonholes of letters between rows of boards.
 void sortingRack(Painter& p, SceneFrame& f, double x0, double x1, double top,
@@ -614,12 +586,9 @@ SceneFrame paintPostOffice(Painter& p) {
 namespace {
 
 // What a wrapping room's shelves, sill and table carry besides the things on the list.
-const char* kWrapThings =
-    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺"
-    "🪕"
-    "🚂"
-    "🤖"
-    "🦆🚗🎯";
+// clang-format off
+const char* kWrapThings = "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺🪕🚂🤖🦆🚗🎯";
+// clang-format on
 
 /// Rolls of wrapping paper standing in a rack from x0 to x1, their feet at baseY.
 void paperRolls(Painter& p, double x0, double x1, double baseY) {
