@@ -207,7 +207,9 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 
 // What the attic's boards carry: everything put away up here.
 const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛"
+    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻"
+    "📷"
+    "⌛"
     "🧭"
     "🔦"
     "🏺"
@@ -321,7 +323,9 @@ namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
 const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵"
+    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜"
+    "🚁"
+    "⛵"
     "🚲"
     "🛹"
     "🥏"
@@ -483,7 +487,9 @@ namespace {
 
 // What stands about a living room at Christmas besides the things on the list.
 const char* kLivingThings =
-    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻"
+    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭"
+    "📷"
+    "🎻"
     "🎺"
     "🥨"
     "🍬"
@@ -534,7 +540,9 @@ namespace {
 
 // What a post office's rack, shelves and counter carry besides the things on the list.
 const char* kPostThings =
-    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙"
+    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏"
+    "🔑"
+    "🪙"
     "⚖"
     "🧺"
     "🗄"
@@ -615,7 +623,9 @@ namespace {
 
 // What a wrapping room's shelves, sill and table carry besides the things on the list.
 const char* kWrapThings =
-    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺"
+    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏"
+    "🎻"
+    "🎺"
     "🪕"
     "🚂"
     "🤖"
