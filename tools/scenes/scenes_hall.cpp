@@ -1,12 +1,9 @@
 // Hall compositions: the observatory and the theatre stage here; the music room, the feast
 // hall, the museum hall and the castle ballroom are composed in scenes_grand_rooms.cpp.
 // Depends on scenes_hall.hpp and cairo.
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
-#include "scene_book.hpp"
 #include "scenes_hall.hpp"
+
+#include <cmath>
 
 namespace frostlark::scenes {
 

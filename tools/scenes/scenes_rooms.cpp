@@ -207,9 +207,7 @@ void deepShelf(Painter& p, SceneFrame& f, double x0, double x1, double y, Rgb wo
 
 // What the attic's boards carry: everything put away up here.
 const char* kAtticShelves =
-    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻"
-    "📷"
-    "⌛"
+    "📚📕📗📘📒🗃🪔🏮🎨🖌🗺📜🎒👜💼👢👒🎁🎲🧩🥁🎺🪕📻📷⌛"
     "🧭"
     "🔦"
     "🏺"
@@ -323,9 +321,7 @@ namespace {
 
 // What a toy shop's shelves and counter carry besides the toys on the list.
 const char* kToyShelves =
-    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜"
-    "🚁"
-    "⛵"
+    "📦🖍✏📏✂🪅🧵🖌🍭🍬🍫🎊🃏🎴🪇🎷🎸🪕🎻🪘🦖🦕🐻🦄🐴🏎🚓🚒🚜🚁⛵"
     "🚲"
     "🛹"
     "🥏"
@@ -487,9 +483,7 @@ namespace {
 
 // What stands about a living room at Christmas besides the things on the list.
 const char* kLivingThings =
-    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭"
-    "📷"
-    "🎻"
+    "📕📗📘📙💡🍎🍊🎈🪴📻🎲🧩🥛🫖🍵🧁🥧🃏🪁🪀🚂🤖🧣🧤🏮🔮🪞🗝⏰⌛🧭📷🎻"
     "🎺"
     "🥨"
     "🍬"
@@ -540,9 +534,7 @@ namespace {
 
 // What a post office's rack, shelves and counter carry besides the things on the list.
 const char* kPostThings =
-    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏"
-    "🔑"
-    "🪙"
+    "📬📪📫📭🗳📕📒📓📔📘🗂📁🗃🖇📐📏🧵🪴☕🎁📰📜🗺🕯💡🧾🪪📇📋📅📆🧷🔏🔑🪙"
     "⚖"
     "🧺"
     "🗄"
@@ -623,9 +615,7 @@ namespace {
 
 // What a wrapping room's shelves, sill and table carry besides the things on the list.
 const char* kWrapThings =
-    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏"
-    "🎻"
-    "🎺"
+    "📜📕🧩🪁🧺📏🗞📰🧾📋🗂📁🖇📐🪢🧣🧤🧦🏮🧁🍫🥨🍩🎂🍰🫖☕🪴💡🕰📚📗📘🃏🎻🎺"
     "🪕"
     "🚂"
     "🤖"

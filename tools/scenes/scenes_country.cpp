@@ -1,15 +1,11 @@
-// Indoor compositions: the toy workshop, the cookie kitchen, the library, the bakery, the winter
-// greenhouse, the candy shop, the bedroom, the sleigh barn, the forest cabin, the tea room,
-// the sewing room and the pantry, each composed in a function of its own.
-// Depends on scene_book.hpp and cairo for the shapes that only one scene needs.
+// The country rooms: the winter greenhouse, the sleigh barn and the forest cabin, each composed
+// in a function of its own with the shapes only it paints.
+// Depends on scenes_country.hpp and cairo.
+#include "scenes_country.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "scene_book.hpp"
-#include "scenes_country.hpp"
-#include "scenes_house.hpp"
-#include "scenes_kitchens.hpp"
-#include "scenes_workshops.hpp"
+#include <cstdint>
 
 namespace frostlark::scenes {
 
@@ -18,43 +14,6 @@ namespace {
 const Rgb kWood = hex(0x8A5A34);
 const Rgb kDarkWood = hex(0x5A3A22);
 const Rgb kLightWood = hex(0xC28A52);
-
-void bed(Painter& p, double x, double baseY, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.4);
-    p.verticalGradient(x, baseY - h * 1.5, 60, h * 1.5, kLightWood, kWood);
-    p.verticalGradient(x + w - 60, baseY - h * 1.1, 60, h * 1.1, kLightWood, kWood);
-    p.verticalGradient(x + 40, baseY - h, w - 80, h * 0.7, hex(0x5A7FD0), hex(0x3A5AA8));
-    p.colour(hex(0xF4F1FF));
-    p.roundRect(x + 70, baseY - h - 40, 220, 90, 40);
-    cairo_fill(cr);
-    p.colour(hex(0xFFFFFF), 0.3);
-    for (double xx = x + 80; xx < x + w - 80; xx += 80) {
-        cairo_arc(cr, xx, baseY - h * 0.6, 14, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
-void loaves(Painter& p, double x, double y, double w) {
-    cairo_t* cr = p.cr();
-    for (double lx = x + 40; lx < x + w - 40; lx += p.rng().range(70, 110)) {
-        const double lw = p.rng().range(60, 90), lh = lw * 0.5;
-        cairo_save(cr);
-        cairo_translate(cr, lx, y - lh / 2);
-        cairo_scale(cr, lw / 2, lh / 2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        p.colour(hex(0xC8843A));
-        cairo_fill(cr);
-        p.colour(hex(0xF2C27A), 0.8);
-        cairo_set_line_width(cr, 4);
-        for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, lx + k * lw * 0.25 - 8, y - lh * 0.75);
-            cairo_line_to(cr, lx + k * lw * 0.25 + 8, y - lh * 0.3);
-        }
-        cairo_stroke(cr);
-    }
-}
 
 void glassWall(Painter& p, double y0, double y1) {
     cairo_t* cr = p.cr();
@@ -197,20 +156,6 @@ void staging(Painter& p, double x0, double x1, double y, double floorY) {
     cairo_stroke(cr);
 }
 
-void sacks(Painter& p, double x, double baseY, int count) {
-    cairo_t* cr = p.cr();
-    for (int i = 0; i < count; ++i) {
-        const double sx = x + i * 150, r = p.rng().range(70, 90);
-        p.shadow(sx, baseY, r * 1.2, 14, 0.35);
-        p.colour(hex(0xC8A878));
-        p.blob(sx, baseY - r * 0.9, r, 0.06, 3);
-        cairo_fill(cr);
-        p.colour(hex(0x8A6A3A));
-        cairo_rectangle(cr, sx - 20, baseY - r * 1.95, 40, 24);
-        cairo_fill(cr);
-    }
-}
-
 void haystack(Painter& p, double cx, double baseY, double w, double h) {
     cairo_t* cr = p.cr();
     p.shadow(cx, baseY, w * 0.55, 14, 0.3);
@@ -306,139 +251,7 @@ void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
     }
 }
 
-void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
-    cairo_t* cr = p.cr();
-    p.glow(cx, cy, r * 2.2, night ? hex(0x9BB8FF) : hex(0xFFFFFF), 0.35);
-    p.colour(kDarkWood);
-    cairo_arc(cr, cx, cy, r + 26, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_clip(cr);
-    p.verticalGradient(cx - r, cy - r, 2 * r, 2 * r, night ? hex(0x1B2450) : hex(0x8EC5F2),
-                       night ? hex(0x6A6FB8) : hex(0xF0F6FF));
-    p.colour(hex(0xF4F8FF));
-    cairo_rectangle(cr, cx - r, cy + r * 0.45, 2 * r, r);
-    cairo_fill(cr);
-    for (int i = 0; i < 20; ++i) {
-        cairo_arc(cr, cx + p.rng().range(-r, r), cy + p.rng().range(-r, r), p.rng().range(2, 5), 0,
-                  2 * M_PI);
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    p.colour(kDarkWood);
-    cairo_rectangle(cr, cx - 8, cy - r, 16, 2 * r);
-    cairo_rectangle(cr, cx - r, cy - 8, 2 * r, 16);
-    cairo_fill(cr);
-}
-
-void workbench(Painter& p, double x, double topY, double w) {
-    p.table(x, topY, w, 300, kLightWood, {}, false);
-    cairo_t* cr = p.cr();
-    p.colour(hex(0x6A6A78));
-    cairo_rectangle(cr, x + 40, topY - 60, 60, 50);
-    cairo_fill(cr);
-    // Wood shavings.
-    for (int i = 0; i < 20; ++i) {
-        p.colour(hex(0xE8C28A), 0.9);
-        cairo_set_line_width(cr, 4);
-        const double sx = x + p.rng().range(0, w), sy = topY + 310 + p.rng().range(0, 40);
-        cairo_arc(cr, sx, sy, p.rng().range(6, 14), 0, M_PI * 1.5);
-        cairo_stroke(cr);
-    }
-}
-
 }  // namespace
-
-SceneFrame paintToyWorkshop(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.beams(140, kDarkWood, 6);
-    p.wall(170, 1060, hex(0xC89A64), WallPattern::Planks, hex(0x6A4424));
-    p.floor(1060, FloorKind::Planks, hex(0x8A5A34), {});
-    p.window(1150, 300, 500, 420, hex(0x6A4424), hex(0xC23A3A), false);
-    workbench(p, 600, 980, 1600);
-    p.shelf(100, 460, 600, kDarkWood, true);
-    p.shelf(100, 760, 600, kDarkWood, true);
-    p.shelf(2050, 460, 650, kDarkWood, true);
-    p.shelf(2050, 760, 650, kDarkWood, true);
-    for (double x = 700; x < 2100; x += 700) p.hangingLamp(x, 140, 140, hex(0x2E6B4E));
-    p.crate(150, 1350, 220, 200, kLightWood);
-    p.crate(350, 1380, 180, 160, kWood);
-    p.crate(2450, 1380, 240, 220, kLightWood);
-    p.presents(1900, 1420, 4);
-    p.barrel(2250, 1380, 150, 200, kWood);
-    p.garland(0, W, 150, 60);
-    f.decoyTop = 250;
-    return f;
-}
-
-SceneFrame paintCookieKitchen(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1000, hex(0xF4EFE4), WallPattern::Tiles, hex(0x9CC8E8));
-    p.floor(1120, FloorKind::Checker, hex(0xF4EBD9), hex(0xC23A3A));
-    p.cabinet(80, 120, 700, 360, hex(0x6FA88A));
-    p.cabinet(2020, 120, 700, 360, hex(0x6FA88A));
-    p.window(1120, 160, 560, 440, hex(0xF4F4F4), hex(0xE86A6A), false);
-    p.counter(0, 920, W, 260, hex(0x6FA88A), hex(0xE8E0D0));
-    // Oven with a warm glow.
-    p.colour(hex(0x3A3A44));
-    p.roundRect(1240, 960, 320, 200, 16);
-    cairo_fill(p.cr());
-    p.colour(hex(0xFF9A3A), 0.8);
-    p.roundRect(1270, 1000, 260, 120, 10);
-    cairo_fill(p.cr());
-    p.shelf(180, 700, 500, kWood, true);
-    p.shelf(2120, 700, 500, kWood, true);
-    p.table(800, 1280, 1200, 200, kLightWood, hex(0xE8E0F0), true);
-    for (double x = 700; x < 2300; x += 800) p.hangingLamp(x, 0, 120, hex(0xE86A6A));
-    p.pottedPlant(1000, 880, 180);
-    p.jar(1900, 880, 80, 120, hex(0xE8C28A));
-    p.jar(2000, 880, 70, 100, hex(0xC8843A));
-    f.decoyTop = 140;
-    return f;
-}
-
-SceneFrame paintLibrary(Painter& p) {
-    SceneFrame f;
-    p.wall(0, 1100, hex(0x2F5A4A), WallPattern::Stripes, hex(0x1E3C32));
-    p.floor(1100, FloorKind::Planks, hex(0x7A4A2A), {});
-    p.rug(1400, 1330, 800, 140, hex(0x8E2F3A), hex(0xD9A43A));
-    p.bookcase(40, 80, 700, 1060, kDarkWood, 5);
-    p.bookcase(2060, 80, 700, 1060, kDarkWood, 5);
-    p.window(1150, 180, 500, 520, hex(0x5A3A22), hex(0x8E2F3A), true);
-    p.table(1000, 1060, 800, 220, kWood, {}, false);
-    p.armchair(780, 1320, 380, 400, hex(0x8E2F3A));
-    p.armchair(1680, 1320, 380, 400, hex(0x8E2F3A));
-    p.candleDecor(1400, 1050, 80);
-    p.hangingLamp(1400, 0, 90, hex(0xD9A43A));
-    p.frame(870, 380, 180, 220, hex(0xD9A43A));
-    p.frame(1760, 380, 180, 220, hex(0xD9A43A));
-    p.stairs(1900, 1300, 200, 300, kWood, 5);
-    f.ambient = 0.85;
-    return f;
-}
-
-SceneFrame paintBakery(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1050, hex(0xC8704A), WallPattern::Brick, hex(0xA05030));
-    p.floor(1120, FloorKind::Checker, hex(0xF0E4D0), hex(0x8A5A34));
-    p.fireplace(1100, 900, 600, 620, hex(0xB86A4A));
-    for (int s = 0; s < 3; ++s) {
-        p.shelf(80, 320 + s * 240, 800, kWood, false);
-        loaves(p, 80, 320 + s * 240, 800);
-        p.shelf(1920, 320 + s * 240, 800, kWood, false);
-        loaves(p, 1920, 320 + s * 240, 800);
-    }
-    p.counter(300, 1000, 2200, 260, hex(0x7A4A2A), hex(0xE8D8C0));
-    for (double x = 500; x < 2500; x += 600) p.hangingLamp(x, 0, 100, hex(0x2E6B4E));
-    sacks(p, 120, 1450, 3);
-    p.garland(0, W, 30, 70);
-    f.decoyTop = 200;
-    return f;
-}
 
 SceneFrame paintWinterGreenhouse(Painter& p) {
     SceneFrame f;
@@ -546,46 +359,6 @@ SceneFrame paintWinterGreenhouse(Painter& p) {
     return f;
 }
 
-SceneFrame paintCandyShop(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1080, hex(0xFFD6E4), WallPattern::Stripes, hex(0xFF7FA8));
-    p.floor(1080, FloorKind::Checker, hex(0xFFF4F8), hex(0x7FC8B8));
-    for (int s = 0; s < 3; ++s) {
-        p.shelf(60, 330 + s * 230, 850, hex(0xF4F4F4), true);
-        p.shelf(1890, 330 + s * 230, 850, hex(0xF4F4F4), true);
-    }
-    p.window(1150, 200, 500, 420, hex(0xFFFFFF), hex(0xFF7FA8), false);
-    p.counter(700, 960, 1400, 300, hex(0xFF9AB8), hex(0xFFFFFF));
-    for (int i = 0; i < 6; ++i) p.jar(820 + i * 230, 930, 110, 150, hex(0xFF5A8A));
-    for (double x = 400; x < 2600; x += 700) p.hangingLamp(x, 0, 100, hex(0x7FC8B8));
-    p.garland(0, W, 20, 70);
-    p.presents(200, 1430, 4);
-    p.presents(2300, 1430, 3);
-    f.decoyTop = 170;
-    return f;
-}
-
-SceneFrame paintChristmasEveBedroom(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1080, hex(0x3A4A8A), WallPattern::Dots, hex(0xFFE7A8));
-    p.floor(1080, FloorKind::Carpet, hex(0x6A5AA0), hex(0xFFFFFF));
-    p.window(1200, 180, 460, 480, hex(0xF4EBD9), hex(0x6B3F8E), true);
-    bed(p, 150, 1280, 900, 300);
-    p.christmasTree(2300, 1250, 720);
-    p.presents(2050, 1300, 4);
-    p.rug(1500, 1340, 500, 110, hex(0xD9A43A), hex(0xC23A3A));
-    p.cabinet(1900, 640, 300, 380, kLightWood);
-    p.shelf(300, 420, 520, kLightWood, true);
-    p.frame(2350, 250, 220, 180, hex(0xD9A43A));
-    p.candleDecor(2050, 620, 60);
-    p.garland(0, W, 30, 60);
-    p.armchair(1200, 1360, 320, 320, hex(0xC23A3A));
-    f.ambient = 0.8;
-    return f;
-}
-
 SceneFrame paintSleighBarn(Painter& p) {
     SceneFrame f;
     const double W = p.width();
@@ -658,7 +431,8 @@ SceneFrame paintSleighBarn(Painter& p) {
     cairo_set_line_width(cr, 8);
     for (int k = 0; k < 6; ++k) {
         cairo_move_to(cr, 480, 1000);
-        cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3), 1000 + 120 * std::sin(k * M_PI / 3));
+        cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3),
+                      1000 + 120 * std::sin(k * M_PI / 3));
     }
     cairo_stroke(cr);
     // Tack and tools on the wall behind the sleigh: sleigh bells on a strap, a horse
@@ -749,158 +523,6 @@ SceneFrame paintForestCabin(Painter& p) {
     p.crate(2380, 1420, 180, 140, kWood);
     p.beams(100, kDarkWood, 5);
     f.decoyTop = 200;
-    f.ambient = 0.9;
-    return f;
-}
-
-SceneFrame paintTeaRoom(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    cairo_t* cr = p.cr();
-    p.wall(0, 1000, hex(0x8E4456), WallPattern::Damask, hex(0xF4D9A8));
-    p.wainscot(900, 1000, hex(0x4A2E1E));
-    p.floor(1000, FloorKind::Checker, hex(0xF4EBD9), hex(0x2E5A4A));
-    p.window(390, 470, 480, 210, hex(0xF4EBD9), hex(0x2E6B4E), false);
-    // Cake shelves above the window and by it.
-    p.ledge(440, 448, 440, kDarkWood);
-    p.goods(740, 448, 120, Goods::Tins);
-    p.goods(450, 448, 120, Goods::Plates);
-    p.ledge(960, 496, 290, kDarkWood);
-    p.goods(1160, 496, 80, Goods::Cups);
-    // Sill plants beside the hiding place on the sill.
-    p.pottedPlant(470, 705, 120);
-    p.pottedPlant(660, 705, 100);
-    // The dresser: shelves of china over a counter and cupboards.
-    const double dx0 = 1240, dx1 = 2160;
-    p.shadow((dx0 + dx1) / 2, 1010, 520, 24, 0.4);
-    p.verticalGradient(dx0, 180, dx1 - dx0, 680, hex(0x2E5A4A), hex(0x1E3C32));
-    p.verticalGradient(dx0 - 30, 150, dx1 - dx0 + 60, 40, hex(0x8A5A34), hex(0x5A3A22));
-    for (double x : {dx0 - 30, dx1}) p.verticalGradient(x, 180, 30, 830, kWood, kDarkWood);
-    const double boards[] = {300, 441, 576, 711};
-    for (int i = 0; i < 4; ++i) {
-        p.goods(dx0 + 20, boards[i], dx1 - dx0 - 40, i % 2 ? Goods::Cups : Goods::Plates);
-        p.verticalGradient(dx0, boards[i], dx1 - dx0, 16, kLightWood, kDarkWood);
-    }
-    p.counter(dx0 - 10, 878, dx1 - dx0 + 20, 132, kWood, hex(0xF4EBD9));
-    // Cake stand and tea caddies on the counter.
-    p.goods(dx0 + 20, 848, 180, Goods::Tins);
-    p.goods(dx1 - 200, 848, 180, Goods::Tins);
-    // A spoon rack with hooks.
-    p.verticalGradient(2240, 430, 220, 30, kLightWood, kDarkWood);
-    for (double x = 2270; x < 2460; x += 50) p.hook(x, 470, hex(0xB8B0A4));
-    p.frame(2500, 300, 200, 240, hex(0xD9A43A));
-    p.frame(120, 260, 170, 200, hex(0xD9A43A));
-    // The tea trolley.
-    p.shadow(560, 1340, 180, 16, 0.35);
-    p.colour(hex(0x6A6A78));
-    cairo_set_line_width(cr, 10);
-    for (double x : {430.0, 690.0}) {
-        cairo_move_to(cr, x, 829);
-        cairo_line_to(cr, x, 1320);
-    }
-    cairo_stroke(cr);
-    p.verticalGradient(410, 829, 300, 18, hex(0xE8E0D0), hex(0xA8A0A0));
-    p.verticalGradient(410, 1080, 300, 18, hex(0xE8E0D0), hex(0xA8A0A0));
-    p.goods(420, 829, 90, Goods::Cups);
-    p.goods(420, 1080, 120, Goods::Plates);
-    for (double x : {430.0, 690.0}) {
-        p.colour(hex(0x2A2A30));
-        cairo_arc(cr, x, 1330, 18, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    // Laid tables in front, chairs behind them.
-    for (double x : {900.0, 1600.0, 2520.0}) {
-        p.colour(kDarkWood);
-        cairo_set_line_width(cr, 12);
-        cairo_arc(cr, x, 980, 70, M_PI, 2 * M_PI);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x - 70, 980);
-        cairo_line_to(cr, x - 70, 1250);
-        cairo_move_to(cr, x + 70, 980);
-        cairo_line_to(cr, x + 70, 1250);
-        cairo_stroke(cr);
-    }
-    p.table(800, 1101, 400, 300, kWood, hex(0xFFF4F8), true);
-    p.table(1240, 1120, 360, 300, kWood, hex(0xF4D478), true);
-    p.table(1800, 1113, 640, 300, kWood, hex(0xFFF4F8), true);
-    p.goods(1100, 1101, 90, Goods::Cups);
-    p.goods(1250, 1120, 90, Goods::Plates);
-    p.goods(2060, 1113, 130, Goods::Cups);
-    p.candleDecor(1540, 1120, 60);
-    p.pottedPlant(2600, 1480, 300);
-    p.christmasTree(200, 1480, 460);
-    p.presents(60, 1500, 3);
-    // A wreath crowning the dresser.
-    p.colour(hex(0x2E7A45));
-    cairo_set_line_width(cr, 22);
-    cairo_arc(cr, (dx0 + dx1) / 2, 110, 46, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    p.colour(hex(0xD23B3B));
-    cairo_arc(cr, (dx0 + dx1) / 2, 160, 14, 0, 2 * M_PI);
-    cairo_fill(cr);
-    for (double x : {700.0, 1700.0, 2600.0}) p.hangingLamp(x, 0, 90, hex(0x2E6B4E));
-    p.garland(0, W, 20, 60);
-    f.decoyTop = 150;
-    f.ambient = 0.95;
-    return f;
-}
-
-SceneFrame paintSewingRoom(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1060, hex(0xE8B8C8), WallPattern::Damask, hex(0xFFFFFF));
-    p.wainscot(800, 1060, hex(0xF4EBD9));
-    p.floor(1060, FloorKind::Planks, hex(0xB07A4A), {});
-    p.window(1800, 200, 460, 460, hex(0xFFFFFF), hex(0x6B3F8E), false);
-    p.table(300, 1000, 1100, 280, kWood, hex(0xB8D8F0), true);
-    p.cabinet(2350, 560, 380, 560, kLightWood);
-    p.shelf(200, 400, 800, kLightWood, true);
-    p.shelf(200, 650, 800, kLightWood, true);
-    p.frame(1200, 250, 240, 180, hex(0xD9A43A));
-    p.armchair(1500, 1350, 380, 380, hex(0x6B3F8E));
-    p.rug(1400, 1380, 800, 110, hex(0xF4D478), hex(0x6B3F8E));
-    // Fabric bolts.
-    for (int i = 0; i < 6; ++i) {
-        const Rgb c[] = {hex(0xE84545), hex(0x3FA7E0), hex(0x5BBF6A), hex(0xF5C542)};
-        p.verticalGradient(80 + i * 70, 1150, 60, 300, c[i % 4], shade(c[i % 4], 0.7));
-    }
-    p.hangingLamp(850, 0, 100, hex(0x6B3F8E));
-    p.pottedPlant(2200, 1440, 260);
-    p.garland(0, W, 20, 60);
-    f.decoyTop = 150;
-    return f;
-}
-
-SceneFrame paintPantry(Painter& p) {
-    SceneFrame f;
-    p.wall(0, 1080, hex(0xA89A86), WallPattern::Stone, hex(0x6A5A4A));
-    p.floor(1080, FloorKind::Stone, hex(0x8A7A6A), {});
-    for (int s = 0; s < 4; ++s) {
-        p.shelf(60, 260 + s * 220, 1000, kWood, true);
-        p.shelf(1740, 260 + s * 220, 1000, kWood, true);
-    }
-    roundWindow(p, 1400, 300, 150, false);
-    for (int i = 0; i < 4; ++i) p.barrel(1100 + i * 170, 1200, 150, 210, kWood);
-    p.crate(200, 1450, 240, 200, kLightWood);
-    p.crate(460, 1450, 200, 170, kWood);
-    p.crate(2300, 1450, 260, 220, kLightWood);
-    sacks(p, 1800, 1460, 3);
-    p.hangingLamp(1400, 0, 140, hex(0x5A5A66));
-    // Strings of onions and garlic.
-    for (int k = 0; k < 2; ++k) {
-        const double x = k == 0 ? 1180 : 1620;
-        p.colour(hex(0x8A6A3A));
-        cairo_set_line_width(p.cr(), 4);
-        cairo_move_to(p.cr(), x, 0);
-        cairo_line_to(p.cr(), x, 700);
-        cairo_stroke(p.cr());
-        for (int i = 0; i < 6; ++i) {
-            p.colour(k == 0 ? hex(0xC8843A) : hex(0xF4EBD9));
-            p.blob(x + (i % 2 ? 22 : -22), 500 + i * 36, 26, 0.08, 3);
-            cairo_fill(p.cr());
-        }
-    }
-    f.decoyTop = 150;
     f.ambient = 0.9;
     return f;
 }
