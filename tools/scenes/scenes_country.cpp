@@ -431,8 +431,7 @@ SceneFrame paintSleighBarn(Painter& p) {
     cairo_set_line_width(cr, 8);
     for (int k = 0; k < 6; ++k) {
         cairo_move_to(cr, 480, 1000);
-        cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3),
-                      1000 + 120 * std::sin(k * M_PI / 3));
+        cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3), 1000 + 120 * std::sin(k * M_PI / 3));
     }
     cairo_stroke(cr);
     // Tack and tools on the wall behind the sleigh: sleigh bells on a strap, a horse
