@@ -1,6 +1,7 @@
 // Tests of what dresses a scene: each scene's things come from its own setting in enough kinds,
 // never one of its objects; a kind is painted a few times at most; only things that hang hang;
-// and beside each object stand things that look like it. The look of a kind and the distance
+// beside each object stand things that look like it; and each scene number has a composition of
+// its own. The look of a kind and the distance
 // between two looks are checked on small pictures made here.
 // Depends on GoogleTest and the generator's catalog, look-alike and scene generator modules
 // with the project's art set (FROSTLARK_ART_SET).
@@ -412,6 +413,19 @@ TEST_F(SceneDressing, ARoomThatKeepsItsFloorClearHasNothingLyingOnIt) {
             }
         }
     }
+}
+
+TEST(Dressing, EverySceneNumberHasItsOwnComposition) {
+    // The table from number to composition: each of 1 to 35 gets one, no two share one (a
+    // copied row would paint one place twice and lose another), and no number outside.
+    std::set<SceneComposition> seen;
+    for (int n = 1; n <= kSceneCount; ++n) {
+        const SceneComposition paint = sceneComposition(n);
+        ASSERT_NE(paint, nullptr) << "scene " << n;
+        EXPECT_TRUE(seen.insert(paint).second) << "scene " << n << " shares its composition";
+    }
+    for (const int n : {-1, 0, kSceneCount + 1, 100})
+        EXPECT_EQ(sceneComposition(n), nullptr) << "scene " << n;
 }
 
 }  // namespace

@@ -1,6 +1,19 @@
-// SceneBook: dispatch from a scene number to its composition, with the scene's own choices
+// SceneBook: the table from a scene number to its composition, with the scene's own choices
 // for the shared brushes (what its shelves hold, how its houses are built).
 #include "scene_book.hpp"
+
+#include "layout_table.hpp"
+
+#include "scenes_country.hpp"
+#include "scenes_grand_rooms.hpp"
+#include "scenes_hall.hpp"
+#include "scenes_house.hpp"
+#include "scenes_kitchens.hpp"
+#include "scenes_open_air.hpp"
+#include "scenes_rooms.hpp"
+#include "scenes_town.hpp"
+#include "scenes_waterfront.hpp"
+#include "scenes_workshops.hpp"
 
 namespace frostlark::scenes {
 
@@ -76,34 +89,52 @@ PainterLook lookOf(int number) {
     return l;
 }
 
+/// Each scene's composition, by its number: entry i is scene i + 1.
+struct SceneEntry {
+    int number;
+    SceneFrame (*paint)(Painter&);
+};
+
+constexpr SceneEntry kScenes[] = {
+    {1, paintVillageStreet},    {2, paintFrozenLake},
+    {3, paintLivingRoom},       {4, paintChristmasMarket},
+    {5, paintToyWorkshop},      {6, paintCookieKitchen},
+    {7, paintLibrary},          {8, paintAttic},
+    {9, paintBakery},           {10, paintWinterGreenhouse},
+    {11, paintStation},         {12, paintCandyShop},
+    {13, paintPostOffice},      {14, paintChristmasEveBedroom},
+    {15, paintLighthouse},      {16, paintMountainChalet},
+    {17, paintSleighBarn},      {18, paintForestCabin},
+    {19, paintMusicRoom},       {20, paintChurchSquare},
+    {21, paintIceRink},         {22, paintTeaRoom},
+    {23, paintFeastHall},       {24, paintSnowmanPark},
+    {25, paintObservatory},     {26, paintToyShop},
+    {27, paintCabinInTheWoods}, {28, paintSkiSlope},
+    {29, paintHarbour},         {30, paintWrappingRoom},
+    {31, paintSewingRoom},      {32, paintPantry},
+    {33, paintMuseumHall},      {34, paintTheatreStage},
+    {35, paintCastleBallroom},
+};
+
+constexpr bool numberedInOrder() {
+    int expected = 1;
+    for (const SceneEntry& e : kScenes)
+        if (e.number != expected++ || e.paint == nullptr) return false;
+    return expected == kSceneCount + 1;
+}
+static_assert(numberedInOrder(), "kScenes lists scenes 1 to 35, once each, in order");
+
 }  // namespace
+
+SceneComposition sceneComposition(int number) {
+    if (number < 1 || number > kSceneCount) return nullptr;
+    return kScenes[number - 1].paint;
+}
 
 SceneFrame scenePaint(int number, Painter& p) {
     p.setLook(lookOf(number));
-    switch (number) {
-        case 1:
-        case 2:
-        case 4:
-        case 11:
-        case 15:
-        case 16:
-        case 20:
-        case 21:
-        case 24:
-        case 27:
-        case 28:
-        case 29:
-            return scenePaintOutdoor(number, p);
-        case 19:
-        case 23:
-        case 25:
-        case 33:
-        case 34:
-        case 35:
-            return scenePaintHall(number, p);
-        default:
-            return scenePaintIndoor(number, p);
-    }
+    const SceneComposition paint = sceneComposition(number);
+    return paint ? paint(p) : SceneFrame{};
 }
 
 }  // namespace frostlark::scenes

@@ -34,9 +34,9 @@ struct SceneFrame {
 /// Paints scene `number` (1 to 35) onto the painter's whole picture.
 SceneFrame scenePaint(int number, Painter& p);
 
-// The compositions, by kind.
-SceneFrame scenePaintOutdoor(int number, Painter& p);
-SceneFrame scenePaintIndoor(int number, Painter& p);
-SceneFrame scenePaintHall(int number, Painter& p);
+/// A scene's composition: paints the picture with the look already set.
+using SceneComposition = SceneFrame (*)(Painter&);
+/// The composition of scene `number`, nullptr outside 1 to 35.
+SceneComposition sceneComposition(int number);
 
 }  // namespace frostlark::scenes

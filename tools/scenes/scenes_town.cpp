@@ -621,7 +621,7 @@ SceneFrame paintMountainChalet(Painter& p) {
     return f;
 }
 
-SceneFrame paintForestCabin(Painter& p) {
+SceneFrame paintCabinInTheWoods(Painter& p) {
     SceneFrame f;
     const double W = p.width();
     p.sky(hex(0x07122E), hex(0x243C6E), 820);

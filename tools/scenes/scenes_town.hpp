@@ -19,6 +19,6 @@ SceneFrame paintSnowmanPark(Painter& p);
 /// The mountain chalet: its balcony, porch and woodshed under the peaks.
 SceneFrame paintMountainChalet(Painter& p);
 /// The cabin in the woods under the northern lights: its porch, the woodpile and the sled.
-SceneFrame paintForestCabin(Painter& p);
+SceneFrame paintCabinInTheWoods(Painter& p);
 
 }  // namespace frostlark::scenes
