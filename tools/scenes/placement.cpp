@@ -131,6 +131,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 10:
         case 11:
         case 13:
+        case 14:
         case 15:
         case 17:
         case 19:

@@ -128,6 +128,8 @@ const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟�
 const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮🥜🧸🪔🧦🎄⭐🧶🛍🌟🫖☕🍵🍊🍐🥂🍒🌲📦🧺🪵🧤🎈🍪🥛🫙🧈";
 // A village street's shops: the toy and hat shop, the café and the draper's, their rooms above.
 const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
+// A child's bedroom on Christmas Eve: books, toys put away, the night light and the tea things.
+const char* kBedroom = "📚📕📗📘🧩🎲🧶🪁🎨🚂🤖🎠🦆🚗🪴🕰💡🖼🧺🧤🔔🏮🃏🥁🎺🛼⚽🪃🐻🦄🐴⏰🪞🚀🏀🧁🥛🍪";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -136,7 +138,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
-        {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
+        {kPostOffice}, {kBedroom}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
         {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
