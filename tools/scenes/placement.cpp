@@ -126,6 +126,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 1:
         case 4:
         case 2:
+        case 6:
         case 3:
         case 8:
         case 10:

@@ -130,13 +130,15 @@ const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮�
 const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
 // A child's bedroom on Christmas Eve: books, toys put away, the night light and the tea things.
 const char* kBedroom = "📚📕📗📘🧩🎲🧶🪁🎨🚂🤖🎠🦆🚗🪴🕰💡🖼🧺🧤🔔🏮🃏🥁🎺🛼⚽🪃🐻🦄🐴⏰🪞🚀🏀🧁🥛🍪";
+// A cookie kitchen: fruit and vegetables, bread, jars and tins, the baking things.
+const char* kCookieKitchen = "🍎🍊🍋🥕🧅🫙🧀🍞🥖🍴🍐🥐🥨🧄🥔🌾🥫🔪☕🍩🎂🍫🥜🍏🍌🫐🍑🧃🕯🪴🧺🍵🥯🧇🥞";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
-        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
+        {kToys, kWorkshop, kHome}, {kCookieKitchen}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPostOffice}, {kBedroom}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},

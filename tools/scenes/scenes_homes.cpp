@@ -197,11 +197,12 @@ const char* kKitchenThings = "🍎🍊🍋🥕🧅🫙🧀🍞🥖🍴🍐🥐�
 // clang-format on
 
 /// The dresser of plates: a rack of plates standing at the back of two boards, a cupboard
-/// below with its top a stand.
-void plateDresser(Painter& p, SceneFrame& f, double x0, double x1, double top, double floorY) {
+/// below with its top at topY a stand.
+void plateDresser(Painter& p, SceneFrame& f, double x0, double x1, double top, double topY,
+                  double floorY) {
     cairo_t* cr = p.cr();
     const Rgb paint = hex(0x6FA88A);
-    p.verticalGradient(x0, top, x1 - x0, 760 - top, shade(paint, 0.7), shade(paint, 0.55));
+    p.verticalGradient(x0, top, x1 - x0, topY - 20 - top, shade(paint, 0.7), shade(paint, 0.55));
     const Rgb plates[] = {hex(0xF4F4F4), hex(0x9CC8E8), hex(0xE86A6A), hex(0xF4E0A0)};
     int k = 0;
     for (const double y : {420.0, 620.0}) {
@@ -217,14 +218,14 @@ void plateDresser(Painter& p, SceneFrame& f, double x0, double x1, double top, d
         deepShelf(p, f, x0, x1, y, shade(paint, 1.1), kKitchenThings);
     }
     p.verticalGradient(x0 - 20, top - 36, x1 - x0 + 40, 40, shade(paint, 1.15), shade(paint, 0.85));
-    p.verticalGradient(x0, 780, x1 - x0, floorY + 20 - 780, paint, shade(paint, 0.7));
+    p.verticalGradient(x0, topY, x1 - x0, floorY + 20 - topY, paint, shade(paint, 0.7));
     p.colour(shade(paint, 0.5), 0.7);
     cairo_set_line_width(cr, 5);
     for (double x = x0 + 20; x < x1 - 40; x += (x1 - x0) / 2) {
-        p.roundRect(x, 830, (x1 - x0) / 2 - 40, floorY - 860, 10);
+        p.roundRect(x, topY + 50, (x1 - x0) / 2 - 40, floorY - topY - 80, 10);
         cairo_stroke(cr);
     }
-    deepShelf(p, f, x0 - 16, x1 + 16, 780, shade(paint, 1.1), kKitchenThings, Support::Table);
+    deepShelf(p, f, x0 - 16, x1 + 16, topY, shade(paint, 1.1), kKitchenThings, Support::Table);
 }
 
 /// The range: black iron, the oven's glow, a hood and a mantel shelf over it.
@@ -252,18 +253,18 @@ SceneFrame paintCookieKitchen(Painter& p) {
     p.wall(0, floorY, hex(0xF4EFE4), WallPattern::Tiles, hex(0x9CC8E8));
     p.floor(floorY, FloorKind::Checker, hex(0xF4EBD9), hex(0xC23A3A));
     // The dresser of plates on the left.
-    plateDresser(p, f, 140, 720, 200, floorY);
+    plateDresser(p, f, 140, 840, 200, 855, floorY);
     // The long worktop along the back wall, jars at its back.
-    p.counter(760, 900, 1900, 240, hex(0x6FA88A), hex(0xE8E0D0));
-    f.stands.push_back({800, 1240, 890, Support::Table, kKitchenThings});
+    p.counter(880, 900, 1780, 240, hex(0x6FA88A), hex(0xE8E0D0));
+    f.stands.push_back({900, 1240, 890, Support::Table, kKitchenThings});
     f.stands.push_back({1700, 2620, 890, Support::Table, kKitchenThings});
     // The range in the middle of the worktop, its mantel shelf above.
     range(p, f, 1280, 1660, 820, floorY);
     // The window over the worktop's right end, its sill deep enough for things.
-    p.window(1900, 220, 520, 400, hex(0xF4F4F4), hex(0xE86A6A), false);
-    deepShelf(p, f, 1860, 2460, 650, hex(0xF4F4F4), kKitchenThings);
+    p.window(1900, 220, 520, 500, hex(0xF4F4F4), hex(0xE86A6A), false);
+    deepShelf(p, f, 1860, 2460, 745, hex(0xF4F4F4), kKitchenThings);
     // A rail of hooks over the worktop's left for what hangs.
-    hookRail(p, 820, 1220, 540, 100, kWood);
+    hookRail(p, 920, 1240, 540, 90, kWood);
     // The baking table in front, seen from just above its top.
     cairo_t* cr = p.cr();
     p.colour(kDarkWood);
