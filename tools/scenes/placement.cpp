@@ -125,6 +125,7 @@ bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
         case 1:
         case 4:
+        case 5:
         case 2:
         case 6:
         case 3:

@@ -132,13 +132,15 @@ const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖�
 const char* kBedroom = "📚📕📗📘🧩🎲🧶🪁🎨🚂🤖🎠🦆🚗🪴🕰💡🖼🧺🧤🔔🏮🃏🥁🎺🛼⚽🪃🐻🦄🐴⏰🪞🚀🏀🧁🥛🍪";
 // A cookie kitchen: fruit and vegetables, bread, jars and tins, the baking things.
 const char* kCookieKitchen = "🍎🍊🍋🥕🧅🫙🧀🍞🥖🍴🍐🥐🥨🧄🥔🌾🥫🔪☕🍩🎂🍫🥜🍏🍌🫐🍑🧃🕯🪴🧺🍵🥯🧇🥞";
+// A toy workshop: toys in the making, the tools and parts on the bench, the paint things.
+const char* kToyWorkshop = "📦🪵🧶🎈🚗🚀🛼⚽🏀🎳🎯🦆🐴🦄🐻🚒🚜🏎⛵🪕🎺🥏🫙🧰🕯☕🪛🖌🖍✂📏🧵📐🔩⚙🧲🪝💡🍎";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
-        {kToys, kWorkshop, kHome}, {kCookieKitchen}, {kStudy, kLibrary, kHome}, {kAttic},
+        {kToyWorkshop, kToys}, {kCookieKitchen}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPostOffice}, {kBedroom}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},

@@ -382,9 +382,9 @@ SceneFrame paintToyWorkshop(Painter& p) {
     shelfBay(p, f, 170, 700, 200, floorY, {340, 560, 780, 980}, kLightWood, hex(0x7A4A2A),
              kWorkshopShelves);
     pegboard(p, f, 860, 230, 1620, 700);
-    p.window(1760, 240, 380, 380, hex(0x6A4424), hex(0xC23A3A), false);
-    deepShelf(p, f, 1720, 2180, 660, kWood, kWorkshopShelves);
-    shelfBay(p, f, 2300, 2640, 200, floorY, {360, 580, 800}, kLightWood, hex(0x7A4A2A),
+    p.window(1700, 240, 340, 380, hex(0x6A4424), hex(0xC23A3A), false);
+    deepShelf(p, f, 1670, 2080, 660, kWood, kWorkshopShelves);
+    shelfBay(p, f, 2180, 2540, 200, floorY, {360, 580, 800}, kLightWood, hex(0x7A4A2A),
              kWorkshopShelves);
     // The long workbench across the back, its vice at the right end, shavings under it.
     p.colour(kDarkWood);
