@@ -130,20 +130,20 @@ TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
 TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
     LayoutTable layout;
     SupportTable supports;
-    // Scene 5 (indoors, floor from 1060 down) with its objects in a row across the wall.
-    floatingScene(layout, supports, 5);
-    for (int o = 1; o <= 15; ++o) supports.at(5, o) = Support::Shelf;
+    // Scene 7 (indoors, floor from 1060 down) with its objects in a row across the wall.
+    floatingScene(layout, supports, 7);
+    for (int o = 1; o <= 15; ++o) supports.at(7, o) = Support::Shelf;
     // The floor shows only left of a cupboard at x 1400.
     auto onFloor = [](double x, double y) { return y >= 1060 && x < 1400; };
     Rng rng(11);
     bool sawFloor = false, sawWall = false;
     for (int k = 0; k < 60; ++k) {
-        ASSERT_TRUE(placeIndoors(5, 3, U'🧸', 134, onFloor, rng, layout, supports)) << k;
-        const ObjectSpot& s = layout.spot(5, 3);
-        const Support kind = supports.at(5, 3);
+        ASSERT_TRUE(placeIndoors(7, 3, U'🧸', 134, onFloor, rng, layout, supports)) << k;
+        const ObjectSpot& s = layout.spot(7, 3);
+        const Support kind = supports.at(7, 3);
         EXPECT_TRUE(s.x >= 480 && s.x <= 2320 && s.y >= kShownMinY && s.y <= kShownMaxY)
             << s.x << "," << s.y;
-        EXPECT_EQ(kind, supportGuess(5, U'🧸', s.x, kPictureHeight - s.y + 50)) << k;
+        EXPECT_EQ(kind, supportGuess(7, U'🧸', s.x, kPictureHeight - s.y + 50)) << k;
         if (kind == Support::Floor) {
             sawFloor = true;
             EXPECT_TRUE(onFloor(s.x - 25, kPictureHeight - s.y + 56)) << s.x << "," << s.y;
@@ -153,7 +153,7 @@ TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
         }
         for (int q = 1; q <= 15; ++q) {
             if (q == 3) continue;
-            const ObjectSpot& t = layout.spot(5, q);
+            const ObjectSpot& t = layout.spot(7, q);
             EXPECT_GE(std::max(std::abs(s.x - t.x), std::abs(s.y - t.y)), 134) << k << " " << q;
         }
     }
@@ -165,6 +165,8 @@ TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {
     const ObjectSpot before = layout.spot(24, 3);
     EXPECT_FALSE(placeIndoors(24, 3, U'🧸', 134, onFloor, rng, layout, supports));
     EXPECT_FALSE(placeIndoors(15, 3, U'🧸', 134, onFloor, rng, layout, supports));
+    floatingScene(layout, supports, 5);
+    EXPECT_FALSE(placeIndoors(5, 3, U'🧸', 134, onFloor, rng, layout, supports));
     EXPECT_EQ(layout.spot(24, 3).x, before.x);
     EXPECT_EQ(layout.spot(24, 3).y, before.y);
 }

@@ -125,12 +125,15 @@ bool scenePaintsOwnSupports(int scene) {
     switch (scene) {
         case 1:
         case 4:
+        case 5:
         case 2:
+        case 6:
         case 3:
         case 8:
         case 10:
         case 11:
         case 13:
+        case 14:
         case 15:
         case 17:
         case 19:

@@ -7,6 +7,7 @@
 #include "scenes_country.hpp"
 #include "scenes_grand_rooms.hpp"
 #include "scenes_hall.hpp"
+#include "scenes_homes.hpp"
 #include "scenes_house.hpp"
 #include "scenes_kitchens.hpp"
 #include "scenes_open_air.hpp"
@@ -96,24 +97,18 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry kScenes[] = {
-    {1, paintVillageStreet},    {2, paintFrozenLake},
-    {3, paintLivingRoom},       {4, paintChristmasMarket},
-    {5, paintToyWorkshop},      {6, paintCookieKitchen},
-    {7, paintLibrary},          {8, paintAttic},
-    {9, paintBakery},           {10, paintWinterGreenhouse},
-    {11, paintStation},         {12, paintCandyShop},
-    {13, paintPostOffice},      {14, paintChristmasEveBedroom},
-    {15, paintLighthouse},      {16, paintMountainChalet},
-    {17, paintSleighBarn},      {18, paintForestCabin},
-    {19, paintMusicRoom},       {20, paintChurchSquare},
-    {21, paintIceRink},         {22, paintTeaRoom},
-    {23, paintFeastHall},       {24, paintSnowmanPark},
-    {25, paintObservatory},     {26, paintToyShop},
-    {27, paintCabinInTheWoods}, {28, paintSkiSlope},
-    {29, paintHarbour},         {30, paintWrappingRoom},
-    {31, paintSewingRoom},      {32, paintPantry},
-    {33, paintMuseumHall},      {34, paintTheatreStage},
-    {35, paintCastleBallroom},
+    {1, paintVillageStreet},     {2, paintFrozenLake},      {3, paintLivingRoom},
+    {4, paintChristmasMarket},   {5, paintToyWorkshop},     {6, paintCookieKitchen},
+    {7, paintLibrary},           {8, paintAttic},           {9, paintBakery},
+    {10, paintWinterGreenhouse}, {11, paintStation},        {12, paintCandyShop},
+    {13, paintPostOffice},       {14, paintChildsBedroom},  {15, paintLighthouse},
+    {16, paintMountainChalet},   {17, paintSleighBarn},     {18, paintForestCabin},
+    {19, paintMusicRoom},        {20, paintChurchSquare},   {21, paintIceRink},
+    {22, paintTeaRoom},          {23, paintFeastHall},      {24, paintSnowmanPark},
+    {25, paintObservatory},      {26, paintToyShop},        {27, paintCabinInTheWoods},
+    {28, paintSkiSlope},         {29, paintHarbour},        {30, paintWrappingRoom},
+    {31, paintSewingRoom},       {32, paintPantry},         {33, paintMuseumHall},
+    {34, paintTheatreStage},     {35, paintCastleBallroom},
 };
 
 constexpr bool numberedInOrder() {

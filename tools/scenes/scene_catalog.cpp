@@ -128,15 +128,21 @@ const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟�
 const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮🥜🧸🪔🧦🎄⭐🧶🛍🌟🫖☕🍵🍊🍐🥂🍒🌲📦🧺🪵🧤🎈🍪🥛🫙🧈";
 // A village street's shops: the toy and hat shop, the café and the draper's, their rooms above.
 const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
+// A child's bedroom on Christmas Eve: books, toys put away, the night light and the tea things.
+const char* kBedroom = "📚📕📗📘🧩🎲🧶🪁🎨🚂🤖🎠🦆🚗🪴🕰💡🖼🧺🧤🔔🏮🃏🥁🎺🛼⚽🪃🐻🦄🐴⏰🪞🚀🏀🧁🥛🍪";
+// A cookie kitchen: fruit and vegetables, bread, jars and tins, the baking things.
+const char* kCookieKitchen = "🍎🍊🍋🥕🧅🫙🧀🍞🥖🍴🍐🥐🥨🧄🥔🌾🥫🔪☕🍩🎂🍫🥜🍏🍌🫐🍑🧃🕯🪴🧺🍵🥯🧇🥞";
+// A toy workshop: toys in the making, the tools and parts on the bench, the paint things.
+const char* kToyWorkshop = "📦🪵🧶🎈🚗🚀🛼⚽🏀🎳🎯🦆🐴🦄🐻🚒🚜🏎⛵🪕🎺🥏🫙🧰🕯☕🪛🖌🖍✂📏🧵📐🔩⚙🧲🪝💡🍎";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
 const std::vector<std::vector<const char*>>& placesOfScenes() {
     static const std::vector<std::vector<const char*>> places = {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
-        {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
+        {kToyWorkshop, kToys}, {kCookieKitchen}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
-        {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
+        {kPostOffice}, {kBedroom}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
         {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},

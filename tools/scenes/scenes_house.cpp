@@ -1,5 +1,5 @@
-// Rooms of the house: the library and the bedroom on Christmas Eve, each composed in a function
-// of its own with the shapes only it paints.
+// Rooms of the house: the library, composed in a function of its own with the shapes only it
+// paints (the bedroom on Christmas Eve is in scenes_homes.cpp).
 // Depends on scenes_house.hpp and cairo.
 #include "scenes_house.hpp"
 
@@ -12,22 +12,6 @@ namespace {
 const Rgb kWood = hex(0x8A5A34);
 const Rgb kDarkWood = hex(0x5A3A22);
 const Rgb kLightWood = hex(0xC28A52);
-
-void bed(Painter& p, double x, double baseY, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.4);
-    p.verticalGradient(x, baseY - h * 1.5, 60, h * 1.5, kLightWood, kWood);
-    p.verticalGradient(x + w - 60, baseY - h * 1.1, 60, h * 1.1, kLightWood, kWood);
-    p.verticalGradient(x + 40, baseY - h, w - 80, h * 0.7, hex(0x5A7FD0), hex(0x3A5AA8));
-    p.colour(hex(0xF4F1FF));
-    p.roundRect(x + 70, baseY - h - 40, 220, 90, 40);
-    cairo_fill(cr);
-    p.colour(hex(0xFFFFFF), 0.3);
-    for (double xx = x + 80; xx < x + w - 80; xx += 80) {
-        cairo_arc(cr, xx, baseY - h * 0.6, 14, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
 
 }  // namespace
 
@@ -48,26 +32,6 @@ SceneFrame paintLibrary(Painter& p) {
     p.frame(1760, 380, 180, 220, hex(0xD9A43A));
     p.stairs(1900, 1300, 200, 300, kWood, 5);
     f.ambient = 0.85;
-    return f;
-}
-
-SceneFrame paintChristmasEveBedroom(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1080, hex(0x3A4A8A), WallPattern::Dots, hex(0xFFE7A8));
-    p.floor(1080, FloorKind::Carpet, hex(0x6A5AA0), hex(0xFFFFFF));
-    p.window(1200, 180, 460, 480, hex(0xF4EBD9), hex(0x6B3F8E), true);
-    bed(p, 150, 1280, 900, 300);
-    p.christmasTree(2300, 1250, 720);
-    p.presents(2050, 1300, 4);
-    p.rug(1500, 1340, 500, 110, hex(0xD9A43A), hex(0xC23A3A));
-    p.cabinet(1900, 640, 300, 380, kLightWood);
-    p.shelf(300, 420, 520, kLightWood, true);
-    p.frame(2350, 250, 220, 180, hex(0xD9A43A));
-    p.candleDecor(2050, 620, 60);
-    p.garland(0, W, 30, 60);
-    p.armchair(1200, 1360, 320, 320, hex(0xC23A3A));
-    f.ambient = 0.8;
     return f;
 }
 

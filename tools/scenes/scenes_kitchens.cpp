@@ -1,5 +1,6 @@
-// The kitchens and the food shops: the cookie kitchen, the bakery, the candy shop, the tea room
-// and the pantry, each composed in a function of its own with the shapes only it paints.
+// The food shops and stores: the bakery, the candy shop, the tea room and the pantry, each
+// composed in a function of its own with the shapes only it paints (the cookie kitchen is in
+// scenes_homes.cpp).
 // Depends on scenes_kitchens.hpp and cairo.
 #include "scenes_kitchens.hpp"
 
@@ -75,33 +76,6 @@ void roundWindow(Painter& p, double cx, double cy, double r, bool night) {
 }
 
 }  // namespace
-
-SceneFrame paintCookieKitchen(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.wall(0, 1000, hex(0xF4EFE4), WallPattern::Tiles, hex(0x9CC8E8));
-    p.floor(1120, FloorKind::Checker, hex(0xF4EBD9), hex(0xC23A3A));
-    p.cabinet(80, 120, 700, 360, hex(0x6FA88A));
-    p.cabinet(2020, 120, 700, 360, hex(0x6FA88A));
-    p.window(1120, 160, 560, 440, hex(0xF4F4F4), hex(0xE86A6A), false);
-    p.counter(0, 920, W, 260, hex(0x6FA88A), hex(0xE8E0D0));
-    // Oven with a warm glow.
-    p.colour(hex(0x3A3A44));
-    p.roundRect(1240, 960, 320, 200, 16);
-    cairo_fill(p.cr());
-    p.colour(hex(0xFF9A3A), 0.8);
-    p.roundRect(1270, 1000, 260, 120, 10);
-    cairo_fill(p.cr());
-    p.shelf(180, 700, 500, kWood, true);
-    p.shelf(2120, 700, 500, kWood, true);
-    p.table(800, 1280, 1200, 200, kLightWood, hex(0xE8E0F0), true);
-    for (double x = 700; x < 2300; x += 800) p.hangingLamp(x, 0, 120, hex(0xE86A6A));
-    p.pottedPlant(1000, 880, 180);
-    p.jar(1900, 880, 80, 120, hex(0xE8C28A));
-    p.jar(2000, 880, 70, 100, hex(0xC8843A));
-    f.decoyTop = 140;
-    return f;
-}
 
 SceneFrame paintBakery(Painter& p) {
     SceneFrame f;

@@ -1,5 +1,5 @@
-// The kitchens and the food shops: the cookie kitchen, the bakery, the candy shop, the tea
-// room and the pantry, each composed in a function of its own.
+// The food shops and stores: the bakery, the candy shop, the tea room and the pantry, each
+// composed in a function of its own.
 // Depends on scene_book.hpp.
 #pragma once
 
@@ -7,9 +7,6 @@
 
 namespace frostlark::scenes {
 
-/// The cookie kitchen: the cupboards, the counter with its glowing oven, the shelves and
-/// the baking table in front.
-SceneFrame paintCookieKitchen(Painter& p);
 /// The bakery over its counter: the fireplace, the shelves of loaves, the flour sacks.
 SceneFrame paintBakery(Painter& p);
 /// The candy shop: the shelves either side of the window, the counter lined with jars.
