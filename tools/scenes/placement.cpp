@@ -138,6 +138,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 21:
         case 22:
         case 23:
+        case 24:
         case 26:
         case 28:
         case 29:

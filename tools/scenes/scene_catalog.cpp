@@ -80,7 +80,6 @@ const char* kLibrary = "📙📒📓📔📰🗂📁🖇🪑💡🕰🪴🖼☕�
 const char* kBakery = "🧺🫙🧂🥄🍓🍒🍫🌾🍎🥯🧇🥞🥜🍏🍌🫐🍑🧃☕🫖🕯🪴";
 const char* kGreenhouse = "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🐝🐛🪱🍂🍁🌲🌳🥒🥬🥦🫑🍆🍓🫐🧅🧄🪺🧺";
 const char* kCandyShop = "🥛☕🫖🎁🪅🧸🎊🍏🍑🍇🍉🍌🥥🌰🫘🧺📦🪴🥨🍪🧃🥠🎄🕯🪑💡🛍🪙";
-const char* kPark = "🌲🌳🪵🪨🐕🦆🍂🐦🎈🧺📦🥕🌰🐿🦌🪶🍁⛲🚲🪁🐈🐩🧸⚽🎿🧃☕🥨🍎🪑🏮";
 const char* kHall = "🏛🦖🦣🐘🦏🪔🪑🎫🖋📕📘📗🪴🎎🪘🎐🏹🪃🗡🪓⚱🧿📿🔑🔒🎖🏅🥈🥉🎗👓🎩";
 const char* kStage = "🎫🪜🧵📜🎨🍬📦🪑💡🔦🎪🤡🃏🎲🎊🎉🪅🥀🌷🌺👒👗👔🧥👞👠🧦🪞🎬📣🎙🔊🪀🪁";
 const char* kStudy = "📚📕📗📘📙📒📓📔📜🗞📰🖋✒✏📎📌🔍🕯🧭🔭⌛🪶🗝👓🖼🪴☕🕰🌍🗺🪑";
@@ -128,6 +127,9 @@ const char* kChurchSquare = "🪔💐🌲🪴📖🌹🫖🧺🔑🍪🫙🌟�
 const char* kMarket = "🍞🥖🥯🍪🧇🥧🧀🌰🍩🍫🍰🎂🍡🍮🥜🧸🪔🧦🎄⭐🧶🛍🌟🫖☕🍵🍊🍐🥂🍒🌲📦🧺🪵🧤🎈🍪🥛🫙🧈";
 // A village street's shops: the toy and hat shop, the café and the draper's, their rooms above.
 const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖🥨🍰🫙🍵🧤👒🧢👜🧵🪴🌟🌲📦🧺📰🍎🥕🪵🐦🐈🎄🪑🕰📚🍊🥛🧁🍞🥖🎲🧩";
+// A snowman park: the hot chocolate hut, the band stand, the sled hire, the snowman builders'
+// table and the benches by the path.
+const char* kSnowmanPark = "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫🫙🧃🎺🎷🥁🎻🪗📯🎼🪕📻🧢👢🧦🎿🪖🪨🪵🍂🪶🥄🍁🧺🍎📰📕🧶👜📦🌲";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -138,7 +140,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
         {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
-        {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
+        {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kSnowmanPark},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
         {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kBallroom, kFeast},

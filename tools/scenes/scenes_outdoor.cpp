@@ -1,7 +1,9 @@
 // Outdoor compositions: each scene is composed in a function of its own, the open-air places
-// in scenes_open_air.cpp, the town and country scenes in scenes_town.cpp, the waterfront in
+// in scenes_open_air.cpp, the town scenes in scenes_town.cpp, the
+// park, the chalet and the cabin in scenes_country.cpp, the waterfront in
 // scenes_waterfront.cpp; this picks the one of a scene number.
 #include "scene_book.hpp"
+#include "scenes_country.hpp"
 #include "scenes_open_air.hpp"
 #include "scenes_town.hpp"
 #include "scenes_waterfront.hpp"
