@@ -132,6 +132,7 @@ bool scenePaintsOwnSupports(int scene) {
         case 11:
         case 13:
         case 15:
+        case 16:
         case 17:
         case 19:
         case 20:

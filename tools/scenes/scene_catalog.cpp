@@ -130,6 +130,9 @@ const char* kVillageShops = "🪁👛🪡🧸🪆🎈🧶🪀🥐🧁🍪🫖�
 // A snowman park: the hot chocolate hut, the band stand, the sled hire, the snowman builders'
 // table and the benches by the path.
 const char* kSnowmanPark = "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫🫙🧃🎺🎷🥁🎻🪗📯🎼🪕📻🧢👢🧦🎿🪖🪨🪵🍂🪶🥄🍁🧺🍎📰📕🧶👜📦🌲";
+// A mountain chalet: its balcony's boxes, the sills, the porch, the ski rack, the woodshed
+// and the bench.
+const char* kChalet = "🪴🌲🕯🏮🧺📚🫖🪵🍎🍪🧶🥨📦👢🧦🧢🥤🎿🪖🪣🧰🪝🍂📰🪨🐦🥛🍞🧃🌰🪶🎄🪆🧹";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -138,7 +141,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
         {kToys, kWorkshop, kHome}, {kKitchen, kSweets, kBakery, kHome}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
-        {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
+        {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kChalet},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
         {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kSnowmanPark},
         {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},

@@ -134,7 +134,8 @@ void parkBandStand(Painter& p, double x0, double x1, double deckY, double roofY)
     const Rgb white = hex(0xF4EBD9), roof = hex(0x2F6B5A);
     p.shadow(cx, deckY + 70, w * 0.6, 30, 0.35);
     p.colour(shade(white, 0.8));
-    for (int i = 0; i < 5; ++i) cairo_rectangle(cr, x0 + 6 + i * (w - 30) / 4, roofY, 18, deckY - roofY);
+    for (int i = 0; i < 5; ++i)
+        cairo_rectangle(cr, x0 + 6 + i * (w - 30) / 4, roofY, 18, deckY - roofY);
     cairo_fill(cr);
     // The rail at the back, between the posts.
     p.colour(shade(white, 0.7));
@@ -160,14 +161,18 @@ void parkBandStand(Painter& p, double x0, double x1, double deckY, double roofY)
     cairo_stroke(cr);
     // The dome.
     cairo_move_to(cr, x0 - 70, roofY + 10);
-    cairo_curve_to(cr, x0 + w * 0.2, roofY - 40, cx - w * 0.12, roofY - w * 0.3, cx, roofY - w * 0.42);
-    cairo_curve_to(cr, cx + w * 0.12, roofY - w * 0.3, x1 - w * 0.2, roofY - 40, x1 + 70, roofY + 10);
+    cairo_curve_to(cr, x0 + w * 0.2, roofY - 40, cx - w * 0.12, roofY - w * 0.3, cx,
+                   roofY - w * 0.42);
+    cairo_curve_to(cr, cx + w * 0.12, roofY - w * 0.3, x1 - w * 0.2, roofY - 40, x1 + 70,
+                   roofY + 10);
     cairo_close_path(cr);
     p.colour(roof);
     cairo_fill(cr);
     cairo_move_to(cr, x0 - 70, roofY + 10);
-    cairo_curve_to(cr, x0 + w * 0.2, roofY - 44, cx - w * 0.12, roofY - w * 0.3, cx, roofY - w * 0.42);
-    cairo_curve_to(cr, cx + w * 0.1, roofY - w * 0.32, x1 - w * 0.3, roofY - 60, x1 - 20, roofY - 20);
+    cairo_curve_to(cr, x0 + w * 0.2, roofY - 44, cx - w * 0.12, roofY - w * 0.3, cx,
+                   roofY - w * 0.42);
+    cairo_curve_to(cr, cx + w * 0.1, roofY - w * 0.32, x1 - w * 0.3, roofY - 60, x1 - 20,
+                   roofY - 20);
     cairo_curve_to(cr, x1 - w * 0.4, roofY - 70, cx, roofY - w * 0.2, x0 - 40, roofY - 4);
     cairo_close_path(cr);
     p.colour(kSnow);
@@ -231,6 +236,87 @@ void sledRack(Painter& p, double x0, double x1, double baseY, double topY) {
     cairo_stroke(cr);
 }
 
+// A chalet's window whose sill top is at sillY, centred on cx: a lit pane behind a cross of
+// glazing bars, carved shutters, the sill board with its snow and a flower box under it.
+void chaletWindow(Painter& p, double cx, double sillY, double w, double h, Rgb wall) {
+    cairo_t* cr = p.cr();
+    p.glow(cx, sillY - h / 2, w, hex(0xFFD27A), 0.35);
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, cx - w / 2 - 10, sillY - h - 10, w + 20, h + 10);
+    cairo_fill(cr);
+    p.verticalGradient(cx - w / 2, sillY - h, w, h, hex(0xFFEBA0), hex(0xFFB050));
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, cx - 3, sillY - h, 6, h);
+    cairo_rectangle(cr, cx - w / 2, sillY - h * 0.55, w, 6);
+    cairo_fill(cr);
+    for (const double side : {-1.0, 1.0}) {
+        const double sx = side < 0 ? cx - w / 2 - 10 - w * 0.3 : cx + w / 2 + 10;
+        p.verticalGradient(sx, sillY - h - 6, w * 0.3, h + 6, hex(0x2E6B4E), hex(0x1F4A36));
+        p.colour(hex(0xF4EBD9));
+        cairo_arc(cr, sx + w * 0.15, sillY - h * 0.6, w * 0.05, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    snowyBoard(p, cx - w / 2 - 20, cx + w / 2 + 20, sillY, 16, hex(0x8A5A34));
+    p.verticalGradient(cx - w / 2 - 6, sillY + 16, w + 12, 36, hex(0x9A3A2A), hex(0x6A2418));
+    for (double x = cx - w / 2; x < cx + w / 2; x += 28) {
+        p.colour(hex(0x2F7A45));
+        p.blob(x + 14, sillY + 18, 16, 0.3, 5);
+        cairo_fill(cr);
+        p.colour(hex(0xE02B2B));
+        cairo_arc(cr, x + 14, sillY + 12, 5, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// A rack of skis stood on end from x0 to x1 on baseY, with a top board at topY.
+void skiRack(Painter& p, double x0, double x1, double baseY, double topY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x7A4A2A);
+    const Rgb skis[] = {hex(0xD23B3B), hex(0x3A6FBF), hex(0xE8A33A), hex(0x2E8B4E), hex(0xF4EBD9)};
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.6, 18, 0.35);
+    p.colour(shade(wood, 0.8));
+    cairo_rectangle(cr, x0, topY, 18, baseY - topY);
+    cairo_rectangle(cr, x1 - 18, topY, 18, baseY - topY);
+    cairo_fill(cr);
+    int i = 0;
+    for (double x = x0 + 28; x < x1 - 34; x += 26, ++i) {
+        p.colour(skis[i % 5]);
+        p.roundRect(x, topY - 90 + (i % 3) * 14, 14, baseY - topY + 80 - (i % 3) * 14, 7);
+        cairo_fill(cr);
+    }
+    p.colour(shade(wood, 0.7));
+    cairo_rectangle(cr, x0, (topY + baseY) / 2, x1 - x0, 12);
+    cairo_fill(cr);
+    snowyBoard(p, x0 - 12, x1 + 12, topY, 20, wood);
+}
+
+// A woodshed from x0 to x1 on baseY: corner posts, a lean-to roof with snow at roofY and a
+// shelf board at shelfY under it; the stack inside is painted by the caller.
+void woodshed(Painter& p, double x0, double x1, double baseY, double roofY, double shelfY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x6A4428);
+    p.verticalGradient(x0, roofY, x1 - x0, baseY - roofY, hex(0x4A3020), hex(0x2E1E14));
+    p.colour(shade(wood, 1.1));
+    cairo_rectangle(cr, x0, roofY, 20, baseY - roofY);
+    cairo_rectangle(cr, x1 - 20, roofY + 30, 20, baseY - roofY - 30);
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 40, roofY - 20);
+    cairo_line_to(cr, x1 + 40, roofY + 30);
+    cairo_line_to(cr, x1 + 40, roofY + 50);
+    cairo_line_to(cr, x0 - 40, roofY);
+    cairo_close_path(cr);
+    p.colour(hex(0x5A3320));
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 44, roofY - 22);
+    cairo_line_to(cr, x1 + 44, roofY + 28);
+    cairo_line_to(cr, x1 + 44, roofY + 8);
+    cairo_line_to(cr, x0 - 44, roofY - 46);
+    cairo_close_path(cr);
+    p.colour(kSnow);
+    cairo_fill(cr);
+    p.verticalGradient(x0 + 10, shelfY, x1 - x0 - 20, 16, hex(0xB07A48), hex(0x6A4428));
+}
+
 }  // namespace
 
 SceneFrame paintSnowmanPark(Painter& p) {
@@ -261,11 +347,13 @@ SceneFrame paintSnowmanPark(Painter& p) {
     p.stringLights(0, 330, 560, 420, 60, 10);
     // The hot chocolate hut on the left: the cups and cakes on its counter, the tins behind.
     cocoaHut(p, 470, 1010, 1160, 1000, 820);
-    f.stands.push_back({470, 1010, 1000, Support::Table, "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫", 6.0});
+    f.stands.push_back(
+        {470, 1010, 1000, Support::Table, "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫", 6.0});
     f.stands.push_back({520, 960, 820, Support::Shelf, "🫙🫖☕🥛🍪🧃", 4.0});
     // The band stand on the right, its players' instruments set down on the deck.
     parkBandStand(p, 1760, 2300, 1070, 760);
-    f.stands.push_back({1780, 2280, 1070, Support::Table, "🎺🎷🥁🎻🪗📯🎼🪕📻", 5.0});
+    f.stands.push_back(
+        {1780, 2280, 1070, Support::Table, "🎺🎷🥁🎻🪗📯🎼🪕📻", 5.0});
     f.stands.push_back({1780, 2280, 940, Support::Ledge, "🧦🧢🪶📯🎼", 2.0});
     // The sled hire between them by the gate, its top board with what the children left.
     sledRack(p, 1480, 1720, 1120, 930);
@@ -295,32 +383,111 @@ SceneFrame paintSnowmanPark(Painter& p) {
 SceneFrame paintMountainChalet(Painter& p) {
     SceneFrame f;
     const double W = p.width();
+    cairo_t* cr = p.cr();
+    // The far ground: the peaks, the woods below them and the snow of the meadow.
     p.sky(hex(0x4F8FE0), hex(0xDDEEFF), 700);
     p.mountains(760, 80, 260, hex(0x7F95C4), 5);
     p.mountains(820, 380, 560, hex(0xA3B3D8), 6);
     p.hills(820, 60, hex(0xE8F0FC), 2);
     treeLine(p, 860, 160, 260, kPineDark, 90);
     p.snowGround(860, hex(0xE4ECFA));
-    // The chalet: a wide wooden house with a balcony.
-    p.house(900, 1180, 1000, 560, hex(0xA8703E), hex(0x5A3320), false);
-    p.verticalGradient(880, 880, 1040, 26, hex(0x8A5A34), hex(0x5A3A20));
-    for (double x = 890; x < 1920; x += 40) {
-        p.colour(hex(0x7A4A2A));
-        cairo_rectangle(p.cr(), x, 820, 14, 70);
-        cairo_fill(p.cr());
+    // The chalet: a plank wall under a wide gable, a balcony along the upper floor.
+    const Rgb wall = hex(0xA8703E), roof = hex(0x5A3320);
+    p.shadow(1400, 1200, 700, 40, 0.35);
+    p.verticalGradient(900, 600, 1000, 600, shade(wall, 1.05), shade(wall, 0.8));
+    p.colour(shade(wall, 0.6), 0.5);
+    cairo_set_line_width(cr, 3);
+    for (double x = 930; x < 1900; x += 40) {
+        cairo_move_to(cr, x, 600);
+        cairo_line_to(cr, x, 1200);
     }
-    p.colour(hex(0xF4F8FF));
-    p.roundRect(870, 806, 1060, 20, 10);
-    cairo_fill(p.cr());
-    woodpile(p, 2000, 1200, 6, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 900, 620);
+    cairo_line_to(cr, 1400, 360);
+    cairo_line_to(cr, 1900, 620);
+    cairo_close_path(cr);
+    p.colour(shade(wall, 0.95));
+    cairo_fill(cr);
+    cairo_move_to(cr, 780, 660);
+    cairo_line_to(cr, 1400, 320);
+    cairo_line_to(cr, 2020, 660);
+    cairo_line_to(cr, 2020, 620);
+    cairo_line_to(cr, 1400, 280);
+    cairo_line_to(cr, 780, 620);
+    cairo_close_path(cr);
+    p.colour(roof);
+    cairo_fill(cr);
+    cairo_move_to(cr, 770, 626);
+    cairo_line_to(cr, 1400, 276);
+    cairo_line_to(cr, 2030, 626);
+    cairo_line_to(cr, 2030, 596);
+    cairo_line_to(cr, 1400, 246);
+    cairo_line_to(cr, 770, 596);
+    cairo_close_path(cr);
+    p.colour(kSnow);
+    cairo_fill(cr);
+    chaletWindow(p, 1400, 590, 150, 130, wall);
+    f.stands.push_back({1310, 1490, 584, Support::Ledge, "🪴🕯🏮", 2.0});
+    // The balcony: its floor, its carved balusters and the rail's cap with its boxes.
+    p.verticalGradient(860, 800, 1080, 26, hex(0x8A5A34), hex(0x5A3A20));
+    p.colour(hex(0x7A4A2A));
+    for (double x = 870; x < 1930; x += 36) {
+        cairo_rectangle(cr, x, 724, 16, 78);
+    }
+    cairo_fill(cr);
+    snowyBoard(p, 860, 1940, 718, 20, hex(0x8A5A34));
+    f.stands.push_back({880, 1920, 718, Support::Ledge, "🪴🌲🕯🏮🧺📚🫖🪵", 6.0});
+    // The ground floor: two windows with their sills and boxes, the door and its porch.
+    for (double cx : {1060.0, 1740.0}) chaletWindow(p, cx, 1000, 190, 170, wall);
+    f.stands.push_back({950, 1170, 994, Support::Ledge, "🪴🫖🕯🍎🍪🧶🥛🍞", 6.0});
+    f.stands.push_back({1630, 1850, 994, Support::Ledge, "🪴🫖🕯🍎🥨🧶", 6.0});
+    p.verticalGradient(1330, 920, 140, 220, hex(0x6B3A22), hex(0x4A2816));
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 12);
+    cairo_arc(cr, 1400, 990, 30, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.verticalGradient(1150, 1130, 520, 24, hex(0xC28A52), hex(0x7A4A2A));
+    p.verticalGradient(1160, 1154, 500, 50, hex(0x8A5A34), hex(0x5A3A20));
+    p.colour(kSnow);
+    p.roundRect(1150, 1125, 520, 9, 4);
+    cairo_fill(cr);
+    f.stands.push_back({1290, 1650, 1130, Support::Table, "🧺🪵📦🥨👢🧦🧹🎄", 6.0});
+    // A brazier on the porch for warming hands.
+    p.colour(hex(0x3A3F55));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, 1195, 1130);
+    cairo_line_to(cr, 1210, 1090);
+    cairo_move_to(cr, 1255, 1130);
+    cairo_line_to(cr, 1240, 1090);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 1180, 1076);
+    cairo_curve_to(cr, 1190, 1100, 1260, 1100, 1270, 1076);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The ski rack on the left, skis stood on end, and its top board.
+    skiRack(p, 460, 770, 1180, 960);
+    f.stands.push_back({450, 780, 960, Support::Ledge, "🧢👢🧦🥤🎿🪖", 6.0});
+    // The woodshed on the right: its lean-to roof, a shelf under it and the stack's top.
+    woodshed(p, 2020, 2380, 1180, 820, 880);
+    f.stands.push_back({2040, 2360, 880, Support::Shelf, "🪣🏮🧰🕯🪝🧺", 6.0});
+    woodpile(p, 2040, 1180, 5, 4);
+    f.stands.push_back({2060, 2320, 954, Support::Ledge, "🪵🧺🪣🍂", 2.4});
+    // The chopping block in front of the shed.
+    p.verticalGradient(2200, 1190, 110, 70, hex(0x9A6A40), hex(0x6A4428));
+    p.colour(hex(0xE8C28A));
+    p.roundRect(2196, 1184, 118, 16, 8);
+    cairo_fill(cr);
+    f.stands.push_back({2205, 2305, 1190, Support::Ledge, "🪵🍂", 1.0});
+    // In front: the framing pines, a bench, the fence.
     p.pine(250, 1250, 700, kPine);
     p.pine(2600, 1230, 680, kPine);
-    p.pine(520, 1120, 380, kPine);
-    p.fence(200, 800, 1380, 100, kWood);
-    p.sledDecor(1500, 1400, 260, hex(0x2E8B4E));
-    p.snowman(2300, 1420, 320);
+    p.bench(450, 1320, 300, hex(0x7A4A2A));
+    f.stands.push_back({460, 740, 1218, Support::Ledge, "🧢📰🧶🥤🍎🧺", 6.0});
+    p.fence(800, 2000, 1400, 90, kWood);
+    f.stands.push_back({820, 1980, 1312, Support::Ledge, "🧦🧢🪶🐦🥤🧺", 4.0});
     p.snowPiles(1470, 8, 0, W);
-    f.decoyTop = 560;
+    f.decoyTop = 500;
+    f.floorShare = 0;
     return f;
 }
 
