@@ -133,6 +133,9 @@ const char* kSnowmanPark = "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫🫙🧃🎺�
 // A mountain chalet: its balcony's boxes, the sills, the porch, the ski rack, the woodshed
 // and the bench.
 const char* kChalet = "🪴🌲🕯🏮🧺📚🫖🪵🍎🍪🧶🥨📦👢🧦🧢🥤🎿🪖🪣🧰🪝🍂📰🪨🐦🥛🍞🧃🌰🪶🎄🪆🧹";
+// A cabin in the woods: its porch, the woodpile, the larder and the trapper's things, no
+// workshop's.
+const char* kCabin = "🪵🪨🍂📦🪶🍁🌲🫖📚🪴🥛🍞🧶🧦🥤📰🎿🪜🍵🫙🥫🧀🥨🍪🧵👢🧥🪔🥔🧅🌾🎄";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -144,7 +147,7 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kPostOffice}, {kHome, kToys}, {kLighthouse}, {kChalet},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
         {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kSnowmanPark},
-        {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
+        {kSky, kStudy, kLibrary}, {kToyShop}, {kCabin, kForest, kWinterOut, kWildlife}, {kSlope},
         {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kBallroom, kFeast},
     };
