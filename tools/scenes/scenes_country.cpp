@@ -361,7 +361,7 @@ SceneFrame paintSnowmanPark(Painter& p) {
     // The snowman builders' table beside a snowman half made: coal, twigs, a pail, a spoon.
     p.snowman(1300, 1200, 360);
     p.table(1010, 1080, 300, 120, hex(0x6A4A2E), hex(0xF4EBD9), false);
-    f.stands.push_back({1020, 1290, 1080, Support::Table, "🪨🪵🍂🪶🥄🍁🧺🍎", 5.0});
+    f.stands.push_back({1020, 1290, 1080, Support::Table, "🪨🪵🍂🪶🍁🧺🍎", 5.0});
     // In front: the benches by the path, the lamp posts and the big snowman.
     p.bench(640, 1300, 320, hex(0x2E6B4E));
     f.stands.push_back({650, 950, 1198, Support::Ledge, "📰📕🧶👜🍎🧺📦☕", 4.0});
