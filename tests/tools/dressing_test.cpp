@@ -295,12 +295,12 @@ TEST_F(SceneDressing, AKindIsPaintedAFewTimesAtMostAndOnlyHangingThingsHang) {
     }
 }
 
-// The station, the harbour, the lighthouse, the street, the market and the church square put
-// their things on the boards, sills, counters, decks and shelves they paint, never in a scatter
-// over the floor's rows or on a cord.
+// The station, the harbour, the lighthouse, the street, the market, the church square, the
+// chalet and the park put their things on the boards, sills, counters, decks and shelves they
+// paint, never in a scatter over the floor's rows or on a cord.
 TEST_F(SceneDressing, ScenesWithStandsOfTheirOwnPutEveryThingOnOne) {
     const std::string& hanging = hangingThings();
-    for (const int scene : {1, 4, 11, 15, 20, 29}) {
+    for (const int scene : {1, 4, 11, 15, 16, 20, 24, 29}) {
         SceneFrame frame;
         sceneComposition(scene, frame);
         const SceneResult r = generate(scene);

@@ -77,7 +77,7 @@ TEST(Placement, SupportKindsReadBackByName) {
     EXPECT_FALSE(supportParse("", s));
 }
 
-// A scene whose objects all float on ledges above the snow of scene 24 (snow from 900 down).
+// A scene whose objects all float on ledges above the snow (the cabin's, from 800 down).
 void floatingScene(LayoutTable& layout, SupportTable& supports, int scene) {
     for (int o = 1; o <= objectCountOf(scene); ++o) {
         layout.spot(scene, o) = {480 + 120 * o, 1000 + 20 * (o % 3)};
@@ -88,20 +88,30 @@ void floatingScene(LayoutTable& layout, SupportTable& supports, int scene) {
 TEST(Placement, ObjectsFloatingOutdoorsSettleOnFloorThatShows) {
     LayoutTable layout;
     SupportTable supports;
-    floatingScene(layout, supports, 24);
-    const std::vector<char32_t> emoji(15, U'🧣');
+    // The cabin's first 15 objects float; the others fly high in its sky and stay there.
+    floatingScene(layout, supports, 27);
+    const int n = 15;
+    for (int o = n + 1; o <= objectCountOf(27); ++o) {
+        layout.spot(27, o) = {480 + 120 * (o - n), 1300};
+        supports.at(27, o) = Support::Sky;
+    }
+    const std::vector<char32_t> emoji(static_cast<size_t>(objectCountOf(27)), U'🧣');
     // Floor shows everywhere below the snow line except behind a house from x 1000 to 1600.
     auto onFloor = [](double x, double y) { return y >= 900 && (x < 1000 || x > 1600); };
-    const int moved = settleOnGround(24, emoji, 134, onFloor, layout, supports);
-    EXPECT_EQ(moved, 15);
-    for (int o = 1; o <= 15; ++o) {
-        const ObjectSpot& s = layout.spot(24, o);
-        EXPECT_EQ(supports.at(24, o), Support::Floor) << o;
+    const int moved = settleOnGround(27, emoji, 134, onFloor, layout, supports);
+    EXPECT_EQ(moved, n);
+    for (int o = n + 1; o <= objectCountOf(27); ++o) {
+        EXPECT_EQ(layout.spot(27, o).y, 1300) << o;
+        EXPECT_EQ(supports.at(27, o), Support::Sky) << o;
+    }
+    for (int o = 1; o <= n; ++o) {
+        const ObjectSpot& s = layout.spot(27, o);
+        EXPECT_EQ(supports.at(27, o), Support::Floor) << o;
         EXPECT_GE(s.y, kShownMinY) << o;
         EXPECT_TRUE(onFloor(s.x - 25, kPictureHeight - s.y + 56)) << o;
         EXPECT_TRUE(onFloor(s.x + 25, kPictureHeight - s.y + 56)) << o;
         for (int q = 1; q < o; ++q) {
-            const ObjectSpot& t = layout.spot(24, q);
+            const ObjectSpot& t = layout.spot(27, q);
             EXPECT_GE(std::max(std::abs(s.x - t.x), std::abs(s.y - t.y)), 134) << o << " " << q;
         }
     }
@@ -123,8 +133,9 @@ TEST(Placement, FixedRowsAndSelfSupportingScenesNeverMove) {
     EXPECT_EQ(supports.at(1, 2), Support::Ledge);
     EXPECT_EQ(settleOnGround(15, emoji, 134, anywhere, layout, supports), 0);
     // With no floor showing anywhere nothing can move.
-    floatingScene(layout, supports, 24);
-    EXPECT_EQ(settleOnGround(24, emoji, 134, nowhere, layout, supports), 0);
+    floatingScene(layout, supports, 27);
+    const std::vector<char32_t> cabin(static_cast<size_t>(objectCountOf(27)), U'🧣');
+    EXPECT_EQ(settleOnGround(27, cabin, 134, nowhere, layout, supports), 0);
 }
 
 TEST(Placement, AnObjectMovedIndoorsRestsOnWhatItsSpotGivesAndKeepsItsRoom) {

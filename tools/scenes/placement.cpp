@@ -135,12 +135,14 @@ bool scenePaintsOwnSupports(int scene) {
         case 13:
         case 14:
         case 15:
+        case 16:
         case 17:
         case 19:
         case 20:
         case 21:
         case 22:
         case 23:
+        case 24:
         case 26:
         case 28:
         case 29:

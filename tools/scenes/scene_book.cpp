@@ -5,6 +5,7 @@
 #include "layout_table.hpp"
 
 #include "scenes_country.hpp"
+#include "scenes_country_rooms.hpp"
 #include "scenes_grand_rooms.hpp"
 #include "scenes_hall.hpp"
 #include "scenes_homes.hpp"

@@ -80,7 +80,6 @@ const char* kLibrary = "📙📒📓📔📰🗂📁🖇🪑💡🕰🪴🖼☕�
 const char* kBakery = "🧺🫙🧂🥄🍓🍒🍫🌾🍎🥯🧇🥞🥜🍏🍌🫐🍑🧃☕🫖🕯🪴";
 const char* kGreenhouse = "🪴🌿🍀🌱🪣🌼🪨🍃🌸🥀🪻🌾🐝🐛🪱🍂🍁🌲🌳🥒🥬🥦🫑🍆🍓🫐🧅🧄🪺🧺";
 const char* kCandyShop = "🥛☕🫖🎁🪅🧸🎊🍏🍑🍇🍉🍌🥥🌰🫘🧺📦🪴🥨🍪🧃🥠🎄🕯🪑💡🛍🪙";
-const char* kPark = "🌲🌳🪵🪨🐕🦆🍂🐦🎈🧺📦🥕🌰🐿🦌🪶🍁⛲🚲🪁🐈🐩🧸⚽🎿🧃☕🥨🍎🪑🏮";
 const char* kHall = "🏛🦖🦣🐘🦏🪔🪑🎫🖋📕📘📗🪴🎎🪘🎐🏹🪃🗡🪓⚱🧿📿🔑🔒🎖🏅🥈🥉🎗👓🎩";
 const char* kStage = "🎫🪜🧵📜🎨🍬📦🪑💡🔦🎪🤡🃏🎲🎊🎉🪅🥀🌷🌺👒👗👔🧥👞👠🧦🪞🎬📣🎙🔊🪀🪁";
 const char* kStudy = "📚📕📗📘📙📒📓📔📜🗞📰🖋✒✏📎📌🔍🕯🧭🔭⌛🪶🗝👓🖼🪴☕🕰🌍🗺🪑";
@@ -134,6 +133,15 @@ const char* kBedroom = "📚📕📗📘🧩🎲🧶🪁🎨🚂🤖🎠🦆🚗
 const char* kCookieKitchen = "🍎🍊🍋🥕🧅🫙🧀🍞🥖🍴🍐🥐🥨🧄🥔🌾🥫🔪☕🍩🎂🍫🥜🍏🍌🫐🍑🧃🕯🪴🧺🍵🥯🧇🥞";
 // A toy workshop: toys in the making, the tools and parts on the bench, the paint things.
 const char* kToyWorkshop = "📦🪵🧶🎈🚗🚀🛼⚽🏀🎳🎯🦆🐴🦄🐻🚒🚜🏎⛵🪕🎺🥏🫙🧰🕯☕🪛🖌🖍✂📏🧵📐🔩⚙🧲🪝💡🍎";
+// A snowman park: the hot chocolate hut, the band stand, the sled hire, the snowman builders'
+// table and the benches by the path.
+const char* kSnowmanPark = "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫🫙🧃🎺🎷🥁🎻🪗📯🎼🪕📻🧢👢🧦🎿🪖🪨🪵🍂🪶🥄🍁🧺🍎📰📕🧶👜📦🌲";
+// A mountain chalet: its balcony's boxes, the sills, the porch, the ski rack, the woodshed
+// and the bench.
+const char* kChalet = "🪴🌲🕯🏮🧺📚🫖🪵🍎🍪🧶🥨📦👢🧦🧢🥤🎿🪖🪣🧰🪝🍂📰🪨🐦🥛🍞🧃🌰🪶🎄🪆🧹";
+// A cabin in the woods: its porch, the woodpile, the larder and the trapper's things, no
+// workshop's.
+const char* kCabin = "🪵🪨🍂📦🪶🍁🌲🫖📚🪴🥛🍞🧶🧦🥤📰🎿🪜🍵🫙🥫🧀🥨🍪🧵👢🧥🪔🥔🧅🌾🎄";
 const char* kFeast = "🍗🥧🍷🥂🍾🕯🧀🍇🍎🍞🍴🥄🥣🎂🍊🍐🍒🥖🫖🧂🥕🍋🥨🍖🍝🥗🫕🍲🍮🧁🍰🌹💐";
 
 // The kinds of place each scene is, in scene order.
@@ -142,10 +150,10 @@ const std::vector<std::vector<const char*>>& placesOfScenes() {
         {kVillageShops}, {kLake}, {kLivingRoom}, {kMarket},
         {kToyWorkshop, kToys}, {kCookieKitchen}, {kStudy, kLibrary, kHome}, {kAttic},
         {kKitchen, kBakery, kSweets}, {kGarden, kGreenhouse, kWorkshop}, {kStation}, {kSweets, kCandyShop},
-        {kPostOffice}, {kBedroom}, {kLighthouse}, {kWinterOut, kHome, kWildlife},
+        {kPostOffice}, {kBedroom}, {kLighthouse}, {kChalet},
         {kBarn, kForest}, {kForest, kHome}, {kMusicRoom, kMusic}, {kChurchSquare},
-        {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kWinterOut, kPark, kWildlife},
-        {kSky, kStudy, kLibrary}, {kToyShop}, {kForest, kWinterOut, kWorkshop, kWildlife}, {kSlope},
+        {kRink}, {kKitchen, kHome}, {kFeast, kFeastHall, kKitchen}, {kSnowmanPark},
+        {kSky, kStudy, kLibrary}, {kToyShop}, {kCabin, kForest, kWinterOut, kWildlife}, {kSlope},
         {kHarbour}, {kWrapping}, {kSewing, kHome, kStudy}, {kKitchen, kFeast},
         {kMuseum, kHall}, {kTheatre, kMusic, kStage, kSewing}, {kBallroom, kFeast},
     };

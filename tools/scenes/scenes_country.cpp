@@ -1,528 +1,517 @@
-// The country rooms: the winter greenhouse, the sleigh barn and the forest cabin, each composed
-// in a function of its own with the shapes only it paints.
+// The country scenes: the snowman park, the mountain chalet and the cabin in the woods, each a
+// composition of its own with the counters, porches, benches and racks its things rest on
+// listed in its frame.
 // Depends on scenes_country.hpp and cairo.
 #include "scenes_country.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace frostlark::scenes {
 
 namespace {
 
+const Rgb kPine = hex(0x2F7A4E);
+const Rgb kPineDark = hex(0x1F5A44);
 const Rgb kWood = hex(0x8A5A34);
-const Rgb kDarkWood = hex(0x5A3A22);
-const Rgb kLightWood = hex(0xC28A52);
+const Rgb kSnow = hex(0xF4F8FF);
 
-void glassWall(Painter& p, double y0, double y1) {
+void treeLine(Painter& p, double baseY, double hMin, double hMax, Rgb c, double spacing) {
+    for (double x = -40; x < p.width() + 60; x += spacing * p.rng().range(0.6, 1.3)) {
+        p.pine(x, baseY + p.rng().range(-10, 10), p.rng().range(hMin, hMax), c);
+    }
+}
+
+void woodpile(Painter& p, double x, double baseY, int cols, int rows) {
     cairo_t* cr = p.cr();
-    p.verticalGradient(0, y0, p.width(), y1 - y0, hex(0x9CC8EE), hex(0xE8F4FF));
-    p.hills(y1 - 120, 60, hex(0xF2F6FF), 3);
-    for (double x = 40; x < p.width(); x += 240)
-        p.pine(x + p.rng().range(-40, 40), y1 - 80, p.rng().range(200, 340), hex(0x4A8A6A));
-    p.verticalGradient(0, y1 - 100, p.width(), 100, hex(0xF4F8FF), hex(0xDDE6F8));
+    p.shadow(x + cols * 30, baseY, cols * 40, 18, 0.35);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols - r % 2; ++c) {
+            const double cx = x + 30 + c * 60 + (r % 2) * 30, cy = baseY - 30 - r * 52;
+            p.colour(hex(0x8A5A34));
+            cairo_arc(cr, cx, cy, 29, 0, 2 * M_PI);
+            cairo_fill(cr);
+            p.colour(hex(0xE8C28A));
+            cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+            cairo_fill(cr);
+            p.colour(hex(0xB98A5A));
+            cairo_set_line_width(cr, 2);
+            cairo_arc(cr, cx, cy, 12, 0, 2 * M_PI);
+            cairo_stroke(cr);
+        }
+    }
     p.colour(hex(0xF4F8FF));
-    for (double x = 0; x <= p.width(); x += 240) {
-        cairo_rectangle(cr, x - 10, y0, 20, y1 - y0);
-    }
-    for (double y = y0; y < y1; y += 260) cairo_rectangle(cr, 0, y - 8, p.width(), 16);
-    cairo_fill(cr);
-    p.colour({1, 1, 1}, 0.25);
-    for (double x = 0; x < p.width(); x += 240) {
-        cairo_move_to(cr, x + 40, y0);
-        cairo_line_to(cr, x + 120, y0);
-        cairo_line_to(cr, x + 20, y1);
-        cairo_line_to(cr, x - 60, y1);
-        cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    // Frost grown in from the panes' corners, and the runs of condensation below it.
-    Rng frost(static_cast<std::uint64_t>(y0 * 3 + y1 * 11 + 977));
-    for (double x = 0; x < p.width(); x += 240) {
-        for (double y = y0 + 260; y <= y1 + 1; y += 260) {
-            for (const double side : {0.0, 1.0}) {
-                if (!frost.chance(0.7)) continue;
-                const double cx = x + 10 + side * 220, cy = std::min(y, y1) - 8;
-                for (int k = 0; k < 7; ++k) {
-                    const double r = frost.range(14, 46);
-                    p.colour(hex(0xF8FBFF), frost.range(0.35, 0.6));
-                    p.blob(cx + (side ? -1 : 1) * frost.range(0, 70), cy - frost.range(0, 50), r,
-                           0.3, frost.between(4, 7));
-                    cairo_fill(cr);
-                }
-            }
-            for (int k = 0; k < 3; ++k) {
-                const double dx = x + frost.range(30, 210), top = y - 260 + frost.range(40, 200);
-                p.colour(hex(0xFFFFFF), 0.35);
-                p.roundRect(dx, top, 4, frost.range(30, 90), 2);
-                cairo_fill(cr);
-            }
-        }
-    }
-    // Vines climbing the glazing bars.
-    for (double x = 0; x <= p.width(); x += 240) {
-        if (!frost.chance(0.6)) continue;
-        const double top = y0 + frost.range(60, 400);
-        p.colour(hex(0x3E6A32));
-        cairo_set_line_width(cr, 5);
-        cairo_move_to(cr, x, y1);
-        for (double y = y1; y > top; y -= 40) {
-            cairo_line_to(cr, x + 16 * std::sin(y / 37.0), y - 40);
-        }
-        cairo_stroke(cr);
-        for (double y = y1 - 20; y > top; y -= frost.range(26, 44)) {
-            const double lx = x + 16 * std::sin(y / 37.0), side = frost.chance(0.5) ? 1 : -1;
-            const double len = frost.range(16, 30);
-            cairo_save(cr);
-            cairo_translate(cr, lx + side * len * 0.6, y);
-            cairo_rotate(cr, side * frost.range(0.3, 0.9));
-            cairo_scale(cr, len, len * 0.5);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            p.colour(frost.chance(0.5) ? hex(0x4E8A3E) : hex(0x6BA84E));
-            cairo_fill(cr);
-        }
-    }
-}
-
-void poinsettia(Painter& p, double x, double baseY, double r) {
-    cairo_t* cr = p.cr();
-    p.colour(hex(0xC4643A));
-    cairo_move_to(cr, x - r * 0.45, baseY - r * 0.6);
-    cairo_line_to(cr, x + r * 0.45, baseY - r * 0.6);
-    cairo_line_to(cr, x + r * 0.35, baseY);
-    cairo_line_to(cr, x - r * 0.35, baseY);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    const double cy = baseY - r * 1.1;
-    for (int layer = 0; layer < 2; ++layer) {
-        for (int k = 0; k < 7; ++k) {
-            const double a = k * 2 * M_PI / 7 + layer * 0.45, len = r * (layer ? 0.6 : 0.85);
-            p.colour(layer ? hex(0xE8343A) : hex(0x2F7A45));
-            cairo_save(cr);
-            cairo_translate(cr, x, cy);
-            cairo_rotate(cr, a);
-            cairo_move_to(cr, 0, 0);
-            cairo_curve_to(cr, len * 0.3, -len * 0.22, len * 0.7, -len * 0.18, len, 0);
-            cairo_curve_to(cr, len * 0.7, len * 0.18, len * 0.3, len * 0.22, 0, 0);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-    }
-    p.colour(hex(0xF5C542));
-    cairo_arc(cr, x, cy, r * 0.1, 0, 2 * M_PI);
+    p.roundRect(x + 10, baseY - 30 - (rows - 1) * 52 - 40, cols * 60 - 20, 24, 12);
     cairo_fill(cr);
 }
 
-// A wire basket hung on chains from chainTop, its rim at rimY, trailing greenery.
-void hangingBasket(Painter& p, double x, double rimY, double chainTop, double r) {
+// A plank with snow on its top from x0 to x1 whose top is at y, on two brackets or legs.
+void snowyBoard(Painter& p, double x0, double x1, double y, double thick, Rgb wood) {
+    p.verticalGradient(x0, y, x1 - x0, thick, shade(wood, 1.2), shade(wood, 0.75));
+    p.colour(kSnow);
+    p.roundRect(x0 + 6, y - 5, x1 - x0 - 12, 8, 4);
+    cairo_fill(p.cr());
+}
+
+// The park's hot chocolate hut: a little log hut from x0 to x1 standing on baseY with a
+// serving hatch, its counter board's top at counterY and a shelf behind at shelfY.
+void cocoaHut(Painter& p, double x0, double x1, double baseY, double counterY, double shelfY) {
     cairo_t* cr = p.cr();
-    p.colour(hex(0x4A4A55));
+    const Rgb logs = hex(0x9A6438), roof = hex(0xB23A32);
+    const double w = x1 - x0, topY = shelfY - 170;
+    p.shadow((x0 + x1) / 2, baseY, w * 0.62, 28, 0.35);
+    p.verticalGradient(x0, topY, w, baseY - topY, shade(logs, 1.05), shade(logs, 0.78));
+    p.colour(shade(logs, 0.6), 0.6);
     cairo_set_line_width(cr, 3);
-    for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, x, chainTop);
-        cairo_line_to(cr, x + k * r, rimY);
+    for (double y = topY + 34; y < baseY; y += 34) {
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
     }
     cairo_stroke(cr);
-    cairo_arc(cr, x, rimY, r, 0, M_PI);
-    cairo_close_path(cr);
-    p.colour(hex(0x8A6A3A));
+    // The hatch: the lit room behind, its shelf, the counter, the striped awning above.
+    const double hx0 = x0 + 40, hx1 = x1 - 40, hy0 = topY + 30;
+    p.colour(shade(logs, 0.45));
+    cairo_rectangle(cr, hx0 - 12, hy0 - 12, hx1 - hx0 + 24, counterY - hy0 + 12);
     cairo_fill(cr);
-    for (int k = 0; k < 9; ++k) {
-        const double lx = x - r + k * r / 4;
-        p.colour(shade(hex(0x3E8E4E), p.rng().range(0.75, 1.15)));
-        p.blob(lx, rimY + p.rng().range(10, 60), p.rng().range(12, 20), 0.3, 5);
+    p.glow((hx0 + hx1) / 2, (hy0 + counterY) / 2, w * 0.5, hex(0xFFC96B), 0.5);
+    p.verticalGradient(hx0, hy0, hx1 - hx0, counterY - hy0, hex(0xE8C088), hex(0xA8703E));
+    p.verticalGradient(hx0, shelfY, hx1 - hx0, 14, hex(0xB07A48), hex(0x6A4428));
+    p.verticalGradient(x0 - 20, counterY, w + 40, 24, hex(0xC28A52), hex(0x7A4A2A));
+    p.colour(kSnow);
+    p.roundRect(x0 - 14, counterY - 5, 40, 8, 4);
+    p.roundRect(x1 - 26, counterY - 5, 40, 8, 4);
+    cairo_fill(cr);
+    for (int k = 0; k < 8; ++k) {
+        const double sx = x0 - 30 + k * (w + 60) / 8;
+        p.colour(k % 2 ? kSnow : roof);
+        cairo_move_to(cr, sx, hy0 - 12);
+        cairo_line_to(cr, sx + (w + 60) / 8, hy0 - 12);
+        cairo_line_to(cr, sx + (w + 60) / 8, hy0 + 22);
+        cairo_curve_to(cr, sx + (w + 60) / 12, hy0 + 34, sx + (w + 60) / 24, hy0 + 34, sx,
+                       hy0 + 22);
+        cairo_close_path(cr);
         cairo_fill(cr);
     }
-    p.verticalGradient(x - r - 6, rimY - 6, 2 * r + 12, 12, hex(0x6A4A2A), hex(0x4A2E1A));
-}
-
-// A slatted staging board of the glasshouse with its top at y, on two legs down to floorY.
-void staging(Painter& p, double x0, double x1, double y, double floorY) {
-    cairo_t* cr = p.cr();
-    const Rgb wood = hex(0x8A6A4A);
-    p.colour(shade(wood, 0.6));
-    cairo_rectangle(cr, x0 + 20, y, 16, floorY - y);
-    cairo_rectangle(cr, x1 - 36, y, 16, floorY - y);
-    cairo_fill(cr);
-    p.verticalGradient(x0, y, x1 - x0, 18, shade(wood, 1.2), shade(wood, 0.75));
-    p.colour(shade(wood, 0.5), 0.6);
-    cairo_set_line_width(cr, 2);
-    for (double x = x0 + 30; x < x1; x += 30) {
-        cairo_move_to(cr, x, y + 2);
-        cairo_line_to(cr, x, y + 16);
-    }
-    cairo_stroke(cr);
-}
-
-void haystack(Painter& p, double cx, double baseY, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.shadow(cx, baseY, w * 0.55, 14, 0.3);
-    cairo_move_to(cr, cx - w / 2, baseY);
-    cairo_curve_to(cr, cx - w * 0.45, baseY - h * 0.8, cx - w * 0.2, baseY - h, cx, baseY - h);
-    cairo_curve_to(cr, cx + w * 0.2, baseY - h, cx + w * 0.45, baseY - h * 0.8, cx + w / 2, baseY);
+    // The roof under its snow, and a chimney with a wisp of smoke.
+    cairo_move_to(cr, x0 - 60, topY);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.34);
+    cairo_line_to(cr, x1 + 60, topY);
     cairo_close_path(cr);
-    p.colour(hex(0xD8B048));
+    p.colour(shade(logs, 0.55));
     cairo_fill(cr);
-    cairo_set_line_width(cr, 3);
-    for (int k = 0; k < static_cast<int>(w / 6); ++k) {
-        const double x = cx + p.rng().range(-w * 0.45, w * 0.45);
-        const double top = baseY - h * (1 - std::pow((x - cx) / (w / 2), 2)) * 0.95;
-        const double y = p.rng().range(top, baseY);
-        const double a = p.rng().range(-0.8, 0.8);
-        p.colour(k % 3 ? hex(0xF0D070) : hex(0xA8802A), 0.8);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 26 * std::sin(a), y - 26 * std::cos(a));
-        cairo_stroke(cr);
-    }
-}
-
-// A sleigh seen from the side, facing left: its rim runs at rimY from x0 to x1, its runners
-// on the floor at runnerY; the seat back rises in the middle.
-void sleigh(Painter& p, double x0, double rimY, double x1, double runnerY) {
-    cairo_t* cr = p.cr();
-    const Rgb red = hex(0xC8282A), gold = hex(0xE8C462);
-    p.shadow((x0 + x1) / 2, runnerY + 6, (x1 - x0) * 0.55, 30, 0.45);
-    // Runners with a curl at the front.
-    p.colour(gold);
-    cairo_set_line_width(cr, 18);
-    cairo_move_to(cr, x1 + 40, runnerY - 20);
-    cairo_curve_to(cr, x1 + 20, runnerY, x1, runnerY, x1 - 40, runnerY);
-    cairo_line_to(cr, x0 + 40, runnerY);
-    cairo_curve_to(cr, x0 - 120, runnerY, x0 - 150, rimY - 40, x0 - 70, rimY - 120);
-    cairo_curve_to(cr, x0 - 20, rimY - 179, x0 + 20, rimY - 100, x0 - 30, rimY - 90);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 12);
-    for (double x = x0 + 120; x < x1; x += (x1 - x0 - 120) / 4) {
-        cairo_move_to(cr, x, runnerY);
-        cairo_line_to(cr, x + 20, rimY + 110);
-    }
-    cairo_stroke(cr);
-    // Seat back in the middle.
-    const double sx0 = x0 + (x1 - x0) * 0.44, sx1 = x0 + (x1 - x0) * 0.7;
-    p.colour(shade(red, 0.8));
-    cairo_move_to(cr, sx0, rimY);
-    cairo_curve_to(cr, sx0 - 30, rimY - 120, sx0, rimY - 192, sx0 + 60, rimY - 192);
-    cairo_line_to(cr, sx1 - 40, rimY - 192);
-    cairo_curve_to(cr, sx1 + 20, rimY - 192, sx1 + 40, rimY - 120, sx1 + 10, rimY);
+    cairo_move_to(cr, x0 - 64, topY + 4);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.34 - 4);
+    cairo_line_to(cr, x1 + 64, topY + 4);
+    cairo_line_to(cr, x1 + 64, topY - 20);
+    cairo_line_to(cr, (x0 + x1) / 2, topY - w * 0.34 - 30);
+    cairo_line_to(cr, x0 - 64, topY - 20);
     cairo_close_path(cr);
+    p.colour(kSnow);
     cairo_fill(cr);
-    p.colour(gold);
-    cairo_set_line_width(cr, 8);
-    cairo_move_to(cr, sx0 + 10, rimY - 20);
-    cairo_curve_to(cr, sx0 - 10, rimY - 120, sx0 + 10, rimY - 179, sx0 + 60, rimY - 179);
-    cairo_line_to(cr, sx1 - 40, rimY - 179);
-    cairo_stroke(cr);
-    // Body: a deep tub that sweeps up into a scrolled dash at the front.
-    cairo_move_to(cr, x1, rimY);
-    cairo_curve_to(cr, x1 + 10, rimY + 60, x1 - 20, rimY + 110, x1 - 90, rimY + 120);
-    cairo_line_to(cr, x0 + 60, rimY + 120);
-    cairo_curve_to(cr, x0 - 20, rimY + 110, x0 - 40, rimY + 40, x0 - 20, rimY - 40);
-    cairo_curve_to(cr, x0 - 10, rimY - 90, x0 + 30, rimY - 60, x0 + 10, rimY);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, rimY - 60, 0, rimY + 120);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.92, 0.24, 0.22);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.08, 0.1);
-    cairo_set_source(cr, g);
+    p.verticalGradient(x1 - w * 0.28, topY - w * 0.3, 44, 90, hex(0x8A5040), hex(0x5A3020));
+    for (int k = 0; k < 4; ++k) {
+        p.colour(hex(0xFFFFFF), 0.45 - k * 0.09);
+        cairo_arc(cr, x1 - w * 0.28 + 22 + k * 16, topY - w * 0.3 - 20 - k * 34, 18 + k * 6, 0,
+                  2 * M_PI);
+        cairo_fill(cr);
+    }
+    // The board under the counter, with a painted cup.
+    p.colour(hex(0xF4EBD9));
+    p.roundRect((x0 + x1) / 2 - 90, counterY + 60, 180, 70, 10);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    // Rim, gold scrolls and a row of bells painted on the side.
-    p.verticalGradient(x0 - 10, rimY - 6, x1 - x0 + 20, 16, hex(0xF4D478), hex(0xB08A2A));
-    p.colour(gold);
+    p.colour(hex(0x6A3A22));
+    p.roundRect((x0 + x1) / 2 - 26, counterY + 78, 44, 38, 8);
+    cairo_fill(cr);
     cairo_set_line_width(cr, 6);
-    for (double x = x0 + 140; x < x1 - 100; x += 260) {
-        cairo_arc(cr, x, rimY + 60, 34, M_PI * 0.2, M_PI * 1.8);
-        cairo_stroke(cr);
-        cairo_arc(cr, x + 70, rimY + 60, 20, M_PI * 1.2, M_PI * 2.8);
-        cairo_stroke(cr);
-    }
-    p.colour(hex(0x2E6B4E));
-    cairo_rectangle(cr, x0 + 40, rimY + 96, x1 - x0 - 120, 10);
-    cairo_fill(cr);
+    cairo_arc(cr, (x0 + x1) / 2 + 22, counterY + 96, 10, -M_PI / 2, M_PI / 2);
+    cairo_stroke(cr);
 }
 
-void hayBales(Painter& p, double x, double baseY, int cols, int rows) {
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols - r; ++c) {
-            const double bx = x + c * 230 + r * 115, by = baseY - r * 130;
-            p.crate(bx, by, 220, 128, hex(0xE0B84A));
-        }
+// A round band stand seen from the front: a deck from x0 to x1 whose top is at deckY, white
+// posts and a rail, and a green domed roof with its snow and a string of lights.
+void parkBandStand(Painter& p, double x0, double x1, double deckY, double roofY) {
+    cairo_t* cr = p.cr();
+    const double w = x1 - x0, cx = (x0 + x1) / 2;
+    const Rgb white = hex(0xF4EBD9), roof = hex(0x2F6B5A);
+    p.shadow(cx, deckY + 70, w * 0.6, 30, 0.35);
+    p.colour(shade(white, 0.8));
+    for (int i = 0; i < 5; ++i)
+        cairo_rectangle(cr, x0 + 6 + i * (w - 30) / 4, roofY, 18, deckY - roofY);
+    cairo_fill(cr);
+    // The rail at the back, between the posts.
+    p.colour(shade(white, 0.7));
+    cairo_rectangle(cr, x0, deckY - 130, w, 10);
+    cairo_fill(cr);
+    for (double x = x0 + 24; x < x1 - 10; x += 30) cairo_rectangle(cr, x, deckY - 120, 6, 120);
+    cairo_fill(cr);
+    // The deck and its skirt of lattice.
+    p.verticalGradient(x0 - 30, deckY, w + 60, 24, hex(0xC28A52), hex(0x8A5A34));
+    p.colour(kSnow);
+    p.roundRect(x0 - 30, deckY - 5, 60, 8, 4);
+    p.roundRect(x1 - 30, deckY - 5, 60, 8, 4);
+    cairo_fill(cr);
+    p.verticalGradient(x0 - 20, deckY + 24, w + 40, 70, shade(white, 0.85), shade(white, 0.6));
+    p.colour(shade(white, 0.45), 0.7);
+    cairo_set_line_width(cr, 4);
+    for (double x = x0 - 20; x < x1 + 20; x += 34) {
+        cairo_move_to(cr, x, deckY + 24);
+        cairo_line_to(cr, x + 34, deckY + 94);
+        cairo_move_to(cr, x + 34, deckY + 24);
+        cairo_line_to(cr, x, deckY + 94);
     }
+    cairo_stroke(cr);
+    // The dome.
+    cairo_move_to(cr, x0 - 70, roofY + 10);
+    cairo_curve_to(cr, x0 + w * 0.2, roofY - 40, cx - w * 0.12, roofY - w * 0.3, cx,
+                   roofY - w * 0.42);
+    cairo_curve_to(cr, cx + w * 0.12, roofY - w * 0.3, x1 - w * 0.2, roofY - 40, x1 + 70,
+                   roofY + 10);
+    cairo_close_path(cr);
+    p.colour(roof);
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 70, roofY + 10);
+    cairo_curve_to(cr, x0 + w * 0.2, roofY - 44, cx - w * 0.12, roofY - w * 0.3, cx,
+                   roofY - w * 0.42);
+    cairo_curve_to(cr, cx + w * 0.1, roofY - w * 0.32, x1 - w * 0.3, roofY - 60, x1 - 20,
+                   roofY - 20);
+    cairo_curve_to(cr, x1 - w * 0.4, roofY - 70, cx, roofY - w * 0.2, x0 - 40, roofY - 4);
+    cairo_close_path(cr);
+    p.colour(kSnow);
+    cairo_fill(cr);
+    p.colour(hex(0xE8C462));
+    cairo_arc(cr, cx, roofY - w * 0.42 - 14, 14, 0, 2 * M_PI);
+    cairo_fill(cr);
+    p.stringLights(x0 - 60, roofY + 14, x1 + 60, roofY + 14, 40, 12);
+}
+
+// The sled hire: a rack from x0 to x1 standing on baseY, sleds stood on end in it, a top
+// board at topY and a sign above.
+void sledRack(Painter& p, double x0, double x1, double baseY, double topY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x7A4A2A);
+    const Rgb sleds[] = {hex(0xD23B3B), hex(0x3A6FBF), hex(0x2E8B4E), hex(0xE8A33A)};
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.6, 20, 0.35);
+    p.colour(shade(wood, 0.8));
+    cairo_rectangle(cr, x0, topY, 22, baseY - topY);
+    cairo_rectangle(cr, x1 - 22, topY, 22, baseY - topY);
+    cairo_fill(cr);
+    const int n = static_cast<int>((x1 - x0 - 44) / 62);
+    for (int i = 0; i < n; ++i) {
+        const double sx = x0 + 30 + i * 62, sy = topY + 40;
+        p.verticalGradient(sx, sy, 46, baseY - sy - 12, shade(sleds[i % 4], 1.15),
+                           shade(sleds[i % 4], 0.75));
+        p.colour(hex(0x3A3F55));
+        cairo_set_line_width(cr, 5);
+        cairo_move_to(cr, sx - 4, baseY - 8);
+        cairo_line_to(cr, sx - 4, sy + 20);
+        cairo_curve_to(cr, sx - 4, sy - 6, sx + 10, sy - 10, sx + 18, sy);
+        cairo_stroke(cr);
+        p.colour(shade(sleds[i % 4], 0.6));
+        for (double y = sy + 30; y < baseY - 30; y += 40) cairo_rectangle(cr, sx + 4, y, 38, 5);
+        cairo_fill(cr);
+    }
+    p.colour(shade(wood, 0.7));
+    cairo_rectangle(cr, x0, (topY + baseY) / 2, x1 - x0, 14);
+    cairo_fill(cr);
+    snowyBoard(p, x0 - 16, x1 + 16, topY, 22, wood);
+    // The hire sign on two posts above the board.
+    p.colour(shade(wood, 0.7));
+    cairo_rectangle(cr, x0 + 30, topY - 130, 10, 130);
+    cairo_rectangle(cr, x1 - 40, topY - 130, 10, 130);
+    cairo_fill(cr);
+    p.colour(hex(0x2E6B4E));
+    p.roundRect(x0 + 10, topY - 190, x1 - x0 - 20, 70, 12);
+    cairo_fill(cr);
+    p.colour(hex(0xF4EBD9));
+    cairo_set_line_width(cr, 6);
+    const double mx = (x0 + x1) / 2;
+    cairo_move_to(cr, mx - 50, topY - 140);
+    cairo_line_to(cr, mx + 40, topY - 140);
+    cairo_curve_to(cr, mx + 60, topY - 140, mx + 60, topY - 164, mx + 44, topY - 164);
+    cairo_move_to(cr, mx - 40, topY - 140);
+    cairo_line_to(cr, mx - 40, topY - 156);
+    cairo_move_to(cr, mx + 20, topY - 140);
+    cairo_line_to(cr, mx + 20, topY - 156);
+    cairo_move_to(cr, mx - 52, topY - 158);
+    cairo_line_to(cr, mx + 34, topY - 158);
+    cairo_stroke(cr);
+}
+
+// A chalet's window whose sill top is at sillY, centred on cx: a lit pane behind a cross of
+// glazing bars, carved shutters, the sill board with its snow and a flower box under it.
+void chaletWindow(Painter& p, double cx, double sillY, double w, double h, Rgb wall) {
+    cairo_t* cr = p.cr();
+    p.glow(cx, sillY - h / 2, w, hex(0xFFD27A), 0.35);
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, cx - w / 2 - 10, sillY - h - 10, w + 20, h + 10);
+    cairo_fill(cr);
+    p.verticalGradient(cx - w / 2, sillY - h, w, h, hex(0xFFEBA0), hex(0xFFB050));
+    p.colour(shade(wall, 0.45));
+    cairo_rectangle(cr, cx - 3, sillY - h, 6, h);
+    cairo_rectangle(cr, cx - w / 2, sillY - h * 0.55, w, 6);
+    cairo_fill(cr);
+    for (const double side : {-1.0, 1.0}) {
+        const double sx = side < 0 ? cx - w / 2 - 10 - w * 0.3 : cx + w / 2 + 10;
+        p.verticalGradient(sx, sillY - h - 6, w * 0.3, h + 6, hex(0x2E6B4E), hex(0x1F4A36));
+        p.colour(hex(0xF4EBD9));
+        cairo_arc(cr, sx + w * 0.15, sillY - h * 0.6, w * 0.05, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    snowyBoard(p, cx - w / 2 - 20, cx + w / 2 + 20, sillY, 16, hex(0x8A5A34));
+    p.verticalGradient(cx - w / 2 - 6, sillY + 16, w + 12, 36, hex(0x9A3A2A), hex(0x6A2418));
+    for (double x = cx - w / 2; x < cx + w / 2; x += 28) {
+        p.colour(hex(0x2F7A45));
+        p.blob(x + 14, sillY + 18, 16, 0.3, 5);
+        cairo_fill(cr);
+        p.colour(hex(0xE02B2B));
+        cairo_arc(cr, x + 14, sillY + 12, 5, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// A rack of skis stood on end from x0 to x1 on baseY, with a top board at topY.
+void skiRack(Painter& p, double x0, double x1, double baseY, double topY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x7A4A2A);
+    const Rgb skis[] = {hex(0xD23B3B), hex(0x3A6FBF), hex(0xE8A33A), hex(0x2E8B4E), hex(0xF4EBD9)};
+    p.shadow((x0 + x1) / 2, baseY, (x1 - x0) * 0.6, 18, 0.35);
+    p.colour(shade(wood, 0.8));
+    cairo_rectangle(cr, x0, topY, 18, baseY - topY);
+    cairo_rectangle(cr, x1 - 18, topY, 18, baseY - topY);
+    cairo_fill(cr);
+    int i = 0;
+    for (double x = x0 + 28; x < x1 - 34; x += 26, ++i) {
+        p.colour(skis[i % 5]);
+        p.roundRect(x, topY - 90 + (i % 3) * 14, 14, baseY - topY + 80 - (i % 3) * 14, 7);
+        cairo_fill(cr);
+    }
+    p.colour(shade(wood, 0.7));
+    cairo_rectangle(cr, x0, (topY + baseY) / 2, x1 - x0, 12);
+    cairo_fill(cr);
+    snowyBoard(p, x0 - 12, x1 + 12, topY, 20, wood);
+}
+
+// A woodshed from x0 to x1 on baseY: corner posts, a lean-to roof with snow at roofY and a
+// shelf board at shelfY under it; the stack inside is painted by the caller.
+void woodshed(Painter& p, double x0, double x1, double baseY, double roofY, double shelfY) {
+    cairo_t* cr = p.cr();
+    const Rgb wood = hex(0x6A4428);
+    p.verticalGradient(x0, roofY, x1 - x0, baseY - roofY, hex(0x4A3020), hex(0x2E1E14));
+    p.colour(shade(wood, 1.1));
+    cairo_rectangle(cr, x0, roofY, 20, baseY - roofY);
+    cairo_rectangle(cr, x1 - 20, roofY + 30, 20, baseY - roofY - 30);
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 40, roofY - 20);
+    cairo_line_to(cr, x1 + 40, roofY + 30);
+    cairo_line_to(cr, x1 + 40, roofY + 50);
+    cairo_line_to(cr, x0 - 40, roofY);
+    cairo_close_path(cr);
+    p.colour(hex(0x5A3320));
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 44, roofY - 22);
+    cairo_line_to(cr, x1 + 44, roofY + 28);
+    cairo_line_to(cr, x1 + 44, roofY + 8);
+    cairo_line_to(cr, x0 - 44, roofY - 46);
+    cairo_close_path(cr);
+    p.colour(kSnow);
+    cairo_fill(cr);
+    p.verticalGradient(x0 + 10, shelfY, x1 - x0 - 20, 16, hex(0xB07A48), hex(0x6A4428));
 }
 
 }  // namespace
 
-SceneFrame paintWinterGreenhouse(Painter& p) {
+SceneFrame paintSnowmanPark(Painter& p) {
     SceneFrame f;
-    const double W = p.width();
+    const double W = p.width(), H = p.height();
     cairo_t* cr = p.cr();
-    glassWall(p, 0, 900);
-    // Arched iron ribs of the roof and a rafter for the baskets.
-    p.colour(hex(0xE8ECF2));
-    cairo_set_line_width(cr, 14);
-    for (double x = -200; x < W + 200; x += 480) {
-        cairo_move_to(cr, x, 900);
-        cairo_curve_to(cr, x + 60, 400, x + 200, 120, x + 480, 60);
-    }
-    cairo_stroke(cr);
-    p.verticalGradient(0, 96, W, 26, hex(0x5A6A5A), hex(0x3A4A3A));
-    p.stringLights(0, 130, W / 2, 130, 80, 16);
-    p.stringLights(W / 2, 130, W, 130, 80, 16);
-    // Brick footing under the glass, and the stone floor.
-    p.verticalGradient(0, 900, W, 110, hex(0xA8583A), hex(0x7A3A2A));
-    p.floor(1000, FloorKind::Checker, hex(0xC8845A), hex(0x9A5A3A));
-    // Staging: boards at the heights of the pots they carry.
-    const double boards[][3] = {{430, 700, 372},   {560, 860, 665},   {1000, 1260, 602},
-                                {1750, 2010, 488}, {1990, 2310, 379}, {1950, 2250, 832},
-                                {1150, 1420, 890}, {1500, 1780, 922}, {60, 400, 520},
-                                {90, 420, 800},    {2350, 2720, 600}, {2380, 2740, 860},
-                                {880, 1120, 800},  {1660, 1900, 700}};
-    for (const auto& b : boards) {
-        // Tiered: two narrower steps behind the front board, each full of pots (their
-        // boards mostly hidden behind the pots in front).
-        for (int k = 2; k >= 1; --k) {
-            const double t0 = b[0] + 24 * k, t1 = b[1] - 24 * k, ty = b[2] - 62 * k;
-            p.goods(t0 + 10, ty, t1 - t0 - 20, Goods::Plants);
-            staging(p, t0, t1, ty, b[2]);
-        }
-        p.goods(b[0] + 10, b[2], b[1] - b[0] - 20, Goods::Plants);
-        staging(p, b[0], b[1], b[2], 1010);
-        // More pots, seedlings and a can among what grows there.
-        f.stands.push_back({b[0] + 15, b[1] - 15, b[2], Support::Shelf,
-                            "🪴🌸🌱🥀🌿🪴🌼🍀🪣🍎🍒🧺"});
-    }
-    // Baskets hanging from the rafter, trailing greenery over their rims.
-    const double baskets[][3] = {{1366, 345, 70}, {820, 300, 60},  {2520, 320, 70},
-                                 {300, 300, 65},  {1100, 260, 60}, {1850, 240, 60}};
-    for (const auto& b : baskets) {
-        hangingBasket(p, b[0], b[1], 122, b[2]);
-        f.stands.push_back({b[0] - b[2] + 6, b[0] + b[2] - 6, b[1] - 6, Support::Shelf,
-                            "🌿🍃🌸🍀🌼🥀"});
-    }
-    p.hook(1594, 592, hex(0x4A4A55));
-    p.verticalGradient(1580, 140, 28, 760, hex(0xE8ECF2), hex(0xB8C0C8));
-    // Poinsettias, a lemon tree, tomatoes in a grow bag, a potted conifer on the floor.
-    for (double x : {300.0, 960.0, 1850.0, 2650.0}) poinsettia(p, x, 1160, 90);
-    p.pottedPlant(500, 1360, 380);
-    p.colour(hex(0xF5D23A));
-    for (int k = 0; k < 6; ++k) {
-        cairo_arc(cr, 430 + k * 28, 1140 - (k % 2) * 40, 14, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    p.verticalGradient(2100, 1200, 360, 70, hex(0x3A5A3A), hex(0x2A3A2A));
-    for (double x = 2130; x < 2440; x += 60) p.pottedPlant(x, 1205, 200);
-    p.christmasTree(1180, 1420, 360);
-    // A watering can and stacked pots.
-    {
-        // Galvanised, with a hoop handle, a long spout and its rose.
-        p.colour(hex(0x3E6270));
-        cairo_set_line_width(cr, 12);
-        cairo_arc(cr, 1675, 1250, 58, M_PI * 1.05, M_PI * 1.95);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 16);
-        cairo_move_to(cr, 1605, 1345);
-        cairo_line_to(cr, 1515, 1235);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 1508, 1226);
-        cairo_rotate(cr, -0.7);
-        cairo_scale(cr, 14, 26);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(1600, 0, 1750, 0);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.46, 0.52);
-        cairo_pattern_add_color_stop_rgb(g, 0.35, 0.62, 0.78, 0.82);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.28, 0.42, 0.48);
-        p.roundRect(1600, 1250, 150, 120, 14);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        p.colour(hex(0x2E4A56));
-        for (const double y : {1262.0, 1356.0}) {
-            cairo_rectangle(cr, 1600, y, 150, 6);
-        }
-        cairo_fill(cr);
-    }
-    for (int k = 0; k < 4; ++k) {
-        p.colour(shade(hex(0xC4643A), 1.0 - k * 0.05));
-        cairo_move_to(cr, 2600 - 60, 1420 - k * 36);
-        cairo_line_to(cr, 2600 + 60, 1420 - k * 36);
-        cairo_line_to(cr, 2600 + 45, 1380 - k * 36);
-        cairo_line_to(cr, 2600 - 45, 1380 - k * 36);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-    p.barrel(1350, 1330, 140, 160, kWood);
-    f.decoyTop = 160;
-    return f;
-}
-
-SceneFrame paintSleighBarn(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    cairo_t* cr = p.cr();
-    p.wall(0, 1060, hex(0xA8403A), WallPattern::Planks, hex(0x5A2020));
-    p.floor(1060, FloorKind::Straw, hex(0x8A6A3A), hex(0xE0C060));
-    p.beams(150, kDarkWood, 5);
-    p.window(170, 300, 300, 330, hex(0xF4EBD9), hex(0x8A6A3A), false);
-    // Hayloft: a plank floor on posts, heaped with hay and sacks.
-    haystack(p, 1160, 342, 420, 150);
-    haystack(p, 1640, 342, 360, 120);
-    haystack(p, 2300, 342, 520, 170);
-    p.crate(1440, 342, 120, 90, kWood);
-    p.crate(1960, 342, 150, 110, kLightWood);
-    p.verticalGradient(1040, 340, W - 1040, 44, hex(0x8A5A34), hex(0x4A2E1A));
-    p.colour(hex(0x3A2414));
-    for (double x = 1040; x < W; x += 120) cairo_rectangle(cr, x, 340, 4, 44);
+    // The far ground: the winter sky, the hills and the woods round the park.
+    p.sky(hex(0x5AA0EA), hex(0xE6F3FF), 760);
+    p.hills(760, 70, hex(0xDCE8FA), 2);
+    treeLine(p, 780, 480, 720, hex(0x1F5A44), 150);
+    treeLine(p, 800, 120, 220, kPineDark, 110);
+    p.hills(900, 60, hex(0xEDF3FD), 3);
+    p.snowGround(900, hex(0xE6EEFB));
+    p.fence(0, W, 930, 70, hex(0xF4EBD9));
+    // What walkers left on the fence's top rail between the huts.
+    f.stands.push_back({1030, 1450, 862, Support::Ledge, "🧦🧢🪶🥤🧃", 3.0});
+    f.stands.push_back({2330, 2760, 862, Support::Ledge, "🧦🧢🪶", 3.0});
+    // The path from the gate down through the middle.
+    cairo_move_to(cr, 1320, 930);
+    cairo_curve_to(cr, 1150, 1100, 1500, 1300, 1250, H);
+    cairo_line_to(cr, 1750, H);
+    cairo_curve_to(cr, 1950, 1300, 1500, 1100, 1460, 930);
+    cairo_close_path(cr);
+    p.colour(hex(0xC4CDE0));
     cairo_fill(cr);
-    for (double x : {1080.0, 2620.0}) {
-        p.verticalGradient(x - 22, 384, 44, 680, hex(0x6A4424), hex(0x4A2E1A));
-    }
-    // Two pegs under the loft edge for the spare sleigh, a tool board, the lantern hook.
-    p.hook(1430, 470, hex(0x4A4A55));
-    p.hook(1560, 470, hex(0x4A4A55));
-    p.verticalGradient(860, 560, 240, 230, hex(0x9A6A44), hex(0x6A4424));
-    p.hook(957, 610, hex(0x4A4A55));
-    p.hook(1050, 640, hex(0x4A4A55));
-    p.colour(hex(0x33302A));
-    cairo_set_line_width(cr, 5);
-    cairo_move_to(cr, 920, 170);
-    cairo_line_to(cr, 920, 335);
-    cairo_stroke(cr);
-    // Shelves with horseshoes, harness and feed.
-    p.ledge(480, 575, 430, kDarkWood);
-    p.ledge(1890, 600, 420, kDarkWood);
-    p.goods(540, 575, 80, Goods::Tins);
-    p.goods(820, 575, 80, Goods::Bottles);
-    p.goods(2160, 600, 140, Goods::Tins);
-    p.colour(hex(0x8A8FA0));
-    cairo_set_line_width(cr, 12);
-    for (double x : {620.0, 2360.0}) {
-        cairo_arc(cr, x, x < 1000 ? 760 : 790, 34, M_PI * 0.15, M_PI * 0.85 + M_PI);
-        cairo_stroke(cr);
-    }
-    p.colour(hex(0x5A3A22));
-    cairo_set_line_width(cr, 10);
-    cairo_arc(cr, 2400, 470, 70, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    // The stall on the right, a half door the horse looks over.
-    p.verticalGradient(2060, 700, 700, 360, hex(0x4A2418), hex(0x2A140C));
-    p.verticalGradient(2060, 1072, 700, 300, hex(0x9A5A34), hex(0x6A3A20));
-    p.colour(hex(0x5A3420));
-    cairo_set_line_width(cr, 14);
-    cairo_rectangle(cr, 2080, 1090, 660, 264);
-    cairo_move_to(cr, 2080, 1090);
-    cairo_line_to(cr, 2740, 1354);
-    cairo_move_to(cr, 2740, 1090);
-    cairo_line_to(cr, 2080, 1354);
-    cairo_stroke(cr);
-    p.verticalGradient(2040, 1058, 740, 24, hex(0xC28A52), hex(0x7A4A2A));
-    p.verticalGradient(2040, 680, 40, 700, hex(0x6A4424), hex(0x4A2E1A));
-    p.verticalGradient(2740, 680, 40, 700, hex(0x6A4424), hex(0x4A2E1A));
-    // Hay bales, a barrel and a cart wheel on the left.
-    hayBales(p, 60, 1470, 2, 2);
-    p.barrel(560, 1440, 150, 200, kWood);
-    p.colour(hex(0x6A4424));
-    cairo_set_line_width(cr, 16);
-    cairo_arc(cr, 480, 1000, 120, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 8);
-    for (int k = 0; k < 6; ++k) {
-        cairo_move_to(cr, 480, 1000);
-        cairo_line_to(cr, 480 + 120 * std::cos(k * M_PI / 3), 1000 + 120 * std::sin(k * M_PI / 3));
-    }
-    cairo_stroke(cr);
-    // Tack and tools on the wall behind the sleigh: sleigh bells on a strap, a horse
-    // collar, a bridle, and a pitchfork, rake and shovel leaning on the planks.
-    p.colour(hex(0x5A3420));
-    cairo_set_line_width(cr, 16);
-    cairo_move_to(cr, 1100, 640);
-    cairo_curve_to(cr, 1300, 740, 1600, 740, 1800, 640);
-    cairo_stroke(cr);
-    for (int k = 0; k < 9; ++k) {
-        const double t = (k + 0.5) / 9, bx = 1100 + 700 * t;
-        const double by = 640 + 4 * 75 * t * (1 - t) + 14;
-        p.colour(hex(0xE8C462));
-        cairo_arc(cr, bx, by, 16, 0, 2 * M_PI);
-        cairo_fill(cr);
-        p.colour(hex(0x8A6A1A));
-        cairo_arc(cr, bx, by + 6, 4, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    p.colour(hex(0x6A3A20));
-    cairo_set_line_width(cr, 26);
-    cairo_save(cr);
-    cairo_translate(cr, 1760, 760);
-    cairo_scale(cr, 0.8, 1.0);
-    cairo_arc(cr, 0, 0, 80, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_stroke(cr);
-    p.colour(hex(0xC8A060));
-    cairo_set_line_width(cr, 8);
-    cairo_save(cr);
-    cairo_translate(cr, 1760, 760);
-    cairo_scale(cr, 0.8, 1.0);
-    cairo_arc(cr, 0, 0, 80, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_stroke(cr);
-    p.colour(hex(0x4A2E1A));
-    cairo_set_line_width(cr, 7);
-    cairo_move_to(cr, 1150, 480);
-    cairo_line_to(cr, 1130, 600);
-    cairo_line_to(cr, 1180, 620);
-    cairo_line_to(cr, 1170, 480);
-    cairo_stroke(cr);
-    for (int k = 0; k < 3; ++k) {
-        const double x = 1990 + k * 55;
-        p.colour(hex(0x9A6A3A));
-        cairo_set_line_width(cr, 10);
-        cairo_move_to(cr, x, 1060);
-        cairo_line_to(cr, x - 40, 640);
-        cairo_stroke(cr);
-        p.colour(hex(0x6A6E80));
-        cairo_set_line_width(cr, 6);
-        if (k == 0) {
-            for (int tine = -1; tine <= 1; ++tine) {
-                cairo_move_to(cr, x - 40 + tine * 14, 650);
-                cairo_line_to(cr, x - 44 + tine * 18, 580);
-            }
-            cairo_stroke(cr);
-        } else if (k == 1) {
-            cairo_rectangle(cr, x - 85, 636, 90, 10);
-            cairo_fill(cr);
-        } else {
-            p.roundRect(x - 70, 600, 60, 60, 14);
-            cairo_fill(cr);
-        }
-    }
-    sleigh(p, 690, 950, 1960, 1110);
-    haystack(p, 1700, 1480, 500, 120);
-    p.crate(2450, 1480, 220, 170, kLightWood);
-    for (double x : {600.0, 1500.0, 2300.0}) p.hangingLamp(x, 150, 90, hex(0x2B2F45));
-    p.garland(0, W, 160, 50);
-    f.decoyTop = 260;
-    f.ambient = 0.9;
+    p.bareTree(230, 1120, 760, hex(0x5A4030));
+    p.bareTree(2620, 1000, 640, hex(0x5A4030));
+    p.stringLights(0, 330, 560, 420, 60, 10);
+    // The hot chocolate hut on the left: the cups and cakes on its counter, the tins behind.
+    cocoaHut(p, 470, 1010, 1160, 1000, 820);
+    f.stands.push_back(
+        {470, 1010, 1000, Support::Table, "☕🍵🫖🥛🍪🥨🧁🍩🥤🍫", 6.0});
+    f.stands.push_back({520, 960, 820, Support::Shelf, "🫙🫖☕🥛🍪🧃", 4.0});
+    // The band stand on the right, its players' instruments set down on the deck.
+    parkBandStand(p, 1760, 2300, 1070, 760);
+    f.stands.push_back(
+        {1780, 2280, 1070, Support::Table, "🎺🎷🥁🎻🪗📯🎼🪕📻", 5.0});
+    f.stands.push_back({1780, 2280, 940, Support::Ledge, "🧦🧢🪶📯🎼", 2.0});
+    // The sled hire between them by the gate, its top board with what the children left.
+    sledRack(p, 1480, 1720, 1120, 930);
+    f.stands.push_back({1470, 1730, 930, Support::Ledge, "🧢👢🧦🎿🥤🧃🪖", 4.0});
+    // The snowman builders' table beside a snowman half made: coal, twigs, a pail, a spoon.
+    p.snowman(1300, 1200, 360);
+    p.table(1010, 1080, 300, 120, hex(0x6A4A2E), hex(0xF4EBD9), false);
+    f.stands.push_back({1020, 1290, 1080, Support::Table, "🪨🪵🍂🪶🍁🧺🍎", 5.0});
+    // In front: the benches by the path, the lamp posts and the big snowman.
+    p.bench(640, 1300, 320, hex(0x2E6B4E));
+    f.stands.push_back({650, 950, 1198, Support::Ledge, "📰📕🧶👜🍎🧺📦☕", 4.0});
+    p.bench(1960, 1310, 320, hex(0x2E6B4E));
+    f.stands.push_back({1970, 2270, 1208, Support::Ledge, "📰📕🧶👜🍎🧺🥨", 4.0});
+    // The picnic table on the right with the park keeper's things.
+    p.table(2360, 1130, 380, 130, hex(0x6A4A2E), hex(0xD23B3B), true);
+    f.stands.push_back({2370, 2720, 1122, Support::Table, "☕🫖🥨🍎🧺📰🧃🍪", 4.0});
+    for (double x : {420.0, 2420.0}) p.lampPost(x, 1380, 540);
+    p.snowman(2700, 1420, 420);
+    p.bush(150, 1440, 280, hex(0x3E8A52));
+    p.bush(1050, 1470, 220, hex(0x3E8A52));
+    p.snowPiles(1480, 8, 0, W);
+    f.decoyTop = 500;
+    f.floorShare = 0;
     return f;
 }
 
-SceneFrame paintForestCabin(Painter& p) {
+SceneFrame paintMountainChalet(Painter& p) {
     SceneFrame f;
-    p.wall(0, 1080, hex(0x9A6A3E), WallPattern::Logs, hex(0x4A2E1A));
-    p.floor(1080, FloorKind::Planks, hex(0x7A4A2A), {});
-    p.fireplace(1500, 1120, 800, 700, hex(0x8A8478));
-    p.window(450, 260, 460, 440, hex(0x5A3A22), hex(0xC23A3A), true);
-    p.rug(1100, 1340, 800, 140, hex(0xC23A3A), hex(0x2E6B4E));
-    p.armchair(900, 1300, 400, 400, hex(0x2E6B4E));
-    p.table(200, 1060, 500, 240, kLightWood, hex(0xC23A3A), true);
-    p.shelf(150, 820, 450, kDarkWood, true);
-    p.shelf(2400, 500, 380, kDarkWood, true);
-    p.pottedPlant(2500, 1300, 260);
-    p.crate(2380, 1420, 180, 140, kWood);
-    p.beams(100, kDarkWood, 5);
-    f.decoyTop = 200;
-    f.ambient = 0.9;
+    const double W = p.width();
+    cairo_t* cr = p.cr();
+    // The far ground: the peaks, the woods below them and the snow of the meadow.
+    p.sky(hex(0x4F8FE0), hex(0xDDEEFF), 700);
+    p.mountains(760, 80, 260, hex(0x7F95C4), 5);
+    p.mountains(820, 380, 560, hex(0xA3B3D8), 6);
+    p.hills(820, 60, hex(0xE8F0FC), 2);
+    treeLine(p, 860, 160, 260, kPineDark, 90);
+    p.snowGround(860, hex(0xE4ECFA));
+    // The chalet: a plank wall under a wide gable, a balcony along the upper floor.
+    const Rgb wall = hex(0xA8703E), roof = hex(0x5A3320);
+    p.shadow(1400, 1200, 700, 40, 0.35);
+    p.verticalGradient(900, 600, 1000, 600, shade(wall, 1.05), shade(wall, 0.8));
+    p.colour(shade(wall, 0.6), 0.5);
+    cairo_set_line_width(cr, 3);
+    for (double x = 930; x < 1900; x += 40) {
+        cairo_move_to(cr, x, 600);
+        cairo_line_to(cr, x, 1200);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, 900, 620);
+    cairo_line_to(cr, 1400, 360);
+    cairo_line_to(cr, 1900, 620);
+    cairo_close_path(cr);
+    p.colour(shade(wall, 0.95));
+    cairo_fill(cr);
+    cairo_move_to(cr, 780, 660);
+    cairo_line_to(cr, 1400, 320);
+    cairo_line_to(cr, 2020, 660);
+    cairo_line_to(cr, 2020, 620);
+    cairo_line_to(cr, 1400, 280);
+    cairo_line_to(cr, 780, 620);
+    cairo_close_path(cr);
+    p.colour(roof);
+    cairo_fill(cr);
+    cairo_move_to(cr, 770, 626);
+    cairo_line_to(cr, 1400, 276);
+    cairo_line_to(cr, 2030, 626);
+    cairo_line_to(cr, 2030, 596);
+    cairo_line_to(cr, 1400, 246);
+    cairo_line_to(cr, 770, 596);
+    cairo_close_path(cr);
+    p.colour(kSnow);
+    cairo_fill(cr);
+    chaletWindow(p, 1400, 590, 150, 130, wall);
+    f.stands.push_back({1310, 1490, 584, Support::Ledge, "🪴🕯🏮", 2.0});
+    // The balcony: its floor, its carved balusters and the rail's cap with its boxes.
+    p.verticalGradient(860, 800, 1080, 26, hex(0x8A5A34), hex(0x5A3A20));
+    p.colour(hex(0x7A4A2A));
+    for (double x = 870; x < 1930; x += 36) {
+        cairo_rectangle(cr, x, 724, 16, 78);
+    }
+    cairo_fill(cr);
+    snowyBoard(p, 860, 1940, 718, 20, hex(0x8A5A34));
+    f.stands.push_back({880, 1920, 718, Support::Ledge, "🪴🌲🕯🏮🧺📚🫖🪵", 6.0});
+    // The ground floor: two windows with their sills and boxes, the door and its porch.
+    for (double cx : {1060.0, 1740.0}) chaletWindow(p, cx, 1000, 190, 170, wall);
+    f.stands.push_back({950, 1170, 994, Support::Ledge, "🪴🫖🕯🍎🍪🧶🥛🍞", 6.0});
+    f.stands.push_back({1630, 1850, 994, Support::Ledge, "🪴🫖🕯🍎🥨🧶", 6.0});
+    p.verticalGradient(1330, 920, 140, 220, hex(0x6B3A22), hex(0x4A2816));
+    p.colour(hex(0x2E8B3E));
+    cairo_set_line_width(cr, 12);
+    cairo_arc(cr, 1400, 990, 30, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    p.verticalGradient(1150, 1130, 520, 24, hex(0xC28A52), hex(0x7A4A2A));
+    p.verticalGradient(1160, 1154, 500, 50, hex(0x8A5A34), hex(0x5A3A20));
+    p.colour(kSnow);
+    p.roundRect(1150, 1125, 520, 9, 4);
+    cairo_fill(cr);
+    f.stands.push_back({1290, 1650, 1130, Support::Table, "🧺🪵📦🥨👢🧦🧹🎄", 6.0});
+    // A brazier on the porch for warming hands.
+    p.colour(hex(0x3A3F55));
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, 1195, 1130);
+    cairo_line_to(cr, 1210, 1090);
+    cairo_move_to(cr, 1255, 1130);
+    cairo_line_to(cr, 1240, 1090);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 1180, 1076);
+    cairo_curve_to(cr, 1190, 1100, 1260, 1100, 1270, 1076);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The ski rack on the left, skis stood on end, and its top board.
+    skiRack(p, 460, 770, 1180, 960);
+    f.stands.push_back({450, 780, 960, Support::Ledge, "🧢👢🧦🥤🎿🪖", 6.0});
+    // The woodshed on the right: its lean-to roof, a shelf under it and the stack's top.
+    woodshed(p, 2020, 2380, 1180, 820, 880);
+    f.stands.push_back({2040, 2360, 880, Support::Shelf, "🪣🏮🧰🕯🪝🧺", 6.0});
+    woodpile(p, 2040, 1180, 5, 4);
+    f.stands.push_back({2060, 2320, 954, Support::Ledge, "🪵🧺🪣🍂", 2.4});
+    // The chopping block in front of the shed.
+    p.verticalGradient(2200, 1190, 110, 70, hex(0x9A6A40), hex(0x6A4428));
+    p.colour(hex(0xE8C28A));
+    p.roundRect(2196, 1184, 118, 16, 8);
+    cairo_fill(cr);
+    f.stands.push_back({2205, 2305, 1190, Support::Ledge, "🪵🍂", 1.0});
+    // In front: the framing pines, a bench, the fence.
+    p.pine(250, 1250, 700, kPine);
+    p.pine(2600, 1230, 680, kPine);
+    p.bench(450, 1320, 300, hex(0x7A4A2A));
+    f.stands.push_back({460, 740, 1218, Support::Ledge, "🧢📰🧶🥤🍎🧺", 6.0});
+    p.fence(800, 2000, 1400, 90, kWood);
+    f.stands.push_back({820, 1980, 1312, Support::Ledge, "🧦🧢🪶🐦🥤🧺", 4.0});
+    p.snowPiles(1470, 8, 0, W);
+    f.decoyTop = 500;
+    f.floorShare = 0;
+    return f;
+}
+
+SceneFrame paintCabinInTheWoods(Painter& p) {
+    SceneFrame f;
+    const double W = p.width();
+    p.sky(hex(0x07122E), hex(0x243C6E), 820);
+    p.stars(240, 800);
+    p.aurora(180, hex(0x6BFFB0));
+    p.aurora(260, hex(0xA06BFF));
+    treeLine(p, 720, 500, 700, hex(0x173A36), 80);
+    treeLine(p, 820, 240, 380, hex(0x1F4A40), 90);
+    p.snowGround(800, hex(0xB8C8EA));
+    p.house(1000, 1120, 760, 440, hex(0x8A5A34), hex(0x4A2E1E), true);
+    woodpile(p, 1860, 1140, 5, 4);
+    p.lampPost(1950, 1300, 460);
+    treeLine(p, 1500, 480, 620, kPineDark, 700);
+    p.pine(250, 1300, 760, kPine);
+    p.pine(2600, 1320, 760, kPine);
+    p.bush(700, 1300, 280, hex(0x2F6B4A));
+    p.rock(2300, 1350, 200, hex(0x6B7088));
+    p.snowPiles(1480, 8, 0, W);
+    f.decoyTop = 560;
+    f.ambient = 0.75;
     return f;
 }
 

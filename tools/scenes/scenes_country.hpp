@@ -1,5 +1,5 @@
-// The country rooms: the winter greenhouse, the sleigh barn and the forest cabin, each
-// composed in a function of its own.
+// The country scenes, each a composition of its own whose frame lists the counters, porches,
+// benches and racks its things rest on.
 // Depends on scene_book.hpp.
 #pragma once
 
@@ -7,12 +7,12 @@
 
 namespace frostlark::scenes {
 
-/// The winter greenhouse: iron and glass, tiered staging, hanging baskets.
-SceneFrame paintWinterGreenhouse(Painter& p);
-/// The sleigh barn: the sleigh on the straw, the hayloft above, the stall.
-SceneFrame paintSleighBarn(Painter& p);
-/// Inside the forest cabin: the log walls, the fireplace, the armchair on the rug, the table
-/// and the shelves.
-SceneFrame paintForestCabin(Painter& p);
+/// The snowman park on a sunny day: the hot chocolate hut, the band stand, the sled hire
+/// rack, the snowman builders' table and the benches by the path.
+SceneFrame paintSnowmanPark(Painter& p);
+/// The mountain chalet: its balcony, porch and woodshed under the peaks.
+SceneFrame paintMountainChalet(Painter& p);
+/// The cabin in the woods under the northern lights: its porch, the woodpile and the sled.
+SceneFrame paintCabinInTheWoods(Painter& p);
 
 }  // namespace frostlark::scenes

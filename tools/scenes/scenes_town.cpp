@@ -1,6 +1,6 @@
-// The town and country scenes: the church square, the Christmas market, the village street,
-// the snowman park, the mountain chalet and the cabin in the woods, each a composition of its
-// own with the counters, sills, benches and rails its things rest on listed in its frame.
+// The town scenes: the church square, the Christmas market and the village street, each a
+// composition of its own with the counters, sills, benches and rails its things rest on
+// listed in its frame.
 // Depends on scenes_town.hpp and cairo.
 #include "scenes_town.hpp"
 
@@ -11,7 +11,6 @@ namespace frostlark::scenes {
 namespace {
 
 const Rgb kPine = hex(0x2F7A4E);
-const Rgb kPineDark = hex(0x1F5A44);
 const Rgb kWood = hex(0x8A5A34);
 
 // A row of houses side by side; heights in unscaled pixels (the roof adds 45 % on top).
@@ -27,12 +26,6 @@ void houseRow(Painter& p, double baseY, double scale, bool night, int seed, doub
         p.house(x, baseY - p.rng().range(0, 20) * scale, w, h, walls[i % 7], roofs[i % 4], night);
         x += w + p.rng().range(40, 120) * scale;
         ++i;
-    }
-}
-
-void treeLine(Painter& p, double baseY, double hMin, double hMax, Rgb c, double spacing) {
-    for (double x = -40; x < p.width() + 60; x += spacing * p.rng().range(0.6, 1.3)) {
-        p.pine(x, baseY + p.rng().range(-10, 10), p.rng().range(hMin, hMax), c);
     }
 }
 
@@ -333,56 +326,6 @@ void bandStand(Painter& p, double x0, double x1, double deckY) {
     p.bunting(x0 - 10, deckY - 206, x1 + 10, deckY - 206, 40, 12);
 }
 
-void gazebo(Painter& p, double x, double baseY, double w, double h) {
-    cairo_t* cr = p.cr();
-    p.shadow(x + w / 2, baseY, w * 0.6, 30, 0.35);
-    p.colour(hex(0xF4EBD9));
-    for (int i = 0; i < 4; ++i)
-        cairo_rectangle(cr, x + 20 + i * (w - 60) / 3, baseY - h * 0.7, 20, h * 0.7);
-    cairo_fill(cr);
-    p.verticalGradient(x - 10, baseY - 50, w + 20, 50, hex(0xE0D5C0), hex(0xB0A490));
-    cairo_move_to(cr, x - 50, baseY - h * 0.68);
-    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.8, x + w * 0.45, baseY - h * 1.05, x + w / 2,
-                   baseY - h * 1.2);
-    cairo_curve_to(cr, x + w * 0.55, baseY - h * 1.05, x + w * 0.7, baseY - h * 0.8, x + w + 50,
-                   baseY - h * 0.68);
-    cairo_close_path(cr);
-    p.colour(hex(0x2F6B5A));
-    cairo_fill(cr);
-    p.colour(hex(0xF4F8FF));
-    cairo_move_to(cr, x - 50, baseY - h * 0.68);
-    cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.82, x + w * 0.45, baseY - h * 1.05, x + w / 2,
-                   baseY - h * 1.2);
-    cairo_curve_to(cr, x + w * 0.52, baseY - h * 1.0, x + w * 0.3, baseY - h * 0.76, x - 30,
-                   baseY - h * 0.62);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    p.stringLights(x - 40, baseY - h * 0.66, x + w + 40, baseY - h * 0.66, 50, 10);
-}
-
-void woodpile(Painter& p, double x, double baseY, int cols, int rows) {
-    cairo_t* cr = p.cr();
-    p.shadow(x + cols * 30, baseY, cols * 40, 18, 0.35);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols - r % 2; ++c) {
-            const double cx = x + 30 + c * 60 + (r % 2) * 30, cy = baseY - 30 - r * 52;
-            p.colour(hex(0x8A5A34));
-            cairo_arc(cr, cx, cy, 29, 0, 2 * M_PI);
-            cairo_fill(cr);
-            p.colour(hex(0xE8C28A));
-            cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
-            cairo_fill(cr);
-            p.colour(hex(0xB98A5A));
-            cairo_set_line_width(cr, 2);
-            cairo_arc(cr, cx, cy, 12, 0, 2 * M_PI);
-            cairo_stroke(cr);
-        }
-    }
-    p.colour(hex(0xF4F8FF));
-    p.roundRect(x + 10, baseY - 30 - (rows - 1) * 52 - 40, cols * 60 - 20, 24, 12);
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 SceneFrame paintChurchSquare(Painter& p) {
@@ -553,95 +496,6 @@ SceneFrame paintVillageStreet(Painter& p) {
     f.decoyTop = 520;
     f.ambient = 0.9;
     f.floorShare = 0;
-    return f;
-}
-
-SceneFrame paintSnowmanPark(Painter& p) {
-    SceneFrame f;
-    const double W = p.width(), H = p.height();
-    p.sky(hex(0x5AA0EA), hex(0xE6F3FF), 760);
-    p.hills(760, 70, hex(0xDCE8FA), 2);
-    treeLine(p, 780, 480, 720, hex(0x1F5A44), 150);
-    treeLine(p, 800, 120, 220, kPineDark, 110);
-    p.hills(900, 60, hex(0xEDF3FD), 3);
-    p.snowGround(900, hex(0xE6EEFB));
-    gazebo(p, 1900, 1020, 520, 480);
-    // The path.
-    cairo_move_to(p.cr(), 1100, 900);
-    cairo_curve_to(p.cr(), 900, 1100, 1500, 1300, 1200, H);
-    cairo_line_to(p.cr(), 1700, H);
-    cairo_curve_to(p.cr(), 1900, 1300, 1300, 1100, 1250, 900);
-    cairo_close_path(p.cr());
-    p.colour(hex(0xC4CDE0));
-    cairo_fill(p.cr());
-    p.snowman(600, 1180, 420);
-    p.snowman(1000, 1000, 260);
-    p.snowman(2500, 1300, 460);
-    p.bareTree(300, 1100, 700, hex(0x5A4030));
-    p.bareTree(2600, 950, 560, hex(0x5A4030));
-    p.bench(1500, 1050, 260, hex(0x2E6B4E));
-    p.lampPost(1700, 1300, 520);
-    p.bush(200, 1420, 260, hex(0x3E8A52));
-    p.bush(1000, 1450, 220, hex(0x3E8A52));
-    p.fence(0, 700, 900, 80, hex(0xF4EBD9));
-    p.snowPiles(1480, 8, 0, W);
-    f.decoyTop = 650;
-    return f;
-}
-
-SceneFrame paintMountainChalet(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.sky(hex(0x4F8FE0), hex(0xDDEEFF), 700);
-    p.mountains(760, 80, 260, hex(0x7F95C4), 5);
-    p.mountains(820, 380, 560, hex(0xA3B3D8), 6);
-    p.hills(820, 60, hex(0xE8F0FC), 2);
-    treeLine(p, 860, 160, 260, kPineDark, 90);
-    p.snowGround(860, hex(0xE4ECFA));
-    // The chalet: a wide wooden house with a balcony.
-    p.house(900, 1180, 1000, 560, hex(0xA8703E), hex(0x5A3320), false);
-    p.verticalGradient(880, 880, 1040, 26, hex(0x8A5A34), hex(0x5A3A20));
-    for (double x = 890; x < 1920; x += 40) {
-        p.colour(hex(0x7A4A2A));
-        cairo_rectangle(p.cr(), x, 820, 14, 70);
-        cairo_fill(p.cr());
-    }
-    p.colour(hex(0xF4F8FF));
-    p.roundRect(870, 806, 1060, 20, 10);
-    cairo_fill(p.cr());
-    woodpile(p, 2000, 1200, 6, 4);
-    p.pine(250, 1250, 700, kPine);
-    p.pine(2600, 1230, 680, kPine);
-    p.pine(520, 1120, 380, kPine);
-    p.fence(200, 800, 1380, 100, kWood);
-    p.sledDecor(1500, 1400, 260, hex(0x2E8B4E));
-    p.snowman(2300, 1420, 320);
-    p.snowPiles(1470, 8, 0, W);
-    f.decoyTop = 560;
-    return f;
-}
-
-SceneFrame paintCabinInTheWoods(Painter& p) {
-    SceneFrame f;
-    const double W = p.width();
-    p.sky(hex(0x07122E), hex(0x243C6E), 820);
-    p.stars(240, 800);
-    p.aurora(180, hex(0x6BFFB0));
-    p.aurora(260, hex(0xA06BFF));
-    treeLine(p, 720, 500, 700, hex(0x173A36), 80);
-    treeLine(p, 820, 240, 380, hex(0x1F4A40), 90);
-    p.snowGround(800, hex(0xB8C8EA));
-    p.house(1000, 1120, 760, 440, hex(0x8A5A34), hex(0x4A2E1E), true);
-    woodpile(p, 1860, 1140, 5, 4);
-    p.lampPost(1950, 1300, 460);
-    treeLine(p, 1500, 480, 620, kPineDark, 700);
-    p.pine(250, 1300, 760, kPine);
-    p.pine(2600, 1320, 760, kPine);
-    p.bush(700, 1300, 280, hex(0x2F6B4A));
-    p.rock(2300, 1350, 200, hex(0x6B7088));
-    p.snowPiles(1480, 8, 0, W);
-    f.decoyTop = 560;
-    f.ambient = 0.75;
     return f;
 }
 

@@ -1,4 +1,4 @@
-// The town and country scenes, each a composition of its own whose frame lists the counters,
+// The town scenes, each a composition of its own whose frame lists the counters,
 // sills, benches and rails its things rest on.
 // Depends on scene_book.hpp.
 #pragma once
@@ -14,11 +14,5 @@ SceneFrame paintChurchSquare(Painter& p);
 SceneFrame paintChristmasMarket(Painter& p);
 /// The village street at dusk: the shop fronts, their sills and window boxes.
 SceneFrame paintVillageStreet(Painter& p);
-/// The snowman park on a sunny day: the band stand, the benches and the path.
-SceneFrame paintSnowmanPark(Painter& p);
-/// The mountain chalet: its balcony, porch and woodshed under the peaks.
-SceneFrame paintMountainChalet(Painter& p);
-/// The cabin in the woods under the northern lights: its porch, the woodpile and the sled.
-SceneFrame paintCabinInTheWoods(Painter& p);
 
 }  // namespace frostlark::scenes
