@@ -228,7 +228,13 @@ export async function completeLevel(phone, afterFind = async () => {}) {
   const byName = (name) => (n) => n.name === name;
   // Object sprites keep their state in their opacity: 255 listed, 254 not listed, 253 found.
   const objectState = (root, tag) => find(root, byName(`object${tag}`))?.opacity;
-  for (let found = 0; found < 10; ++found) {
+  // A tap finds the lowest-numbered listed object under it, by its picture or its hit area:
+  // a large object's picture may reach over a neighbour's tap area, so a tap aimed at one
+  // listed object may find another. Count the finds, not the taps.
+  const foundCount = (root) =>
+    root ? Array.from({ length: 30 }, (_, i) => objectState(root, i + 1)).filter((o) => o === 253).length : 0;
+  let found = 0;
+  while (found < 10) {
     // A panel slot whose object is still to be found (a found one first shrinks away).
     let root;
     const listed = await until(`a listed object to find after ${found} finds`, async () => {
@@ -243,15 +249,16 @@ export async function completeLevel(phone, afterFind = async () => {}) {
     const target = visiblePart(hit.box, find(root, byName("bottomPanel")).box);
     if (!target) throw new Error(`object ${object} (hit area ${hit.box}) is not on screen`);
     // Right after a find the screen is busy for a moment and takes no taps: tap again
-    // until the object is found (a player would), a few times at most.
-    const isFound = async () => objectState(await tree(phone), object) === 253;
+    // until something is found (a player would), a few times at most.
+    const foundMore = async () => foundCount(await tree(phone)) > found;
     let taps = 0;
-    for (; taps < 5 && !(await isFound()); ++taps) {
+    for (; taps < 5 && !(await foundMore()); ++taps) {
       await tap(phone, target);
-      await until(`object ${object} to be found`, isFound, 1500).catch(() => false);
+      await until(`a find after tapping object ${object}`, foundMore, 1500).catch(() => false);
     }
-    if (!(await isFound())) throw new Error(`object ${object} not found after ${taps} taps at ${JSON.stringify(target)}`);
-    await afterFind(found + 1);
+    if (!(await foundMore())) throw new Error(`object ${object} not found after ${taps} taps at ${JSON.stringify(target)}`);
+    const now = foundCount(await tree(phone));
+    while (found < now) await afterFind(++found);
   }
   await until("the result popup", async () => {
     // Grown in and settled (its final size depends on the screen's shape).
